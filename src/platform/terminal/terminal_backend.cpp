@@ -1,0 +1,1 @@
+// The terminal backend lives in this folder.

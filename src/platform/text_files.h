@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+// Small text files in the program's directory (the current directory, or a
+// test's temporary one).
+void SetFileDirectory(const std::string& directory);
+std::string FilePath(const std::string& name);
+
+// false when the file cannot be opened or read.
+bool ReadTextFile(const std::string& name, std::string& content);
+// Writes a temporary file beside it, then renames it over the old one, so a
+// failure never leaves a half-written file. false on any failure.
+bool WriteTextFileAtomic(const std::string& name, const std::string& content);

@@ -1,0 +1,65 @@
+#include "stations/station_list_builder.h"
+
+#include <cmath>
+
+#include "core/shared_state.h"
+
+namespace {
+
+// Smallest whole n with n * increment > first, found coarsely then one at a time.
+long double FirstFullAfter(long double increment, long double first) {
+  long double n = 0.0L;
+  if (first > 0.0L) n = std::floor(first / increment) - 1.0L;
+  if (n < 0.0L) n = 0.0L;
+  while (n * increment > first && n > 0.0L) n -= 1.0L;
+  while (!(n * increment > first)) n += 1.0L;
+  return n;
+}
+
+// Largest whole n with n * increment <= last.
+long double LastFullAtOrBefore(long double increment, long double last) {
+  long double n = std::floor(last / increment) + 1.0L;
+  while (n * increment > last) n -= 1.0L;
+  while ((n + 1.0L) * increment <= last) n += 1.0L;
+  return n;
+}
+
+}  // namespace
+
+std::int16_t BuildStationList(double increment, double first, double last, bool fillList, double& leadIn,
+                              double& leadOut) {
+  // A negative or non-finite increment cannot come from the entries; it takes
+  // the fallback too rather than loop.
+  if (increment == 0.0 || ((long double)last - first) / increment > 1000.0L || !(increment > 0.0) ||
+      !std::isfinite(increment) || !std::isfinite(first) || !std::isfinite(last)) {
+    if (fillList) {
+      stationList[1] = first;
+      stationList[2] = last;
+    }
+    return 2;
+  }
+  leadIn = (double)(FirstFullAfter(increment, first) * increment - first);
+  leadOut = (double)(last - LastFullAtOrBefore(increment, last) * increment);
+
+  int b = 1;
+  long double k = 0.0L;
+  double scratch = first;
+  double* entry = fillList ? &stationList[1] : &scratch;
+  *entry = first;
+  const double lastFull = last - leadOut;
+  while (lastFull > *entry) {
+    ++b;
+    double value = (double)(first + leadIn + k * increment);
+    if (fillList) {
+      stationList[b] = value;
+      entry = &stationList[b];
+    } else {
+      scratch = value;
+    }
+    k += 1.0L;
+  }
+  if (std::fabs(leadOut) < 0.004999999999L) --b;
+  int count = b + 1;
+  if (fillList) stationList[count] = last;
+  return (std::int16_t)count;
+}

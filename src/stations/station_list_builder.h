@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+
+// The first station, every full station (a whole multiple of the increment,
+// counted from 0+00) strictly between, and the last station. With fillList
+// false it only counts, leaving the shared list untouched.
+//
+// leadIn (first to the first full station after it) and leadOut (last full
+// station at or before the last, to the last) are written only on the normal
+// road; the two-station fallback (increment 0, or more than 1000 increments)
+// leaves them as they were.
+std::int16_t BuildStationList(double increment, double first, double last, bool fillList, double& leadIn,
+                              double& leadOut);

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/shared_state.h"
+#include "stations/station_list_builder.h"
+
+namespace {
+
+class BuildStationListTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ResetSharedState(); }
+
+  std::vector<double> Build(double increment, double first, double last) {
+    int count = BuildStationList(increment, first, last, true, leadIn, leadOut);
+    std::vector<double> list;
+    for (int i = 1; i <= count; ++i) list.push_back(stationList[i]);
+    return list;
+  }
+
+  double leadIn = -1, leadOut = -1;
+};
+
+TEST_F(BuildStationListTest, WorkedExamples) {
+  const struct {
+    double increment, first, last;
+    std::vector<double> list;
+  } cases[] = {
+      {100, 1234.56, 1789.12, {1234.56, 1300, 1400, 1500, 1600, 1700, 1789.12}},
+      {100, 1200, 1500, {1200, 1300, 1400, 1500}},
+      {100, 1200, 1500.003, {1200, 1300, 1400, 1500.003}},
+      {100, 1200, 1500.004, {1200, 1300, 1400, 1500.004}},
+      {100, 1200, 1500.006, {1200, 1300, 1400, 1500, 1500.006}},
+      {100, 1210, 1250, {1210, 1250}},
+      {100, 1250, 1300, {1250, 1300}},
+      {100, 1200, 1200.003, {1200.003}},
+      {0, 1200, 987654, {1200, 987654}},
+      {50, 1000, 1200, {1000, 1050, 1100, 1150, 1200}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Build(c.increment, c.first, c.last), c.list) << c.first << ".." << c.last;
+}
+
+TEST_F(BuildStationListTest, LeadInAndLeadOut) {
+  Build(100, 1200, 1500);
+  EXPECT_DOUBLE_EQ(leadIn, 100);
+  EXPECT_DOUBLE_EQ(leadOut, 0);
+  Build(100, 1234.56, 1789.12);
+  EXPECT_NEAR(leadIn, 65.44, 1e-9);
+  EXPECT_NEAR(leadOut, 89.12, 1e-9);
+}
+
+TEST_F(BuildStationListTest, FallbackLeavesLeadsAlone) {
+  leadIn = 7;
+  leadOut = 8;
+  EXPECT_EQ(Build(0, 1200, 1500).size(), 2u);
+  EXPECT_EQ(leadIn, 7);
+  EXPECT_EQ(leadOut, 8);
+}
+
+TEST_F(BuildStationListTest, ExactlyOneThousandIncrementsAreListed) {
+  std::vector<double> list = Build(100, 0, 100000);
+  ASSERT_EQ(list.size(), 1001u);
+  EXPECT_EQ(list.front(), 0);
+  EXPECT_EQ(list[1], 100);
+  EXPECT_EQ(list.back(), 100000);
+}
+
+TEST_F(BuildStationListTest, MoreThanOneThousandIncrementsFallBackToTheEnds) {
+  EXPECT_EQ(Build(100, 0, 100000.5), (std::vector<double>{0, 100000.5}));
+}
+
+TEST_F(BuildStationListTest, CountOnlyLeavesTheListUntouched) {
+  for (int i = 1; i <= StationList::capacity; ++i) stationList[i] = -i;
+  const struct {
+    double increment, first, last;
+    int count;
+  } cases[] = {{100, 1234.56, 1789.12, 7}, {100, 1200, 1500.004, 4}, {0, 1, 2, 2}, {100, 0, 100000.5, 2}};
+  for (const auto& c : cases) EXPECT_EQ(BuildStationList(c.increment, c.first, c.last, false, leadIn, leadOut), c.count);
+  for (int i = 1; i <= StationList::capacity; ++i) ASSERT_EQ(stationList[i], -i);
+}
+
+TEST_F(BuildStationListTest, NegativeIncrementTakesTheFallback) {
+  EXPECT_EQ(Build(-10, 1200, 1500), (std::vector<double>{1200, 1500}));
+}
+
+TEST(StationListDeathTest, WritingOutsideTheEntriesStops) {
+  StationList list;
+  EXPECT_DEATH(list[0] = 1.0, "outside");
+  EXPECT_DEATH(list[1101] = 1.0, "outside");
+}
+
+}  // namespace
