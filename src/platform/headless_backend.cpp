@@ -73,8 +73,13 @@ void HeadlessBackend::NoteIdlePoll() {
   if (!steps_.empty()) return;
   if (++idlePolls_ >= idlePollLimit) {
     idlePolls_ = 0;
-    throw ScriptSpent{};
+    ScriptRanOut();
   }
+}
+
+void HeadlessBackend::ScriptRanOut() {
+  if (!idleHandler) throw ScriptSpent{};
+  idleHandler();
 }
 
 bool HeadlessBackend::KeyPressed() {
@@ -94,11 +99,14 @@ bool HeadlessBackend::KeyPressed() {
 int HeadlessBackend::ReadKey() {
   latched_ = 0;
   idlePolls_ = 0;
-  while (!steps_.empty() && steps_.front().kind != StepKind::Key) {
+  while (steps_.empty() || steps_.front().kind != StepKind::Key) {
+    if (steps_.empty()) {
+      ScriptRanOut();
+      continue;
+    }
     ApplyStep(steps_.front());
     steps_.pop_front();
   }
-  if (steps_.empty()) throw ScriptSpent{};
   int code = steps_.front().value;
   steps_.pop_front();
   return code;

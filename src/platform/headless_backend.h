@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,9 +17,14 @@
 // meets it (which then answers false), so the program's next mouse reads see
 // it. Mouse presses latch until the next keyboard poll after they were applied.
 //
-// When the program asks for input and the script is spent, ScriptSpent is
-// thrown back to the test: at once from ReadKey, and from KeyPressed after a
-// run of idle polls (the program's loops poll without end).
+// A pause step is also a barrier between keys typed ahead and keys typed
+// later: routines that drain the keyboard stop at it.
+//
+// When the program asks for input and the script is spent (at once in ReadKey,
+// after a run of idle polls in KeyPressed, since the program's loops poll
+// without end), the idle handler runs; HeadlessSession uses it to hand control
+// to the test and wait for more script. Without a handler ScriptSpent is
+// thrown back to the caller.
 struct ScriptSpent {};
 
 class HeadlessBackend : public PlatformBackend {
@@ -46,6 +52,8 @@ class HeadlessBackend : public PlatformBackend {
   bool printerOpenFails = false;
   // Idle polls with a spent script before the run is handed back.
   int idlePollLimit = 200;
+  // Called when the program waits with the script spent; may add steps or throw.
+  std::function<void()> idleHandler;
 
   // --- what the test reads ---
   std::string printerBytes;
@@ -81,6 +89,7 @@ class HeadlessBackend : public PlatformBackend {
   };
   void ApplyStep(const Step& step);
   void NoteIdlePoll();
+  void ScriptRanOut();
 
   std::deque<Step> steps_;
   int latched_ = 0;

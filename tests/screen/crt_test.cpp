@@ -103,3 +103,71 @@ TEST_F(CrtTest, InvalidWindowIsIgnored) {
 }
 
 }  // namespace
+
+#include "platform/headless_session.h"
+
+namespace {
+
+using SessionTest = HeadlessTest;
+
+TEST_F(SessionTest, TheTestAndTheProgramTakeTurns) {
+  HeadlessSession session(machine);
+  std::string typed;
+  session.Start([&] {
+    for (;;) {
+      int key = ReadKey();
+      if (key == 'q') ExitProgram(3);
+      typed += (char)key;
+    }
+  });
+  EXPECT_FALSE(session.Finished());
+  EXPECT_EQ(typed, "");
+  machine.Type("ab");
+  session.Continue();
+  EXPECT_EQ(typed, "ab");
+  machine.Type("cq");
+  session.Continue();
+  EXPECT_TRUE(session.Finished());
+  EXPECT_EQ(session.ExitCode(), 3);
+  EXPECT_EQ(typed, "abc");
+}
+
+TEST_F(SessionTest, AWaitingProgramIsUnwoundAtTheEnd) {
+  bool unwound = false;
+  {
+    HeadlessSession session(machine);
+    session.Start([&] {
+      struct Guard {
+        bool& flag;
+        ~Guard() { flag = true; }
+      } guard{unwound};
+      while (!KeyPressed()) {
+      }
+    });
+    EXPECT_FALSE(unwound);
+  }
+  EXPECT_TRUE(unwound);
+}
+
+TEST_F(SessionTest, APauseStopsAKeyboardDrain) {
+  machine.Type("xy").Pause(100).Type("z");
+  std::string drained;
+  RunUntilIdle([&] {
+    while (KeyPressed()) drained += (char)ReadKey();
+  });
+  EXPECT_EQ(drained, "xy");
+  EXPECT_EQ(machine.virtualMilliseconds, 100);
+}
+
+TEST_F(SessionTest, AQuickClickIsSeenUntilTheNextKeyboardPoll) {
+  machine.Click(5, 1);
+  KeyPressed();  // takes the click
+  EXPECT_EQ(machine.MouseRead().buttons, 1);
+  EXPECT_EQ(machine.MouseRead().buttons, 1);
+  EXPECT_EQ(machine.MouseRead().x, 32);
+  EXPECT_EQ(machine.MouseRead().y, 0);
+  RunUntilIdle([&] { KeyPressed(); });
+  EXPECT_EQ(machine.MouseRead().buttons, 0);
+}
+
+}  // namespace

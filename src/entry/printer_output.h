@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The printer error box in the band; waits for a key or button.
+void ShowPrinterError();
+
+// One printed report. Every line ends in CR LF and the report ends with a
+// form feed. The first line tests the printer; a failure there, or on any
+// later line, shows the printer error box once, clears the band and sends
+// nothing more: the caller sees false and returns to its menu.
+class PrinterReport {
+ public:
+  bool Line(std::string_view text = {});
+  // The form feed that ejects the page; ends the report.
+  bool FormFeed();
+  bool Failed() const { return failed_; }
+
+ private:
+  bool Send(const std::string& bytes);
+  bool failed_ = false;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/codes.h"
+
+// The boxed entry of one value on rows 14-18, its prompt chosen by code
+// ('a'-'z', 'A'-'R'). A forbidden zero shows the code's zero message and asks
+// again. cancel is true on return when the user escaped; the value is then
+// meaningless.
+void EnterValue(double& value, bool& cancel, bool zeroAllowed, PromptCode code, bool plainNumber,
+                bool minusAllowed);
+
+// Waits for one key (drained with any keys typed ahead) or one mouse button;
+// escaped tells whether a key was Escape.
+void WaitKeyOrButton(bool& escaped);
