@@ -1,0 +1,4 @@
+#include "compound/compound_curves.h"
+
+void TwoArcCompoundCurve() {}
+void ThreeArcCompoundCurve() {}

@@ -1,0 +1,3 @@
+#include "horizontal/curve_elements.h"
+
+void ComputeCurveElements() {}

@@ -1,0 +1,4 @@
+#include "horizontal/known_element_menus.h"
+
+void SecondElementMenu(char) {}
+void GivenPointMenu() {}

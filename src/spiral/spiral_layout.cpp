@@ -1,0 +1,3 @@
+#include "spiral/spiral_layout.h"
+
+void SpiralCurveLayout(bool) {}

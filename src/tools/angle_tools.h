@@ -1,0 +1,6 @@
+#pragma once
+
+void ConvertDecimalToDms();
+void ConvertDmsToDecimal();
+void AngleSum();
+void AngleDifference();

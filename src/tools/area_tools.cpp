@@ -1,0 +1,5 @@
+#include "tools/area_tools.h"
+
+void HeronsFormula() {}
+void SectorArea() {}
+void AnnulusArea() {}

@@ -1,0 +1,5 @@
+#pragma once
+
+void HeronsFormula();
+void SectorArea();
+void AnnulusArea();

@@ -1,0 +1,3 @@
+#include "tools/trapezoidal_transition.h"
+
+void TrapezoidalTransition(bool) {}

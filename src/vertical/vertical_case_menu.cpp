@@ -1,0 +1,3 @@
+#include "vertical/vertical_case_menu.h"
+
+void VerticalCaseMenu(char) {}
