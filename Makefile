@@ -27,3 +27,8 @@ install: build
 
 clean:
 	rm -rf $(BUILD)
+
+# A long fuzzing run by hand: make fuzz FUZZ_ARGS="--sequences 1000000"
+FUZZ_ARGS ?= --seconds 600
+fuzz: build
+	./$(BUILD)/tests/curvecalc_fuzz $(FUZZ_ARGS) --seed $$(date +%s)

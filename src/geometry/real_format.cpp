@@ -4,6 +4,12 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace {
+long nonFiniteFormats = 0;
+}
+
+long NonFiniteFormatCount() { return nonFiniteFormats; }
+
 std::string FormatReal(double value, int width, int decimals) {
   if (decimals < 0) decimals = 0;
   if (width < 0) width = 0;
@@ -11,6 +17,7 @@ std::string FormatReal(double value, int width, int decimals) {
   if (decimals > 60) decimals = 60;
   char buffer[400];
   if (!std::isfinite(value)) {
+    ++nonFiniteFormats;
     // Never expected on screen; keep the field width so layouts hold.
     std::snprintf(buffer, sizeof buffer, "%*s", width, "?");
     return buffer;
@@ -24,6 +31,7 @@ std::string FormatReal(double value, int width, int decimals) {
 }
 
 std::string FormatScientific15(double value) {
+  if (!std::isfinite(value)) ++nonFiniteFormats;
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%.14E", std::fabs(value));
   std::string text = buffer;  // d.ddddddddddddddE+xx

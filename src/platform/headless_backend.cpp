@@ -82,6 +82,21 @@ void HeadlessBackend::ScriptRanOut() {
   idleHandler();
 }
 
+void HeadlessBackend::NotePoll() {
+  if (runawayPollLimit > 0 && !steps_.empty() && ++pollsWithoutStep_ > runawayPollLimit) {
+    pollsWithoutStep_ = 0;
+    throw RunawayLoop{};
+  }
+}
+
+void HeadlessBackend::TakeStep() {
+  pollsWithoutStep_ = 0;
+  if (stepObserver) stepObserver();
+  Step step = steps_.front();
+  steps_.pop_front();
+  ApplyStep(step);
+}
+
 bool HeadlessBackend::KeyPressed() {
   latched_ = 0;
   if (steps_.empty()) {
@@ -89,10 +104,11 @@ bool HeadlessBackend::KeyPressed() {
     return false;
   }
   idlePolls_ = 0;
-  Step step = steps_.front();
-  if (step.kind == StepKind::Key) return true;
-  steps_.pop_front();
-  ApplyStep(step);
+  if (steps_.front().kind == StepKind::Key) {
+    NotePoll();
+    return true;
+  }
+  TakeStep();
   return false;
 }
 
@@ -104,11 +120,10 @@ int HeadlessBackend::ReadKey() {
       ScriptRanOut();
       continue;
     }
-    ApplyStep(steps_.front());
-    steps_.pop_front();
+    TakeStep();
   }
   int code = steps_.front().value;
-  steps_.pop_front();
+  TakeStep();
   return code;
 }
 
@@ -128,6 +143,7 @@ void HeadlessBackend::MouseHide() { pointerVisible = false; }
 
 MouseStatus HeadlessBackend::MouseRead() {
   if (steps_.empty()) NoteIdlePoll();
+  NotePoll();
   MouseStatus status = mouse;
   status.buttons |= latched_;
   return status;

@@ -26,6 +26,7 @@
 // to the test and wait for more script. Without a handler ScriptSpent is
 // thrown back to the caller.
 struct ScriptSpent {};
+struct RunawayLoop {};
 
 class HeadlessBackend : public PlatformBackend {
  public:
@@ -54,6 +55,12 @@ class HeadlessBackend : public PlatformBackend {
   int idlePollLimit = 200;
   // Called when the program waits with the script spent; may add steps or throw.
   std::function<void()> idleHandler;
+  // Called before each script step is taken (the fuzzer checks the screen there).
+  std::function<void()> stepObserver;
+  // Polls in a row that take no step while steps remain; past this the
+  // program is stuck in a loop that ignores its input: RunawayLoop is thrown.
+  // 0: no limit.
+  long runawayPollLimit = 0;
 
   // --- what the test reads ---
   std::string printerBytes;
@@ -94,4 +101,7 @@ class HeadlessBackend : public PlatformBackend {
   std::deque<Step> steps_;
   int latched_ = 0;
   int idlePolls_ = 0;
+  long pollsWithoutStep_ = 0;
+  void NotePoll();
+  void TakeStep();
 };
