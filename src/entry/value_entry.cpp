@@ -1,0 +1,55 @@
+#include "entry/value_entry.h"
+
+#include <cassert>
+#include <string>
+#include <string_view>
+
+#include "core/shared_state.h"
+#include "entry/entry_box.h"
+#include "entry/field_editor.h"
+#include "entry/prompt_catalogue.h"
+#include "platform/crt.h"
+#include "shell/mouse.h"
+
+namespace {
+
+// Only for a caller that refuses zero on a code that never does.
+constexpr std::string_view AnyZero = "Value cannot be zero! <Hit any key to continue>";
+
+constexpr int LastBoxColumn = 76;
+
+void WriteHidden(int column, int row, std::string_view text) {
+  GotoXY(column, row);
+  HidePointer();
+  Write(text);
+  ShowPointer();
+}
+
+}  // namespace
+
+void EnterValue(double& value, bool& cancel, bool zeroAllowed, PromptCode code, bool plainNumber,
+                bool minusAllowed) {
+  const ValuePrompt* entry = FindValuePrompt(code);
+  assert(entry != nullptr && "undefined prompt code");
+  const std::string_view prompt = entry ? entry->prompt : "";
+  const std::string_view zeroMessage = entry && entry->zeroMessage ? entry->zeroMessage : AnyZero;
+
+  DrawEntryBox(EmptyBoxLine);
+  for (;;) {
+    WriteHidden(3, 2, prompt);
+    // A field asked again starts clean: nothing of the refused text stays.
+    const int fieldColumn = WhereX();
+    if (fieldColumn < LastBoxColumn) {
+      Write(std::string(LastBoxColumn - fieldColumn + 1, ' '));
+      GotoXY(fieldColumn, 2);
+    }
+    EditNumericField(value, cancel, false, plainNumber, minusAllowed);
+    if (cancel || zeroAllowed || value != 0.0) return;
+
+    WriteHidden(3, 4, zeroMessage);
+    // The acknowledgement reports into the shared flag; the entry goes on.
+    WaitKeyOrButton(CancelFlag);
+    GotoXY(3, 4);
+    Write(std::string(69, ' '));
+  }
+}
