@@ -36,13 +36,16 @@ void EnterValue(double& value, bool& cancel, bool zeroAllowed, PromptCode code, 
 
   DrawEntryBox(EmptyBoxLine);
   for (;;) {
-    WriteHidden(3, 2, prompt);
+    HidePointer();
+    GotoXY(3, 2);
+    Write(prompt);
     // A field asked again starts clean: nothing of the refused text stays.
     const int fieldColumn = WhereX();
-    if (fieldColumn < LastBoxColumn) {
+    if (fieldColumn <= LastBoxColumn) {
       Write(std::string(LastBoxColumn - fieldColumn + 1, ' '));
       GotoXY(fieldColumn, 2);
     }
+    ShowPointer();
     EditNumericField(value, cancel, false, plainNumber, minusAllowed);
     if (cancel || zeroAllowed || value != 0.0) return;
 
