@@ -37,6 +37,33 @@ TEST_F(FieldEditorTest, EchoesTheAcceptedCharactersAndErasesTheUnderscore) {
   EXPECT_FALSE(escaped);
 }
 
+TEST_F(FieldEditorTest, TheScreenShowsWhatTheFieldHolds) {
+  const struct {
+    bool plainNumber;
+    std::string keys;
+    std::string shown;
+    double value;
+  } cases[] = {
+      {false, "\r", "", 0},
+      {false, "12+\r", "12+", 1200},
+      {false, "12+3.\r", "12+3", 1230},
+      {false, "12+345\r", "12+34", 1234},
+      {false, "12+34.\b+.56\r", "12+34.56", 1234.56},
+      {false, "12+34\b5\r", "12+35", 1235},
+      {false, "1.5\b\b+25\r", "1+25", 125},
+      {true, "12+3.4.5\r", "123.45", 123.45},
+      {true, "9.\b\b\b7\r", "7", 7},
+  };
+  for (const auto& c : cases) {
+    ResetCrt();
+    machine.Type(c.keys);
+    RunUntilIdle([&] { Edit(false, c.plainNumber); });
+    EXPECT_EQ(Text(15, 10, 24), c.shown + std::string(15 - c.shown.size(), ' ')) << c.keys;
+    EXPECT_DOUBLE_EQ(value, c.value) << c.keys;
+    EXPECT_FALSE(escaped);
+  }
+}
+
 TEST_F(FieldEditorTest, UnderscoreFollowsTheTextAndBackspaceErases) {
   HeadlessSession session(machine);
   session.Start([&] { EditStation(); });
