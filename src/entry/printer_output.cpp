@@ -1,5 +1,7 @@
 #include "entry/printer_output.h"
 
+#include "entry/band_box.h"
+
 #include "core/shared_state.h"
 #include "entry/value_entry.h"
 #include "platform/backend.h"
@@ -10,21 +12,8 @@
 #include "shell/screen_regions.h"
 
 void ShowPrinterError() {
-  Window(1, 1, 79, 25);
-  UseMenuColors();
-  HidePointer();
-  std::string rule;
-  for (int i = 0; i < 72; ++i) rule += "─";
-  GotoXY(3, 22);
-  Write("┌" + rule + "┐");
-  GotoXY(3, 23);
-  Write("│                       Check Your Printer                               │");
-  GotoXY(3, 24);
-  Write("│                         Printer Error!                                 │");
-  GotoXY(3, 25);
-  Write("└" + rule + "┘");
-  ShowPointer();
-  WaitKeyOrButton(CancelFlag);
+  ShowBandBox("│                       Check Your Printer                               │",
+              "│                         Printer Error!                                 │");
 }
 
 bool PrinterReport::Send(const std::string& bytes) {
