@@ -1,5 +1,15 @@
 #include "shell/program.h"
 
+#include "core/shared_state.h"
 #include "platform/backend.h"
+#include "shell/menu_bar.h"
+#include "shell/mouse.h"
 
-void RunProgram() { ExitProgram(0); }
+void RunProgram() {
+  mousePresent = DetectMouse();
+  pointerShown = false;
+  Backend().PrinterOpen();
+  stationList.Clear();
+  RunMenuBar();
+  EndProgram();
+}

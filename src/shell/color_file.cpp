@@ -1,0 +1,63 @@
+#include <cctype>
+
+#include "platform/text_files.h"
+#include "shell/color_settings.h"
+
+namespace {
+
+const char* const colorFileName = "scolor.dat";
+
+bool IsBlank(char ch) { return std::isspace((unsigned char)ch) != 0; }
+
+// One value: nothing when the text at pos is not a colour number.
+std::optional<int> ReadColor(std::string_view text, std::size_t& pos) {
+  while (pos < text.size() && IsBlank(text[pos])) ++pos;
+  if (pos == text.size()) return 0;  // a short file reads as 0
+  if (text[pos] == '+') ++pos;
+  std::size_t first = pos;
+  int value = 0;
+  while (pos < text.size() && std::isdigit((unsigned char)text[pos])) {
+    value = value * 10 + (text[pos] - '0');
+    if (value > 255) return std::nullopt;
+    ++pos;
+  }
+  if (pos == first || (pos < text.size() && !IsBlank(text[pos]))) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+std::optional<ColorSettings> ParseColorSettings(std::string_view text) {
+  ColorSettings settings;
+  int* fields[] = {&settings.firstLetterColor, &settings.pointerColor, &settings.foregroundColor,
+                   &settings.backgroundColor};
+  std::size_t pos = 0;
+  for (int* field : fields) {
+    std::optional<int> value = ReadColor(text, pos);
+    if (!value) return std::nullopt;
+    *field = *value;
+  }
+  return settings;
+}
+
+std::string ColorSettingsText(const ColorSettings& settings) {
+  std::string text;
+  for (int value : {settings.firstLetterColor, settings.pointerColor, settings.foregroundColor,
+                    settings.backgroundColor})
+    text += std::to_string(value) + "\r\n";
+  return text;
+}
+
+void LoadColorSettings() {
+  std::string text;
+  if (!ReadTextFile(colorFileName, text)) {
+    if (!WriteTextFileAtomic(colorFileName, ColorSettingsText(ColorSettings{})) ||
+        !ReadTextFile(colorFileName, text)) {
+      colors = ColorSettings{};
+      return;
+    }
+  }
+  colors = ParseColorSettings(text).value_or(ColorSettings{});
+}
+
+bool SaveColorSettings() { return WriteTextFileAtomic(colorFileName, ColorSettingsText(colors)); }

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "shell/menu_loop.h"
+
+// The pull-down of a bar item (1 Horizontal .. 6 Exit), run in the menu loop
+// with the shared menuItem, menuItemDrawn, menuKey and pendingBarItem. Returns
+// when it closes; it may leave a new barItem or pendingBarItem for the bar.
+void RunPullDown(int barItem);
+
+// Its box and rules, for tests and for menus drawn beside it.
+MenuDescription PullDownLayout(int barItem);
