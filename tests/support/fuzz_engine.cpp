@@ -12,7 +12,7 @@
 #include "shell/color_settings.h"
 #include "shell/mouse.h"
 #include "shell/program.h"
-#include "shell/reset.h"
+#include "shell/shell_state.h"
 
 namespace {
 
@@ -139,7 +139,7 @@ FuzzOutcome RunFuzzSequence(const std::string& sequence) {
   SetBackend(&machine);
   ResetCrt();
   ResetSharedState();
-  ResetProgramState();
+  ResetShellState();
   const long formatsAtStart = NonFiniteFormatCount();
   machine.stepObserver = [&] {
     ++outcome.steps;
