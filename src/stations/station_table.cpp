@@ -9,6 +9,7 @@
 #include "entry/printer_output.h"
 #include "entry/value_entry.h"
 #include "platform/crt.h"
+#include "shell/color_settings.h"
 #include "shell/mouse.h"
 #include "shell/screen_regions.h"
 #include "stations/station_rows.h"
@@ -84,6 +85,7 @@ void PrintStationTable(const TableMode& mode, const double& referenceStation) {
 
   Window(1, 1, 80, 20);
   GotoXY(1, 2);
+  UseMenuColors();
   PrinterReport report;
   bool printing = true;
   bool firstLine = true;

@@ -3,6 +3,7 @@
 
 #include "core/shared_state.h"
 #include "platform/headless_session.h"
+#include "shell/color_settings.h"
 #include "shell/mouse.h"
 #include "stations/station_table.h"
 #include "support/headless_fixture.h"
@@ -32,6 +33,7 @@ class StationTableTest : public HeadlessTest {
     HeadlessTest::SetUp();
     ResetMouseLayer();
     mousePresent = DetectMouse();
+    colors = ColorSettings{};
     // R = 1000 ft; D by the arc definition.
     curveState.radius = 1000;
     curveState.degreeOfCurve = 5.7295779513;
@@ -76,6 +78,10 @@ TEST_F(StationTableTest, DeflectionsAndChordsOnTheScreen) {
                              "    12+00.00    5  43  46.48   99.958 [  199.667]",
                          }));
   EXPECT_TRUE(PauseBoxBelow(3));
+  const int menuColors = colors.foregroundColor | (colors.backgroundColor & 7) << 4;
+  EXPECT_EQ(Attr(6, 2), menuColors);
+  EXPECT_EQ(Attr(6, 4), menuColors);
+  EXPECT_EQ(Attr(1, 7), menuColors);
   machine.Key(13);
   session.Continue();
   EXPECT_TRUE(session.Finished());
