@@ -1,7 +1,9 @@
 #pragma once
 
-// Offers to add stations between first and last (exclusive) to the station
-// list, in order, until the user says No. rangeLetter ('a'-'g') names the
-// stretch in the range message. intermediateCancel is set (never cleared) when
-// the user leaves with Escape or the close box.
+// Offers to add stations of the stretch first..last to the station list, in
+// order, until the user says No. A station already listed (within 0.00005 ft)
+// is dropped; one outside the stretch gets the message of rangeLetter
+// ('a'-'g'); a full list refuses every new one. intermediateCancel is set
+// (never cleared) when the user leaves with Escape or the close box; Escape in
+// the station entry returns with CancelFlag set instead.
 void AskIntermediateStations(bool& intermediateCancel, const double& first, const double& last, char rangeLetter);

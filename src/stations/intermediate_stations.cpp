@@ -1,0 +1,152 @@
+#include "stations/intermediate_stations.h"
+
+#include <string>
+#include <string_view>
+
+#include "core/shared_state.h"
+#include "entry/value_entry.h"
+#include "platform/crt.h"
+#include "shell/color_settings.h"
+#include "shell/mouse.h"
+#include "shell/screen_regions.h"
+#include "stations/station_list_insert.h"
+
+namespace {
+
+struct RangeMessage {
+  char letter;
+  std::string_view text;
+};
+
+constexpr RangeMessage rangeMessages[] = {
+    {'a', "Station is not between PC & PT"},   {'b', "Station is not between PCC & PT"},
+    {'c', "Station is not between PCC & PCC2"}, {'d', "Station is not between PCC2 & PT"},
+    {'e', "Station is not between PC & PCC"},  {'f', "Station is not between PVC & PVT"},
+    {'g', "Not between beginning & ending stations"},
+};
+
+constexpr std::string_view listFullMessage = " Station list is full ";
+constexpr PromptCode stationPrompt = 'm';  // "Enter Station: "
+
+enum class Answer { Yes, No, Leave };
+
+std::string_view RangeMessageFor(char letter) {
+  for (const RangeMessage& message : rangeMessages)
+    if (message.letter == letter) return message.text;
+  return {};
+}
+
+std::string Repeat(std::string_view piece, int times) {
+  std::string text;
+  for (int i = 0; i < times; ++i) text += piece;
+  return text;
+}
+
+void DrawBox() {
+  Window(1, 14, 80, 20);
+  ClearWindowBlack();
+  HidePointer();
+  UseMenuColors();
+  const std::string rule = Repeat("═", 75);
+  Write("■" + rule + "╗");
+  WriteLn();
+  for (int row = 2; row <= 4; ++row) {
+    Write("║" + std::string(75, ' ') + "║");
+    WriteLn();
+  }
+  Write("╚" + rule + "╝");
+  WriteLn();
+}
+
+void WriteQuestion(bool anyMore, bool yesChosen) {
+  Window(1, 14, 80, 20);
+  HidePointer();
+  GotoXY(3, 2);
+  UseMenuColors();
+  Write(anyMore ? "Any more intermediate stations?     " : "Do you need intermediate stations?  ");
+  TextBackground(yesChosen ? colors.pointerColor : colors.backgroundColor);
+  Write("Y");
+  TextBackground(colors.backgroundColor);
+  Write(")es or ");
+  TextBackground(yesChosen ? colors.backgroundColor : colors.pointerColor);
+  Write("N");
+  TextBackground(colors.backgroundColor);
+  Write(")o" + std::string(22, ' '));
+  ShowPointer();
+}
+
+// The mouse first (close box, Y, N), then the keys typed.
+Answer WaitAnswer(bool anyMore, bool& yesChosen) {
+  for (;;) {
+    if (LeftClickAt(0, 1, 13)) return Answer::Leave;
+    if (LeftClickAt(38, 39, 14)) return Answer::Yes;
+    if (LeftClickAt(46, 47, 14)) return Answer::No;
+    while (KeyPressed()) {
+      int key = ReadKey();
+      if (key == 0) {
+        int scan = ReadKey();
+        if (scan == Key::Left || scan == Key::Right) {
+          yesChosen = !yesChosen;
+          WriteQuestion(anyMore, yesChosen);
+        }
+        continue;
+      }
+      if (key == Key::Escape) return Answer::Leave;
+      if (key == Key::Enter) return yesChosen ? Answer::Yes : Answer::No;
+      if (key == 'Y' || key == 'y') return Answer::Yes;
+      if (key == 'N' || key == 'n') return Answer::No;
+    }
+  }
+}
+
+// A notice at the cursor, then a wait; an Escape there only reaches
+// CancelFlag.
+void Notice(std::string_view text) {
+  HidePointer();
+  UseMenuColors();
+  Write(text);
+  ShowPointer();
+  WaitKeyOrButton(CancelFlag);
+}
+
+}  // namespace
+
+void AskIntermediateStations(bool& intermediateCancel, const double& first, const double& last, char rangeLetter) {
+  const double from = first;
+  const double to = last;
+  bool anyMore = false;
+  bool yesChosen = false;
+  bool drawBox = true;
+  for (;;) {
+    if (drawBox) DrawBox();
+    drawBox = false;
+    WriteQuestion(anyMore, yesChosen);
+    Answer answer = WaitAnswer(anyMore, yesChosen);
+    if (answer == Answer::Leave) {
+      intermediateCancel = true;
+      return;
+    }
+    if (answer == Answer::No) return;
+    anyMore = true;
+
+    if (curveState.stationCount >= StationList::capacity) {
+      // No room for another row: say so in the blank end of the question line.
+      GotoXY(51, 2);
+      Notice(listFullMessage);
+      continue;
+    }
+
+    double station = 0.0;
+    EnterValue(station, CancelFlag, true, stationPrompt, false, false);
+    if (CancelFlag) return;
+    if (!(station >= from && station <= to)) {
+      Notice(RangeMessageFor(rangeLetter));
+      continue;
+    }
+    if (StationListed(station)) {
+      drawBox = true;
+      continue;
+    }
+    InsertStation(station);
+  }
+}

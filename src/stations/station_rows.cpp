@@ -1,0 +1,94 @@
+#include "stations/station_rows.h"
+
+#include <cmath>
+
+#include "geometry/angles.h"
+
+double Deflection(double from, double to, double degreeOfCurve) {
+  return (double)(((long double)to - from) * degreeOfCurve / 200.0L);
+}
+
+double ChordOfDeflection(double deflection, double radius) {
+  return (double)(2.0L * radius * std::sin(deflection * DegToRad));
+}
+
+double OffsetLineChord(double chord, double radius, double offset) {
+  // A zero radius never reaches a table; keep it from turning into NaN.
+  if (radius == 0.0) return 0.0;
+  return (double)(chord * (((long double)radius + offset) / radius));
+}
+
+double TangentOffsetX(double deflection, double radius) {
+  return (double)(radius * std::sin(deflection * PiOver90));
+}
+
+double TangentOffsetY(double deflection, double radius) {
+  return (double)((1.0L - std::cos(deflection * PiOver90)) * radius);
+}
+
+double TransitionOffset(double station, double beginStation, double endStation, double beginOffset,
+                        double endOffset) {
+  long double span = (long double)endStation - beginStation;
+  // An empty stretch never reaches a table; it has only its beginning offset.
+  if (span == 0.0L) return beginOffset;
+  return (double)(beginOffset + ((long double)station - beginStation) * ((long double)endOffset - beginOffset) / span);
+}
+
+double PointDistance(double stationA, double offsetA, double stationB, double offsetB) {
+  long double along = (long double)stationA - stationB;
+  long double across = (long double)offsetA - offsetB;
+  return (double)std::sqrt(across * across + along * along);
+}
+
+double CenterlineElevation(double station, double pvcStation, double grade1, double rateOfGradeChange,
+                           double baseElevation) {
+  long double x = (long double)station - pvcStation;
+  return (double)(x * grade1 + baseElevation + 0.5L * rateOfGradeChange * x * x);
+}
+
+RowValues DeflectionRow(bool firstRow, double station, double previous, double referenceStation,
+                        double degreeOfCurve, double radius, double offset1, double offset2) {
+  RowValues row;
+  double deflection = firstRow ? 0.0 : Deflection(referenceStation, station, degreeOfCurve);
+  double step = firstRow ? 0.0 : Deflection(previous, station, degreeOfCurve);
+  DecimalToDms(deflection, row[RowValue::Degrees], row[RowValue::Minutes], row[RowValue::Seconds]);
+
+  double chord = ChordOfDeflection(step, radius);
+  double total = ChordOfDeflection(deflection, radius);
+  row[RowValue::Chord] = chord;
+  row[RowValue::ChordMinusOs2] = OffsetLineChord(chord, radius, -offset2);
+  row[RowValue::ChordMinusOs1] = OffsetLineChord(chord, radius, -offset1);
+  row[RowValue::ChordPlusOs1] = OffsetLineChord(chord, radius, offset1);
+  row[RowValue::ChordPlusOs2] = OffsetLineChord(chord, radius, offset2);
+  row[RowValue::Total] = total;
+  row[RowValue::TotalMinusOs2] = OffsetLineChord(total, radius, -offset2);
+  row[RowValue::TotalMinusOs1] = OffsetLineChord(total, radius, -offset1);
+  row[RowValue::TotalPlusOs1] = OffsetLineChord(total, radius, offset1);
+  row[RowValue::TotalPlusOs2] = OffsetLineChord(total, radius, offset2);
+
+  row[RowValue::TangentX] = TangentOffsetX(deflection, radius);
+  row[RowValue::TangentY] = TangentOffsetY(deflection, radius);
+  return row;
+}
+
+RowValues TransitionRow(bool firstRow, double station, double previous, double previousOffset,
+                        double beginStation, double endStation, double beginOffset, double endOffset) {
+  RowValues row;
+  double offset = TransitionOffset(station, beginStation, endStation, beginOffset, endOffset);
+  row[RowValue::Offset] = offset;
+  if (!firstRow) {
+    row[RowValue::Distance] = PointDistance(station, offset, previous, previousOffset);
+    row[RowValue::TotalDistance] = PointDistance(station, offset, beginStation, beginOffset);
+  }
+  return row;
+}
+
+RowValues ElevationRow(double station, double pvcStation, double grade1, double rateOfGradeChange,
+                       double baseElevation, const std::array<double, 4>& gradeConstants) {
+  RowValues row;
+  double centerline = CenterlineElevation(station, pvcStation, grade1, rateOfGradeChange, baseElevation);
+  row[RowValue::Centerline] = centerline;
+  const RowValue constants[] = {RowValue::Constant1, RowValue::Constant2, RowValue::Constant3, RowValue::Constant4};
+  for (int k = 0; k < 4; ++k) row[constants[k]] = (double)((long double)centerline + gradeConstants[k]);
+  return row;
+}

@@ -1,0 +1,152 @@
+#include "stations/station_table_layouts.h"
+
+#include "entry/station_notation.h"
+#include "geometry/real_format.h"
+
+namespace {
+
+constexpr TableModeInfo modeTable[] = {
+    {'a', 'a', false, RowFamily::Deflection}, {'b', 'b', false, RowFamily::Deflection},
+    {'c', 'c', false, RowFamily::Deflection}, {'d', 'a', true, RowFamily::Deflection},
+    {'e', 'b', true, RowFamily::Deflection},  {'f', 'c', true, RowFamily::Deflection},
+    {'A', 'A', false, RowFamily::Deflection}, {'D', 'A', true, RowFamily::Deflection},
+    {'g', 'g', false, RowFamily::Transition}, {'h', 'g', true, RowFamily::Transition},
+    {'y', 'y', false, RowFamily::Elevation},  {'z', 'y', true, RowFamily::Elevation},
+};
+
+// Which offset lines a layout is for. Any: the layout has no offset lines.
+enum class OffsetLines : unsigned char { Both, First, None, Any };
+
+struct LayoutEntry {
+  TableMode screenMode;
+  OffsetLines lines;
+  std::string_view heading;
+  int screenLength;
+  int printerLength;
+  bool offsetsLine;  // printed: the offsets line before the column line
+  bool dmsPrefix;    // "  Deg  Min  Sec" after the station
+  std::array<ColumnField, 6> fields;
+  int fieldCount;
+  std::string_view trailer;
+};
+
+using V = RowValue;
+constexpr std::string_view headingBoth = "     Station  Deg  Min  Sec    -OS2     -OS1      CL      +OS1     +OS2";
+constexpr std::string_view headingFirst = "     Station  Deg  Min  Sec    -OS1      CL      +OS1";
+constexpr std::string_view headingNone = "     Station  Deg  Min  Sec     CL";
+constexpr std::string_view headingBothChords =
+    "     Station  Deg  Min  Sec    -OS1   [-OS1 T]   CL    [CL T]  +OS1   [+OS1 T]";
+constexpr std::string_view headingTangent = "     Station    Offset along Tangent (x)     Offset to Curve (y)";
+constexpr std::string_view headingTransition = "     Station        Offset      Distance         Total";
+constexpr std::string_view headingElevation = "     Station    Centerline";
+constexpr std::string_view fourteen = "              ";
+
+constexpr LayoutEntry layoutTable[] = {
+    {'a', OffsetLines::Both, headingBoth, 79, 72, true, true,
+     {{{"", V::ChordMinusOs2, 9, 3}, {"", V::ChordMinusOs1, 9, 3}, {"", V::Chord, 9, 3}, {"", V::ChordPlusOs1, 9, 3},
+       {"", V::ChordPlusOs2, 9, 3}}}, 5, "  "},
+    {'a', OffsetLines::First, headingFirst, 79, 55, true, true,
+     {{{"", V::ChordMinusOs1, 9, 3}, {"", V::Chord, 9, 3}, {"", V::ChordPlusOs1, 9, 3}}}, 3, "  "},
+    {'a', OffsetLines::None, headingNone, 51, 45, false, true,
+     {{{"", V::Chord, 9, 3}, {" [", V::Total, 9, 3}}}, 2, "]  "},
+    {'b', OffsetLines::Both, headingBoth, 79, 72, true, true,
+     {{{"", V::TotalMinusOs2, 9, 3}, {"", V::TotalMinusOs1, 9, 3}, {"", V::Total, 9, 3}, {"", V::TotalPlusOs1, 9, 3},
+       {"", V::TotalPlusOs2, 9, 3}}}, 5, "  "},
+    {'b', OffsetLines::First, headingFirst, 79, 55, true, true,
+     {{{"", V::TotalMinusOs1, 9, 3}, {"", V::Total, 9, 3}, {"", V::TotalPlusOs1, 9, 3}}}, 3, "  "},
+    {'b', OffsetLines::None, headingNone, 51, 45, false, true, {{{"", V::Total, 9, 3}}}, 1, "  "},
+    {'A', OffsetLines::First, headingBothChords, 79, 79, false, true,
+     {{{"", V::ChordMinusOs1, 8, 2}, {"", V::TotalMinusOs1, 8, 2}, {"", V::Chord, 8, 2}, {"", V::Total, 8, 2},
+       {"", V::ChordPlusOs1, 8, 2}, {"", V::TotalPlusOs1, 8, 2}}}, 6, "  "},
+    {'A', OffsetLines::None, headingNone, 51, 45, false, true,
+     {{{"", V::Chord, 9, 3}, {" [", V::Total, 9, 3}}}, 2, "]  "},
+    {'c', OffsetLines::Any, headingTangent, 79, 65, false, false,
+     {{{fourteen, V::TangentX, 9, 4}, {fourteen, V::TangentY, 9, 4}}}, 2, "  "},
+    {'g', OffsetLines::Any, headingTransition, 79, 79, false, false,
+     {{{"    ", V::Offset, 10, 4}, {"    ", V::Distance, 10, 4}, {"    ", V::TotalDistance, 10, 4}}}, 3, "    "},
+    {'y', OffsetLines::Any, headingElevation, 79, 79, false, false, {{{"  ", V::Centerline, 10, 4}}}, 1, "  "},
+};
+
+constexpr ColumnField dmsPrefix[] = {{"  ", V::Degrees, 3, 0}, {"  ", V::Minutes, 2, 0}, {"  ", V::Seconds, 5, 2}};
+
+// A vertical table gets a column for each non-zero grade constant, in order,
+// headed with its own number; a printed one with no or one such column is
+// stored 81 long.
+constexpr std::string_view constantHeadings[] = {"  Constant#1", "  Constant#2", "  Constant#3", "  Constant#4"};
+constexpr RowValue constantValues[] = {V::Constant1, V::Constant2, V::Constant3, V::Constant4};
+constexpr int elevationPrinterLength[] = {81, 81, 79, 79, 79};
+
+OffsetLines LinesFor(TableMode screenMode, double offset1, double offset2) {
+  // The combined-chord layouts look at the first offset only.
+  if (screenMode == 'A') return offset1 != 0.0 ? OffsetLines::First : OffsetLines::None;
+  // A lone second offset never comes from the entries; show both lines
+  // rather than hide it.
+  if (offset2 != 0.0) return OffsetLines::Both;
+  return offset1 != 0.0 ? OffsetLines::First : OffsetLines::None;
+}
+
+std::string Padded(std::string text, int length) {
+  if ((int)text.size() < length) text.append(length - text.size(), ' ');
+  return text;
+}
+
+}  // namespace
+
+TableModeInfo ModeInfo(TableMode mode) {
+  for (const TableModeInfo& info : modeTable)
+    if (info.mode == mode) return info;
+  return {mode, mode, false, RowFamily::Unknown};
+}
+
+TableLayout SelectLayout(TableMode mode, double offset1, double offset2, const std::array<double, 4>& gradeConstants) {
+  TableLayout layout;
+  TableModeInfo info = ModeInfo(mode);
+  if (info.family == RowFamily::Unknown) return layout;
+  OffsetLines lines = LinesFor(info.screenMode, offset1, offset2);
+  for (const LayoutEntry& entry : layoutTable) {
+    if (entry.screenMode != info.screenMode) continue;
+    if (entry.lines != OffsetLines::Any && entry.lines != lines) continue;
+    layout.known = true;
+    layout.heading = entry.heading;
+    layout.headingLength = info.printer ? entry.printerLength : entry.screenLength;
+    layout.offsetsLine = info.printer && entry.offsetsLine;
+    if (entry.dmsPrefix) layout.fields.assign(std::begin(dmsPrefix), std::end(dmsPrefix));
+    layout.fields.insert(layout.fields.end(), entry.fields.begin(), entry.fields.begin() + entry.fieldCount);
+    layout.trailer = entry.trailer;
+    break;
+  }
+  if (info.family == RowFamily::Elevation) {
+    int columns = 0;
+    for (int k = 0; k < 4; ++k) {
+      if (gradeConstants[k] == 0.0) continue;
+      layout.heading += constantHeadings[k];
+      layout.fields.push_back({"  ", constantValues[k], 10, 4});
+      ++columns;
+    }
+    if (info.printer) layout.headingLength = elevationPrinterLength[columns];
+  }
+  return layout;
+}
+
+std::string OffsetsLine(double offset1, double offset2) {
+  return "    Offset #1 = " + FormatReal(offset1, 1, 4) + "     Offset #2 = " + FormatReal(offset2, 1, 4) + "       ";
+}
+
+std::vector<std::string> HeadingLines(const TableLayout& layout, bool printer, double offset1, double offset2) {
+  std::vector<std::string> lines;
+  if (!layout.known) return lines;
+  if (printer && layout.offsetsLine) lines.push_back(OffsetsLine(offset1, offset2));
+  lines.push_back(Padded(layout.heading, layout.headingLength));
+  return lines;
+}
+
+std::string FormatRow(const TableLayout& layout, double station, const RowValues& values) {
+  std::string text = FormatStation(station);
+  if (text.size() < 12) text.insert(0, 12 - text.size(), ' ');
+  for (const ColumnField& field : layout.fields) {
+    text += field.before;
+    text += FormatReal(values[field.value], field.width, field.decimals);
+  }
+  text += layout.trailer;
+  return text;
+}

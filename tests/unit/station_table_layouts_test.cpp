@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "stations/station_rows.h"
+#include "stations/station_table_layouts.h"
+
+namespace {
+
+const std::string both = "     Station  Deg  Min  Sec    -OS2     -OS1      CL      +OS1     +OS2";
+const std::string first = "     Station  Deg  Min  Sec    -OS1      CL      +OS1";
+const std::string none = "     Station  Deg  Min  Sec     CL";
+const std::string combined = "     Station  Deg  Min  Sec    -OS1   [-OS1 T]   CL    [CL T]  +OS1   [+OS1 T]";
+const std::string tangent = "     Station    Offset along Tangent (x)     Offset to Curve (y)";
+const std::string transition = "     Station        Offset      Distance         Total";
+const std::string elevation = "     Station    Centerline";
+
+std::string Pad(const std::string& text, std::size_t length) { return text + std::string(length - text.size(), ' '); }
+
+constexpr std::array<double, 4> noConstants = {0, 0, 0, 0};
+
+TEST(StationTableLayouts, HeadingsOfEveryModeWithTheirStoredLengths) {
+  const std::string offsets10 = "    Offset #1 = 10.0000     Offset #2 = 25.0000       ";
+  const std::string offsets10Only = "    Offset #1 = 10.0000     Offset #2 = 0.0000       ";
+  const struct {
+    char mode;
+    double offset1, offset2;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {'a', 10, 25, {Pad(both, 79)}},
+      {'b', 10, 25, {Pad(both, 79)}},
+      {'a', 10, 0, {Pad(first, 79)}},
+      {'b', 10, 0, {Pad(first, 79)}},
+      {'a', 0, 0, {Pad(none, 51)}},
+      {'b', 0, 0, {Pad(none, 51)}},
+      {'A', 0, 0, {Pad(none, 51)}},
+      {'A', 10, 0, {Pad(combined, 79)}},
+      {'A', 10, 25, {Pad(combined, 79)}},  // looks at the first offset only
+      {'c', 0, 0, {Pad(tangent, 79)}},
+      {'c', 10, 25, {Pad(tangent, 79)}},
+      {'g', 12, 24, {Pad(transition, 79)}},
+      {'d', 10, 25, {offsets10, Pad(both, 72)}},
+      {'e', 10, 25, {offsets10, Pad(both, 72)}},
+      {'d', 10, 0, {offsets10Only, Pad(first, 55)}},
+      {'e', 10, 0, {offsets10Only, Pad(first, 55)}},
+      {'d', 0, 0, {Pad(none, 45)}},
+      {'e', 0, 0, {Pad(none, 45)}},
+      {'D', 0, 0, {Pad(none, 45)}},
+      {'D', 10, 0, {Pad(combined, 79)}},
+      {'f', 10, 0, {Pad(tangent, 65)}},
+      {'h', 12, 24, {Pad(transition, 79)}},
+  };
+  for (const auto& c : cases) {
+    TableLayout layout = SelectLayout(c.mode, c.offset1, c.offset2, noConstants);
+    EXPECT_EQ(HeadingLines(layout, ModeInfo(c.mode).printer, c.offset1, c.offset2), c.lines)
+        << c.mode << " " << c.offset1 << " " << c.offset2;
+  }
+}
+
+TEST(StationTableLayouts, VerticalHeadingsFollowTheNonZeroConstants) {
+  const std::string k1 = "  Constant#1", k2 = "  Constant#2", k3 = "  Constant#3", k4 = "  Constant#4";
+  const struct {
+    std::array<double, 4> constants;
+    std::string heading;
+    int printedLength;
+  } cases[] = {
+      {{0, 0, 0, 0}, elevation, 81},
+      {{0.5, 0, 0, 0}, elevation + k1, 81},
+      {{0.5, -1, 0, 0}, elevation + k1 + k2, 79},
+      {{0.5, -1, 2, 0}, elevation + k1 + k2 + k3, 79},
+      {{0.5, -1, 2, 3}, elevation + k1 + k2 + k3 + k4, 79},
+      // Patterns with a gap: a column for each non-zero constant, with its own number.
+      {{0, 0, 0, 3}, elevation + k4, 81},
+      {{0.5, 0, 2, 0}, elevation + k1 + k3, 79},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(HeadingLines(SelectLayout('y', 0, 0, c.constants), false, 0, 0),
+              std::vector<std::string>{Pad(c.heading, 79)});
+    EXPECT_EQ(HeadingLines(SelectLayout('z', 0, 0, c.constants), true, 0, 0),
+              std::vector<std::string>{Pad(c.heading, c.printedLength)});
+  }
+}
+
+RowValues SampleRow() {
+  RowValues row;
+  row[RowValue::Degrees] = 2;
+  row[RowValue::Minutes] = 51;
+  row[RowValue::Seconds] = 53.2437;
+  row[RowValue::Chord] = 99.9583;
+  row[RowValue::ChordMinusOs2] = 97.1;
+  row[RowValue::ChordMinusOs1] = 98.95875;
+  row[RowValue::ChordPlusOs1] = 100.9579;
+  row[RowValue::ChordPlusOs2] = 102.4573;
+  row[RowValue::Total] = 149.8594;
+  row[RowValue::TotalMinusOs2] = 146.1;
+  row[RowValue::TotalMinusOs1] = 148.3608;
+  row[RowValue::TotalPlusOs1] = 151.358;
+  row[RowValue::TotalPlusOs2] = 153.6;
+  row[RowValue::TangentX] = 99.83342;
+  row[RowValue::TangentY] = 4.99583;
+  row[RowValue::Offset] = 21;
+  row[RowValue::Distance] = 50.08992;
+  row[RowValue::TotalDistance] = 150.26976;
+  row[RowValue::Centerline] = 101.94028;
+  row[RowValue::Constant1] = 102.44028;
+  row[RowValue::Constant2] = 100.69028;
+  row[RowValue::Constant3] = 103.94028;
+  row[RowValue::Constant4] = 104.94028;
+  return row;
+}
+
+TEST(StationTableLayouts, RowLayoutsWithTheirWidths) {
+  const std::string prefix = "    11+00.00    2  51  53.24";
+  const std::string fourteen(14, ' ');
+  const struct {
+    char mode;
+    double offset1, offset2;
+    std::array<double, 4> constants;
+    std::string row;
+  } cases[] = {
+      {'a', 0, 0, noConstants, prefix + "   99.958 [  149.859]  "},
+      {'d', 0, 0, noConstants, prefix + "   99.958 [  149.859]  "},
+      {'A', 0, 0, noConstants, prefix + "   99.958 [  149.859]  "},
+      {'D', 0, 0, noConstants, prefix + "   99.958 [  149.859]  "},
+      {'a', 10, 0, noConstants, prefix + "   98.959   99.958  100.958  "},
+      {'a', 10, 25, noConstants, prefix + "   97.100   98.959   99.958  100.958  102.457  "},
+      {'d', 10, 25, noConstants, prefix + "   97.100   98.959   99.958  100.958  102.457  "},
+      {'b', 0, 0, noConstants, prefix + "  149.859  "},
+      {'e', 10, 0, noConstants, prefix + "  148.361  149.859  151.358  "},
+      {'b', 10, 25, noConstants, prefix + "  146.100  148.361  149.859  151.358  153.600  "},
+      {'A', 10, 0, noConstants, prefix + "   98.96  148.36   99.96  149.86  100.96  151.36  "},
+      {'D', 10, 25, noConstants, prefix + "   98.96  148.36   99.96  149.86  100.96  151.36  "},
+      {'c', 10, 0, noConstants, "    11+00.00" + fourteen + "  99.8334" + fourteen + "   4.9958  "},
+      {'f', 0, 0, noConstants, "    11+00.00" + fourteen + "  99.8334" + fourteen + "   4.9958  "},
+      {'g', 12, 24, noConstants, "    11+00.00       21.0000       50.0899      150.2698    "},
+      {'h', 12, 24, noConstants, "    11+00.00       21.0000       50.0899      150.2698    "},
+      {'y', 0, 0, noConstants, "    11+00.00    101.9403  "},
+      {'z', 0, 0, {0.5, 0, 0, 0}, "    11+00.00    101.9403    102.4403  "},
+      {'y', 0, 0, {0.5, -1.25, 2, 3}, "    11+00.00    101.9403    102.4403    100.6903    103.9403    104.9403  "},
+      {'y', 0, 0, {0, 0, 0, 3}, "    11+00.00    101.9403    104.9403  "},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FormatRow(SelectLayout(c.mode, c.offset1, c.offset2, c.constants), 1100, SampleRow()), c.row)
+        << c.mode << " " << c.offset1 << " " << c.offset2;
+}
+
+TEST(StationTableLayouts, StationColumnIsRightAlignedInTwelveAndGrowsWhenWider) {
+  TableLayout layout = SelectLayout('y', 0, 0, noConstants);
+  EXPECT_EQ(FormatRow(layout, 5.25, SampleRow()).substr(0, 12), "      +05.25");
+  EXPECT_EQ(FormatRow(layout, 123456789.5, SampleRow()).substr(0, 14), "1234567+89.50 ");
+}
+
+TEST(StationTableLayouts, ModesAndTheirDestinations) {
+  const std::string printed = "defDhz", screen = "abcAgy";
+  for (char mode : printed) EXPECT_TRUE(ModeInfo(mode).printer) << mode;
+  for (char mode : screen) EXPECT_FALSE(ModeInfo(mode).printer) << mode;
+  for (char mode : std::string("abcdefAD")) EXPECT_EQ(ModeInfo(mode).family, RowFamily::Deflection) << mode;
+  EXPECT_EQ(ModeInfo('h').family, RowFamily::Transition);
+  EXPECT_EQ(ModeInfo('z').family, RowFamily::Elevation);
+  EXPECT_EQ(ModeInfo('q').family, RowFamily::Unknown);
+  EXPECT_FALSE(SelectLayout('q', 0, 0, noConstants).known);
+  EXPECT_TRUE(HeadingLines(SelectLayout('q', 0, 0, noConstants), false, 0, 0).empty());
+}
+
+}  // namespace
