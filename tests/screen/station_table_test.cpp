@@ -242,6 +242,20 @@ TEST_F(StationTableTest, EscapeAtTheFirstPauseEndsTheTable) {
   EXPECT_FALSE(CancelFlag);
 }
 
+TEST_F(StationTableTest, RowsAfterAnEscapedPageAreNotWorkedOut) {
+  curveState.pvcStation = 1000;
+  curveState.grade1 = 0.01;
+  curveState.baseElevation = 100;
+  Stations(1000, 100, 30);
+  Table('y');
+  EXPECT_EQ(PageRows(14).back(), "    23+00.00    113.0000");
+  machine.Key(27);
+  session.Continue();
+  EXPECT_TRUE(session.Finished());
+  EXPECT_DOUBLE_EQ(curveState.centerlineElevation, 113.0);  // row 14 was the last
+  EXPECT_FALSE(CancelFlag);
+}
+
 TEST_F(StationTableTest, EscapeAtTheLastPauseChangesNothing) {
   Stations(1000, 100, 3);
   Table('a');
