@@ -50,11 +50,12 @@ void Note(char note) {
   }
 }
 
-// Async-signal-safe: write and tcsetattr only.
-void RestoreInHandler(bool terminalGone) {
+// Async-signal-safe: write and tcsetattr only. On a terminal that hung up
+// both fail at once, harmlessly.
+void RestoreInHandler() {
   if (!active) return;
   active = 0;
-  if (!terminalGone) WriteAll(tty.outFd, tty.leave, tty.leaveLength);
+  WriteAll(tty.outFd, tty.leave, tty.leaveLength);
   tcsetattr(tty.inFd, TCSAFLUSH, &tty.saved);
 }
 
@@ -67,7 +68,7 @@ void SetUpAgainInHandler() {
 }
 
 void OnEndingSignal(int signal) {
-  RestoreInHandler(signal == SIGHUP);
+  RestoreInHandler();
   // The handler was reset to the default action on entry; the signal is
   // delivered again as the handler returns, and ends the process as it says.
   raise(signal);
@@ -76,7 +77,7 @@ void OnEndingSignal(int signal) {
 void OnStop(int) {
   int savedErrno = errno;
   stopping = 1;
-  RestoreInHandler(false);
+  RestoreInHandler();
   signal(SIGTSTP, SIG_DFL);
   sigset_t set;
   sigemptyset(&set);
