@@ -19,10 +19,10 @@ cleanup() {
 trap cleanup EXIT
 tm() { tmux -L "$socket" "$@"; }
 
-# Waits (10 s at most) until row $1 of the pane contains $2.
+# Waits (10 s at most) until row $1 of the pane matches the pattern $2.
 wait_for() {
   for _ in $(seq 1 500); do
-    tm capture-pane -p -t 0 | sed -n "$1p" | grep -qF -- "$2" && return 0
+    tm capture-pane -p -t 0 | sed -n "$1p" | grep -qE -- "$2" && return 0
     sleep 0.02
   done
   echo "timed out waiting for '$2' on row $1" >&2
@@ -59,7 +59,7 @@ hz=$(getconf CLK_TCK)
 idle=$(awk -v t=$((after - before)) -v hz="$hz" 'BEGIN { printf "%.2f", t / hz / 10 * 100 }')
 
 tm send-keys -t 0 -H 1b 68  # Alt-H
-wait_for 2 "┌"
+wait_for 2 "┌|lqq"  # the line-drawing set shows as its letters in a capture
 opened=$(settle)
 tm send-keys -t 0 -H 1b 5b 42  # Down
 down=$(settle)
