@@ -62,6 +62,19 @@ TEST_F(TerminalSessionTest, MenuBarOnRowOneWithItsColours) {
     EXPECT_EQ(cell.background, expected.background) << "column " << expected.column;
   }
   EXPECT_NE(pane.At(80, 1).background, LightGrey);  // column 80 is not part of the bar
+  EXPECT_TRUE(pane.WaitFor([&] { return pane.ReadFile("scolor.dat") == "4\r\n2\r\n0\r\n15\r\n"; }));
+  EXPECT_EQ(RunCommand("ls " + ShellQuote(pane.directory()) + " | grep -c LPT1.PRN"), "1\n");  // opened at start
+}
+
+TEST_F(TerminalSessionTest, HungUpTerminalEndsTheProgram) {
+  int pid = 0;
+  {
+    TmuxPane pane(80, 25);
+    ASSERT_TRUE(pane.WaitForRow(1, MenuBar));
+    pid = pane.ProgramPid();
+    ASSERT_GT(pid, 0);
+  }  // the server goes, and the terminal with it
+  EXPECT_TRUE(WaitUntil([&] { return ProcessEnded(pid); })) << "still running";
 }
 
 TEST_F(TerminalSessionTest, AltHOpensHorizontalAndEscapeClosesIt) {
@@ -97,8 +110,8 @@ TEST_F(TerminalSessionTest, CtrlCEndsTheProgramAsAltXDoes) {
   ExpectRestored(pane);
 }
 
-TEST_F(TerminalSessionTest, TerminatingSignalsEndItWithTheTerminalRestored) {
-  for (int signal : {SIGTERM, SIGHUP, SIGQUIT}) {
+TEST_F(TerminalSessionTest, TerminatingAndFatalSignalsEndItWithTheTerminalRestored) {
+  for (int signal : {SIGTERM, SIGHUP, SIGQUIT, SIGINT, SIGSEGV, SIGABRT}) {
     SCOPED_TRACE("signal " + std::to_string(signal));
     TmuxPane pane(80, 25);
     ASSERT_TRUE(pane.WaitForRow(1, MenuBar));

@@ -190,6 +190,17 @@ int TmuxPane::ProgramPid() {
 }
 
 bool TmuxPane::WaitFor(const std::function<bool()>& condition, int timeoutMs) {
+  return WaitUntil(condition, timeoutMs);
+}
+
+bool ProcessEnded(int pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string pidText, name, state;
+  if (!(stat >> pidText >> name >> state)) return true;
+  return state == "Z" || state == "X";
+}
+
+bool WaitUntil(const std::function<bool()>& condition, int timeoutMs) {
   auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
   while (std::chrono::steady_clock::now() < deadline) {
     if (condition()) return true;

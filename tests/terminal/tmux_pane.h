@@ -61,6 +61,10 @@ class TmuxPane {
   int columns_;
 };
 
+// Polls until the condition holds; false after the timeout.
+bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 10000);
+// Gone, or ended and waiting for its parent to collect it.
+bool ProcessEnded(int pid);
 // Runs a shell command line; its standard output.
 std::string RunCommand(const std::string& command);
 std::string ShellQuote(const std::string& text);

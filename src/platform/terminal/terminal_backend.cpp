@@ -1,6 +1,5 @@
 #include "platform/terminal/terminal_backend.h"
 
-#include <fcntl.h>
 #include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -61,10 +60,6 @@ void TerminalBackend::Stop() {
   if (started_) {
     started_ = false;
     LeaveTerminalMode();
-  }
-  if (printerFd_ >= 0) {
-    close(printerFd_);
-    printerFd_ = -1;
   }
 }
 
@@ -219,26 +214,9 @@ void TerminalBackend::Delay(int milliseconds) {
   }
 }
 
-void TerminalBackend::PrinterOpen() {
-  if (printerFd_ >= 0) return;
-  printerFd_ = open("LPT1.PRN", O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-}
+void TerminalBackend::PrinterOpen() { printer_.Open("LPT1.PRN"); }
 
-bool TerminalBackend::PrinterWrite(std::string_view bytes) {
-  // Written through at once, so a device that fails is found on the line
-  // that fails (a report tests its first line).
-  if (printerFd_ < 0) return false;
-  const char* data = bytes.data();
-  size_t left = bytes.size();
-  while (left > 0) {
-    ssize_t n = write(printerFd_, data, left);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    data += n;
-    left -= (size_t)n;
-  }
-  return true;
-}
+bool TerminalBackend::PrinterWrite(std::string_view bytes) { return printer_.Write(bytes); }
 
 // Every byte is already in the file.
 void TerminalBackend::PrinterFlush() {}

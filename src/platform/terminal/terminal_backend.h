@@ -9,6 +9,7 @@
 #include "platform/backend.h"
 #include "platform/terminal/key_decoder.h"
 #include "platform/terminal/mouse_latch.h"
+#include "platform/terminal/printer_file.h"
 #include "platform/terminal/screen_writer.h"
 
 // The machine under the program on a real terminal: the cell buffer shown
@@ -68,5 +69,5 @@ class TerminalBackend : public PlatformBackend {
   int rows_ = 0;
   bool started_ = false;
   bool outputGone_ = false;
-  int printerFd_ = -1;
+  PrinterFile printer_;
 };

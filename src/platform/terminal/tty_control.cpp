@@ -28,6 +28,9 @@ struct TtyState {
 };
 
 TtyState tty;
+// The program has the terminal (between enter and leave).
+volatile sig_atomic_t owned = 0;
+// Its modes are set: cleared by every restoration, so none runs twice.
 volatile sig_atomic_t active = 0;
 volatile sig_atomic_t stopping = 0;
 
@@ -60,7 +63,7 @@ void RestoreInHandler() {
 }
 
 void SetUpAgainInHandler() {
-  if (active) return;
+  if (!owned || active) return;
   tcsetattr(tty.inFd, TCSAFLUSH, &tty.raw);
   WriteAll(tty.outFd, tty.enter, tty.enterLength);
   active = 1;
@@ -98,7 +101,7 @@ void OnContinue(int) {
   int savedErrno = errno;
   // After SIGSTOP, which cannot be caught, the shell may have changed the
   // modes: set them again. After SIGTSTP the stop handler does it.
-  if (!stopping) {
+  if (!stopping && owned) {
     active = 0;
     SetUpAgainInHandler();
   }
@@ -184,20 +187,26 @@ bool EnterTerminalMode(int inFd, int outFd, const std::string& enterBytes, const
     return false;
   }
   WriteAll(outFd, tty.enter, tty.enterLength);
+  owned = 1;
   active = 1;
   return true;
 }
 
 void LeaveTerminalMode() {
-  if (!active) return;
+  if (!owned) return;
   // No handler may restore it a second time meanwhile.
   sigset_t all, old;
   sigfillset(&all);
   sigprocmask(SIG_BLOCK, &all, &old);
+  owned = 0;
   active = 0;
   WriteAll(tty.outFd, tty.leave, tty.leaveLength);
   DrainInput();
   tcsetattr(tty.inFd, TCSAFLUSH, &tty.saved);
+  for (int signal : EndingSignals) Install(signal, SIG_DFL, 0);
+  Install(SIGTSTP, SIG_DFL, 0);
+  Install(SIGCONT, SIG_DFL, 0);
+  Install(SIGWINCH, SIG_DFL, 0);
   sigprocmask(SIG_SETMASK, &old, nullptr);
 }
 
