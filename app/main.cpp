@@ -1,6 +1,52 @@
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <string>
+
+#include "platform/backend.h"
+#include "platform/terminal/terminal_backend.h"
+#include "platform/terminal/tty_control.h"
+#include "shell/program.h"
+
+namespace {
+
+void RestoreAtExit() { LeaveTerminalMode(); }
+
+[[noreturn]] void RestoreAndAbort() {
+  LeaveTerminalMode();
+  std::abort();
+}
+
+}  // namespace
 
 int main() {
-  std::fputs("curvecalc: the terminal is not wired up yet\n", stderr);
-  return 1;
+  if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
+    std::fputs("curvecalc: standard input and output must be a terminal\n", stderr);
+    return 1;
+  }
+  TerminalBackend terminal;
+  std::string error;
+  if (!terminal.Start(error)) {
+    terminal.Stop();
+    std::fprintf(stderr, "curvecalc: %s\n", error.c_str());
+    return 1;
+  }
+  std::atexit(RestoreAtExit);
+  std::set_terminate(RestoreAndAbort);
+  SetBackend(&terminal);
+  int code = 0;
+  try {
+    RunProgram();
+  } catch (const ProgramExit& exit) {
+    code = exit.code;
+  } catch (const std::exception& failure) {
+    terminal.Stop();
+    std::fprintf(stderr, "curvecalc: %s\n", failure.what());
+    return 1;
+  }
+  terminal.Stop();
+  SetBackend(nullptr);
+  return code;
 }

@@ -1,1 +1,222 @@
-// The terminal backend lives in this folder.
+#include "platform/terminal/terminal_backend.h"
+
+#include <langinfo.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <clocale>
+#include <cstdlib>
+
+#include "platform/crt.h"
+#include "platform/terminal/terminal_caps.h"
+#include "platform/terminal/tty_control.h"
+
+namespace {
+
+constexpr int InFd = 0;
+constexpr int OutFd = 1;
+// A lone ESC is Escape after this long; a started sequence gets longer.
+constexpr int LoneEscapeMs = 20;
+constexpr int SequenceMs = 100;
+// How long an idle poll sleeps: a key still wakes it at once.
+constexpr int IdleWaitMs = 50;
+constexpr int CtrlC = 3;
+
+const char SmallNotice[] = "curvecalc needs a terminal of at least 80 x 25";
+
+std::string LocaleCodeset() {
+  std::string previous = std::setlocale(LC_CTYPE, nullptr);
+  std::string codeset;
+  if (std::setlocale(LC_CTYPE, "") != nullptr) codeset = nl_langinfo(CODESET);
+  std::setlocale(LC_CTYPE, previous.c_str());
+  return codeset;
+}
+
+std::string Environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? value : "";
+}
+
+}  // namespace
+
+TerminalBackend::~TerminalBackend() { Stop(); }
+
+bool TerminalBackend::Start(std::string& error) {
+  std::string term = Environment("TERM");
+  TerminalCaps caps = LookUpTerminalCaps(term.c_str());
+  GlyphSet glyphs = ChooseGlyphs(caps, term, LocaleCodeset(), Environment("CURVECALC_GLYPHS"));
+  writer_ = ScreenWriter(WriterOptions{glyphs, caps.colors >= 16});
+  decoder_.SetExtraKeys(caps.keys);
+  if (!EnterTerminalMode(InFd, OutFd, EnterBytes(caps), LeaveBytes(caps), error)) return false;
+  started_ = true;
+  repaint_ = true;
+  CheckSize();
+  return true;
+}
+
+void TerminalBackend::Stop() {
+  if (started_) {
+    started_ = false;
+    LeaveTerminalMode();
+  }
+}
+
+void TerminalBackend::Output(const std::string& bytes) {
+  const char* data = bytes.data();
+  size_t left = bytes.size();
+  while (left > 0 && !outputGone_) {
+    ssize_t n = write(OutFd, data, left);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno == EAGAIN) {
+      pollfd fd{OutFd, POLLOUT, 0};
+      poll(&fd, 1, 100);
+      continue;
+    }
+    if (n <= 0) {
+      outputGone_ = true;  // hung up: nothing more can be shown
+      return;
+    }
+    data += n;
+    left -= (size_t)n;
+  }
+}
+
+void TerminalBackend::CheckSize() {
+  winsize size{};
+  if (ioctl(OutFd, TIOCGWINSZ, &size) != 0 || size.ws_col == 0 || size.ws_row == 0) {
+    tooSmall_ = false;  // unknown: assume it fits
+    return;
+  }
+  if (size.ws_col != columns_ || size.ws_row != rows_) repaint_ = true;
+  columns_ = size.ws_col;
+  rows_ = size.ws_row;
+  tooSmall_ = columns_ < ScreenColumns || rows_ < ScreenRows;
+  if (tooSmall_) {
+    Output(std::string("\x1B[0m\x1B[H\x1B[2J") + SmallNotice);
+    repaint_ = true;
+  }
+}
+
+int TerminalBackend::EscapeWaitLeft() const {
+  if (!decoder_.HasPartial()) return -1;
+  int limit = decoder_.PartialIsShort() ? LoneEscapeMs : SequenceMs;
+  auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - lastInput_).count();
+  return waited >= limit ? 0 : (int)(limit - waited);
+}
+
+void TerminalBackend::TakeNotes() {
+  char notes[64];
+  ssize_t n;
+  while ((n = read(SignalNotePipe(), notes, sizeof notes)) > 0) {
+    for (ssize_t i = 0; i < n; ++i) {
+      if (notes[i] == ContinueNote) {
+        repaint_ = true;
+        columns_ = rows_ = 0;
+      }
+    }
+    CheckSize();
+  }
+}
+
+void TerminalBackend::Deliver(std::vector<InputEvent>& events) {
+  for (const InputEvent& event : events) {
+    if (event.isMouse) {
+      mouse_.Apply(event.mouse);
+    } else if (event.key == CtrlC) {
+      ExitProgram(0);  // as Alt-X at the bar, from anywhere
+    } else {
+      keys_.push_back(event.key);
+    }
+  }
+  events.clear();
+}
+
+bool TerminalBackend::Pump(int timeoutMs) {
+  int escapeLeft = EscapeWaitLeft();
+  if (escapeLeft >= 0 && (timeoutMs < 0 || escapeLeft < timeoutMs)) timeoutMs = escapeLeft;
+  pollfd fds[2] = {{InFd, POLLIN, 0}, {SignalNotePipe(), POLLIN, 0}};
+  int ready = poll(fds, 2, timeoutMs);
+  if (ready < 0 && errno != EINTR) ExitProgram(1);
+  std::vector<InputEvent> events;
+  bool arrived = false;
+  if (ready > 0 && fds[1].revents) TakeNotes();
+  if (ready > 0 && fds[0].revents) {
+    char buffer[4096];
+    ssize_t n = read(InFd, buffer, sizeof buffer);
+    if (n > 0) {
+      decoder_.Feed(std::string_view(buffer, (size_t)n), events);
+      lastInput_ = Clock::now();
+      arrived = true;
+    } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
+      ExitProgram(1);  // end of input or a hung-up terminal: nothing more can come
+    }
+  }
+  if (!arrived && EscapeWaitLeft() == 0) decoder_.Expire(events);
+  Deliver(events);
+  return arrived;
+}
+
+size_t TerminalBackend::Present() {
+  if (tooSmall_ || outputGone_) return 0;
+  if (!repaint_ && ScreenGeneration() == presentedGeneration_) return 0;
+  std::string out;
+  if (repaint_) {
+    out = "\x1B[0m\x1B[H\x1B[2J";
+    writer_.Invalidate();
+    repaint_ = false;
+  }
+  presentedGeneration_ = ScreenGeneration();
+  writer_.Present(CaptureScreen(), out);
+  Output(out);
+  return out.size();
+}
+
+bool TerminalBackend::KeyPressed() {
+  mouse_.BeginPoll();
+  if (!keys_.empty()) return true;
+  bool arrived = Pump(0);
+  if (keys_.empty()) {
+    // Nothing came and nothing changed: the program is idle, and may sleep
+    // until input.
+    if (Present() == 0 && !arrived) Pump(IdleWaitMs);
+  }
+  if (!keys_.empty()) return true;
+  mouse_.Offer();
+  return false;
+}
+
+int TerminalBackend::ReadKey() {
+  mouse_.BeginPoll();
+  bool waited = false;
+  while (keys_.empty()) {
+    Present();
+    Pump(-1);
+    waited = true;
+  }
+  // A press that came while the program waited for a key alone lasts only
+  // until the next poll.
+  if (waited) mouse_.Offer();
+  int key = keys_.front();
+  keys_.pop_front();
+  return key;
+}
+
+void TerminalBackend::Delay(int milliseconds) {
+  mouse_.BeginPoll();
+  Present();
+  auto deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
+  for (;;) {
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    if (left <= 0) break;
+    Pump((int)left);  // keys typed meanwhile are kept
+  }
+}
+
+void TerminalBackend::PrinterOpen() { printer_.Open("LPT1.PRN"); }
+
+bool TerminalBackend::PrinterWrite(std::string_view bytes) { return printer_.Write(bytes); }
+
+// Every byte is already in the file.
+void TerminalBackend::PrinterFlush() {}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The printer device "LPT1" as a file: opened once for appending, every byte
+// written through as it comes (CR LF line ends and form feeds untouched), so
+// the file is always complete and a failing write is seen on the line that
+// fails. The file is ready for `lp -o raw LPT1.PRN`.
+class PrinterFile {
+ public:
+  PrinterFile() = default;
+  PrinterFile(const PrinterFile&) = delete;
+  PrinterFile& operator=(const PrinterFile&) = delete;
+  ~PrinterFile();
+
+  // Does nothing when already open; a failure makes every write fail.
+  void Open(const std::string& path);
+  bool Write(std::string_view bytes);
+
+ private:
+  int fd_ = -1;
+};
