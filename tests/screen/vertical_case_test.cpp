@@ -192,6 +192,26 @@ TEST_F(VerticalCaseTest, CtrlEnterSendsTheReportAndTheTableToThePrinter) {
   EXPECT_EQ(bytes.substr(bytes.size() - 3), "\f\r\n");
 }
 
+// A failed printer shows its box for the report and again for the table; the
+// case still goes through its stations and ends.
+TEST_F(VerticalCaseTest, WithoutAPrinterTheCaseShowsTheBoxAndGoesOn) {
+  machine.failPrinterFromWrite = 1;
+  Open('a');
+  machine.Key(10).Pause(50).Type(referenceFacts).Type("0\r");
+  Go();
+  EXPECT_EQ(Text(23, 3, 44), "│                       Check Your Printer");
+  machine.Pause(50).Key(13);
+  Go();
+  EXPECT_EQ(Text(15, 3, 38), "Do you need intermediate stations?  ");
+  machine.Type("n");
+  Go();
+  EXPECT_EQ(Text(24, 3, 42), "│                         Printer Error!");
+  machine.Pause(50).Key(13);
+  Go();
+  EXPECT_TRUE(Closed());
+  EXPECT_EQ(machine.printerBytes, "");
+}
+
 TEST_F(VerticalCaseTest, RightClickOnAnItemRunsItForThePrinter) {
   Open('a');
   machine.Click(60, 5, HeadlessBackend::RightButton);  // g1:length:point
@@ -264,6 +284,28 @@ TEST_F(VerticalCaseTest, EscapeInTheStationsDialogAsksGradeConstantFourAgain) {
                                   "    12+00.00    102.5000    103.0000    102.7500    102.3750    103.5000",
                                   "    13+00.00    102.6250    103.1250    102.8750    102.5000    103.6250",
                                   "    14+00.00    102.0000    102.5000    102.2500    101.8750    103.0000",
+                              }));
+}
+
+TEST_F(VerticalCaseTest, IntermediateStationsBetweenPvcAndPvtJoinTheTable) {
+  Open('a');
+  machine.Key(13).Pause(50).Type(referenceFacts).Type("0\r");
+  Go();
+  machine.Pause(50).Key(13).Pause(50).Type("y15\r");
+  Go();
+  EXPECT_NE(Row(15).find("Station is not between PVC & PVT"), std::string::npos);
+  machine.Pause(50).Key(13).Pause(50).Type("y11+25\r");
+  Go();
+  EXPECT_EQ(Text(15, 3, 38), "Any more intermediate stations?     ");
+  machine.Type("n");
+  Go();
+  EXPECT_EQ(TableRows(6, 24), (std::vector<std::string>{
+                                  "    10+00.00    100.0000",
+                                  "    11+00.00    101.6250",
+                                  "    11+25.00    101.9141",
+                                  "    12+00.00    102.5000",
+                                  "    13+00.00    102.6250",
+                                  "    14+00.00    102.0000",
                               }));
 }
 
