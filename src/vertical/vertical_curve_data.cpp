@@ -1,0 +1,46 @@
+#include "vertical/vertical_curve_data.h"
+
+#include "entry/station_notation.h"
+#include "geometry/real_format.h"
+#include "vertical/vertical_solver.h"
+
+namespace {
+
+std::string Station10(double station) {
+  std::string text = FormatStation(station);
+  if (text.size() < 10) text.insert(0, 10 - text.size(), ' ');
+  return text;
+}
+
+std::string Percent(double fraction) { return FormatReal((double)((long double)fraction * 100.0L), 10, 4); }
+
+}  // namespace
+
+double TurningPointStation(const CurveState& c) {
+  return (double)((long double)c.pvcStation + c.turningPointDistance);
+}
+
+std::vector<std::string> VerticalCurveDataLines(const CurveState& c) {
+  std::vector<std::string> lines = {
+      "                            Vertical Curve Data              ",
+      "PVC Station = " + Station10(c.pvcStation) + " and PVC Grade = " + FormatReal(c.pvcElevation, 10, 4),
+      "PVI Station = " + Station10(c.pviStation) + " and PVI Grade = " + FormatReal(c.pviElevation, 10, 4),
+      "PVT Station = " + Station10(c.pvtStation) + " and PVT Grade = " + FormatReal(c.pvtElevation, 10, 4),
+      "",
+      "Beginning Gradient in % = " + Percent(c.grade1),
+      "   Ending Gradient in % = " + Percent(c.grade2),
+      "",
+      "        Length of Curve = " + FormatReal(c.verticalLength, 10, 4),
+      "",
+  };
+  if (HasTurningPoint(c)) {
+    lines.push_back("Station of Point of Inflection = " + Station10(TurningPointStation(c)));
+    lines.push_back("  Grade of Point of Inflection = " + FormatReal(TurningPointElevation(c), 10, 4));
+  } else {
+    lines.push_back("Curve does not have a high or low point");
+  }
+  lines.push_back("");
+  lines.push_back("     Middle Ordinate = " + FormatReal(c.verticalMiddleOrdinate, 10, 4));
+  lines.push_back("Rate of Grade Change = " + FormatReal(c.rateOfGradeChange, 10, 8));
+  return lines;
+}

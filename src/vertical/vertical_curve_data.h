@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/curve_state.h"
+
+// The station of the high or low point: the PVC plus the distance to the
+// zero slope.
+double TurningPointStation(const CurveState& curve);
+
+// The "Vertical Curve Data" report of a solved curve (grades as fractions),
+// from its title to the rate of grade change, the empty lines included; the
+// screen's rule and the printer's form feed are the caller's.
+std::vector<std::string> VerticalCurveDataLines(const CurveState& curve);

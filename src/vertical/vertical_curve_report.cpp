@@ -1,0 +1,38 @@
+#include "vertical/vertical_curve_report.h"
+
+#include <string>
+#include <vector>
+
+#include "core/shared_state.h"
+#include "entry/printer_output.h"
+#include "platform/crt.h"
+#include "shell/mouse.h"
+#include "shell/screen_regions.h"
+#include "vertical/vertical_curve_data.h"
+#include "vertical/vertical_solver.h"
+
+void PrintVerticalCurveData(bool toPrinter) {
+  if (HasTurningPoint(curveState)) curveState.turningPointStation = TurningPointStation(curveState);
+  std::vector<std::string> lines = VerticalCurveDataLines(curveState);
+  HidePointer();
+  if (toPrinter) {
+    PrinterReport printer;
+    for (const std::string& line : lines)
+      if (!printer.Line(line)) return;  // the box was shown; the case goes on to its table
+    printer.FormFeed();
+    return;
+  }
+  ClearWorkArea();
+  HidePointer();
+  ClearWindowBlack();
+  std::string rule;
+  for (int i = 0; i < 79; ++i) rule += "═";
+  // The rule fills the window's width: the cursor wraps, and the line break
+  // leaves an empty row before the title.
+  Write(rule);
+  WriteLn();
+  for (const std::string& line : lines) {
+    Write(line);
+    WriteLn();
+  }
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/codes.h"
+#include "core/curve_state.h"
+
+// The point of the curve known with its elevation, by the letter of its item
+// in the Vertical pull-down.
+enum class VerticalAnchor : char { Pvc = 'a', Pvi = 'b', Pvt = 'c' };
+
+// The three further facts known besides the anchor.
+enum class VerticalVariant {
+  GradesLength = 1,           // g1:g2:length
+  GradesPoint = 2,            // g1:g2:point
+  FirstGradeLengthPoint = 3,  // g1:length:point
+  SecondGradeLengthPoint = 4  // g2:length:point
+};
+
+// What a solve answers, as message codes; the flow shows all but None.
+namespace VerticalFault {
+inline constexpr MessageCode None = 0;
+inline constexpr MessageCode Overflow = 'f';               // 102: back to the increment entry
+inline constexpr MessageCode ErrorInData = 'n';            // 110: the case ends
+inline constexpr MessageCode PointAtPvc = 'v';             // 118
+inline constexpr MessageCode LengthNotPositive = 'w';      // 119
+inline constexpr MessageCode NegativePvc = 'x';            // 120
+inline constexpr MessageCode PointAtOrBeforePvc = 'y';     // 121
+}  // namespace VerticalFault
+
+// A vertical curve is laid out in at most this many increments, which leaves
+// room in the station list for intermediate stations.
+inline constexpr double VerticalIncrementLimit = 900.0;
+
+bool VerticalIncrementOverflows(double pvcStation, double pvtStation, double increment);
+
+// The result of a solve: the curve, or the fault that stopped it (then the
+// curve is only the facts as given).
+struct VerticalSolution {
+  MessageCode fault = VerticalFault::None;
+  CurveState curve;
+};
+
+// From the entered facts in facts (grades in percent): the missing grade
+// (in percent) or length, the three stations checked against the increment
+// limit, the elevations, and the elements every case derives, after which the
+// grades are decimal fractions. A solve never yields a value that is not a
+// finite number: such input answers ErrorInData.
+VerticalSolution SolveVerticalCurve(const CurveState& facts, VerticalAnchor anchor, VerticalVariant variant);
+
+// Grades to fractions, then the middle ordinate, the rate of grade change, the
+// distance from the PVC to the zero slope (-10 when the grades are equal) and
+// the curve's elevation at the PVC worked back from the PVI.
+void DeriveVerticalElements(CurveState& curve);
+
+// The curve has a high or low point between its ends.
+bool HasTurningPoint(const CurveState& curve);
+
+// The elevation of the high or low point.
+double TurningPointElevation(const CurveState& curve);
