@@ -79,7 +79,8 @@ SpiralCurve ComputeSpiralCurve(const SpiralInputs& in) {
   const long double lt = c.longTangent, sh = c.shortTangent;
   c.spiralChord = (double)std::sqrt((long double)Power(c.longTangent, 2) + Power(c.shortTangent, 2) -
                                     2.0L * lt * sh * std::cos(Pi - (long double)t));
-  if (!AllFinite(c)) c.fault = SpiralFault::NotFinite;
+  if (!AllFinite(c) || !(c.scStation > c.tsStation) || !(c.stStation > c.csStation))
+    c.fault = SpiralFault::Unrepresentable;
   return c;
 }
 

@@ -17,8 +17,9 @@ enum class SpiralFault {
   // The spirals alone turn more than the deflection: the circular arc would
   // run backwards and the CS fall before the SC.
   SpiralsExceedDelta,
-  // Values too large or too small to give finite results.
-  NotFinite,
+  // Values too large or too small to give finite results, or stations so
+  // large that a spiral's length vanishes beside them.
+  Unrepresentable,
 };
 
 struct SpiralCurve {

@@ -75,7 +75,8 @@ bool EnterSpiral(SpiralCurve& curve) {
       case Stage::Compute:
         curve = ComputeSpiralCurve({cs.piStation, cs.delta, cs.degreeOfCurve, cs.spiralLength});
         if (curve.fault != SpiralFault::None) {
-          // Spirals turning more than the deflection leave no circular arc.
+          // Spirals turning more than the deflection leave no circular arc;
+          // the user shortens them (or the curve was beyond numbers).
           ShowMessage(ErrorInData);
           stage = Stage::Length;
           break;

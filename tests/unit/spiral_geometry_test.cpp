@@ -65,6 +65,11 @@ TEST(SpiralCurveTest, PiCloserToZeroThanTheTangentGivesATsBeforeZero) {
   EXPECT_EQ(lines[7], "  TS:              -1+07.41 Tangent Spiral                       ");
 }
 
+TEST(SpiralCurveTest, AStationTooLargeToHoldTheSpiralIsRefused) {
+  // 200 ft vanish beside 1e30 ft: the TS and the SC would be one station.
+  EXPECT_EQ(ComputeSpiralCurve({1.0e30, 30.0, 5.0, 200.0}).fault, SpiralFault::Unrepresentable);
+}
+
 TEST(SpiralCurveTest, OverflowIsMoreThanAThousandIncrements) {
   EXPECT_FALSE(StationsOverflow(0.0, 1000.0, 1.0));
   EXPECT_TRUE(StationsOverflow(0.0, 1000.5, 1.0));
