@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "geometry/real_format.h"
@@ -12,6 +13,8 @@ struct HeronCase {
   bool valid;
   const char* area;
 };
+
+void PrintTo(const HeronCase& k, std::ostream* out) { *out << k.a << ", " << k.b << ", " << k.c; }
 
 class HeronTest : public ::testing::TestWithParam<HeronCase> {};
 
