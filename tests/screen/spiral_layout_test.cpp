@@ -301,13 +301,16 @@ TEST_F(SpiralMenuTest, ToThePrinterWithNothingOnTheScreen) {
   EXPECT_EQ(machine.printerBytes, examplePrinted);
 }
 
-TEST_F(SpiralMenuTest, EscapeAtThePiPromptLeavesToolsOpen) {
+TEST_F(SpiralMenuTest, EscapeAtThePiPromptEndsTheLayout) {
   HeadlessSession session(machine);
   ChooseSpiral(13);
   machine.Key(27).Pause(50);
   session.Start([] { RunProgram(); });
   EXPECT_FALSE(session.Finished());
   EXPECT_TRUE(RowsBlank(13, 21));
+  EXPECT_EQ(machine.printerBytes, "");
+  // Nothing was asked after the PI.
+  EXPECT_EQ(curveState.spiralLength, 0.0);
 }
 
 }  // namespace
