@@ -35,3 +35,5 @@ bool PrinterReport::FormFeed() {
   Backend().PrinterFlush();
   return sent;
 }
+
+bool PrinterReport::PageBreak() { return Send("\f"); }

@@ -15,6 +15,8 @@ class PrinterReport {
   bool Line(std::string_view text = {});
   // The form feed that ejects the page; ends the report.
   bool FormFeed();
+  // A form feed alone, with no line end: a page break inside a table.
+  bool PageBreak();
   bool Failed() const { return failed_; }
 
  private:

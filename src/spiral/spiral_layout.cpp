@@ -1,3 +1,184 @@
 #include "spiral/spiral_layout.h"
 
-void SpiralCurveLayout(bool) {}
+#include <string>
+
+#include "core/shared_state.h"
+#include "entry/angle_entry.h"
+#include "entry/help_lines.h"
+#include "entry/messages.h"
+#include "entry/printer_output.h"
+#include "entry/value_entry.h"
+#include "platform/crt.h"
+#include "shell/menu_state.h"
+#include "shell/mouse.h"
+#include "shell/screen_regions.h"
+#include "spiral/spiral_geometry.h"
+#include "spiral/spiral_report.h"
+#include "stations/station_list_builder.h"
+
+namespace {
+
+constexpr MessageCode ErrorInData = 110;
+constexpr MessageCode StationOverflow = 102;
+constexpr HelpCode EnteringHelp = 107;
+constexpr HelpCode LeavingHelp = 108;
+constexpr int ScreenPageRows = 14;
+constexpr int PrinterPageRows = 55;
+
+// The report and the tables go either to the screen or, with nothing shown,
+// to the printer; one printed report covers all three, so a printer failure
+// anywhere ends the whole output.
+struct Output {
+  bool toPrinter;
+  PrinterReport printer;
+
+  bool Line(const std::string& text) {
+    if (toPrinter) return printer.Line(text);
+    HidePointer();
+    Write(text);
+    WriteLn();
+    ShowPointer();
+    return true;
+  }
+};
+
+// Asks the five values; false when the user escaped at the PI prompt. A
+// refused curve or too many stations send the user back as they say.
+bool EnterSpiral(SpiralCurve& curve) {
+  enum class Stage { Pi, Delta, Degree, Length, Increment, Compute };
+  CurveState& cs = curveState;
+  Stage stage = Stage::Pi;
+  for (;;) {
+    switch (stage) {
+      case Stage::Pi:
+        EnterValue(cs.piStation, CancelFlag, false, 'h', false, false);
+        if (CancelFlag) return false;
+        stage = Stage::Delta;
+        break;
+      case Stage::Delta:
+        EnterDmsAngle(cs.deltaDms.degrees, cs.deltaDms.minutes, cs.deltaDms.seconds, cs.delta, 'a', CancelFlag, false);
+        stage = CancelFlag ? Stage::Pi : Stage::Degree;
+        break;
+      case Stage::Degree:
+        EnterDmsAngle(cs.degreeDms.degrees, cs.degreeDms.minutes, cs.degreeDms.seconds, cs.degreeOfCurve, 'b',
+                      CancelFlag, false);
+        stage = CancelFlag ? Stage::Delta : Stage::Length;
+        break;
+      case Stage::Length:
+        EnterValue(cs.spiralLength, CancelFlag, false, 'P', true, false);
+        stage = CancelFlag ? Stage::Degree : Stage::Increment;
+        break;
+      case Stage::Increment:
+        EnterValue(cs.increment, CancelFlag, true, 'j', true, false);
+        stage = CancelFlag ? Stage::Length : Stage::Compute;
+        break;
+      case Stage::Compute:
+        curve = ComputeSpiralCurve({cs.piStation, cs.delta, cs.degreeOfCurve, cs.spiralLength});
+        if (curve.fault != SpiralFault::None) {
+          // Spirals turning more than the deflection leave no circular arc;
+          // the user shortens them (or the curve was beyond numbers).
+          ShowMessage(ErrorInData);
+          stage = Stage::Length;
+          break;
+        }
+        cs.radius = curve.radius;
+        cs.delta = curve.deltaRadians;
+        if (StationsOverflow(curve.tsStation, curve.scStation, cs.increment)) {
+          ShowMessage(StationOverflow);
+          stage = Stage::Pi;
+          break;
+        }
+        return true;
+    }
+  }
+}
+
+// False when the printer failed.
+bool ShowReport(const SpiralCurve& curve, Output& out) {
+  ClearLowerArea();
+  ClearHelpArea();
+  ClearWorkArea();
+  Window(1, 1, 80, 20);
+  GotoXY(1, 2);
+  const CurveState& cs = curveState;
+  for (const std::string& line : SpiralReportLines(curve, cs.piStation, cs.deltaDms, cs.degreeDms, out.toPrinter))
+    if (!out.Line(line)) return false;
+  if (out.toPrinter) return out.printer.FormFeed();
+  bool ignored = false;
+  WaitKeyOrButton(ignored);
+  return true;
+}
+
+void ShowPauseBox() {
+  HidePointer();
+  for (const char* line : {"╔═══════════════════════════╗", "║  Hit any key to continue! ║", "╚═══════════════════════════╝"}) {
+    Write(line);
+    WriteLn();
+  }
+  ShowPointer();
+}
+
+// One layout table: the entering spiral from the TS to the SC, or the leaving
+// spiral from the ST back to the CS. False when the printer failed.
+bool ShowLayoutTable(const SpiralCurve& curve, bool leaving, Output& out) {
+  CurveState& cs = curveState;
+  const double first = leaving ? curve.csStation : curve.tsStation;
+  const double last = leaving ? curve.stStation : curve.scStation;
+  const int count = BuildStationList(cs.increment, first, last, true, cs.firstSubchord, cs.lastSubchord);
+  cs.stationCount = (std::int16_t)count;
+  ClearLowerArea();
+  ClearHelpArea();
+  ShowHelp(leaving ? LeavingHelp : EnteringHelp);
+
+  Window(1, 1, 80, 20);
+  GotoXY(1, 2);
+  if (!out.Line(SpiralTableHeading())) return false;
+  Window(1, 3, 80, 20);
+  ClearWindowBlack();
+  CancelFlag = false;
+
+  SpiralRowCarry carry;
+  int pageRows = 0;
+  for (int i = 1; i <= count; ++i) {
+    const double s = leaving ? stationList[count + 1 - i] : stationList[i];
+    const double l = leaving ? curve.stStation - s : s - curve.tsStation;
+    const SpiralRow row = ComputeSpiralRow(curve, l, carry);
+    if (!out.Line(SpiralRowText(s, row))) return false;
+    ++pageRows;
+    const bool lastRow = i == count;
+    if (out.toPrinter) {
+      if (pageRows == PrinterPageRows) {
+        pageRows = 0;
+        if (!out.printer.PageBreak()) return false;
+      }
+      if (lastRow && !out.printer.PageBreak()) return false;
+      continue;
+    }
+    if (pageRows == ScreenPageRows || lastRow) {
+      ShowPauseBox();
+      WaitKeyOrButton(CancelFlag);
+      ClearWindowBlack();
+      // Escape ends this table only.
+      if (pageRows == ScreenPageRows && CancelFlag) break;
+      pageRows = 0;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+void SpiralCurveLayout(bool toPrinter) {
+  SpiralCurve curve;
+  if (!EnterSpiral(curve)) {
+    ClearWorkArea();
+    ClearLowerArea();
+    ClearHelpArea();
+    menuKey = Key::StayOpen;
+    return;
+  }
+  Output out{toPrinter, {}};
+  if (!ShowReport(curve, out)) return;
+  if (!ShowLayoutTable(curve, false, out)) return;
+  ShowLayoutTable(curve, true, out);
+}

@@ -1,5 +1,116 @@
 #include "tools/area_tools.h"
 
-void HeronsFormula() {}
-void SectorArea() {}
-void AnnulusArea() {}
+#include <cmath>
+
+#include "core/shared_state.h"
+#include "entry/angle_entry.h"
+#include "entry/messages.h"
+#include "entry/value_entry.h"
+#include "shell/screen_regions.h"
+#include "tools/area_formulas.h"
+
+namespace {
+
+constexpr MessageCode ErrorInData = 110;
+constexpr MessageCode TriangleResult = 68;
+constexpr MessageCode AreaResult = 69;
+
+void ClearBoxAndBand() {
+  ClearLowerArea();
+  ClearHelpArea();
+}
+
+void ClearEverything() {
+  ClearWorkArea();
+  ClearLowerArea();
+  ClearHelpArea();
+}
+
+bool EnterDelta() {
+  DmsAngle& typed = curveState.deltaDms;
+  EnterDmsAngle(typed.degrees, typed.minutes, typed.seconds, curveState.delta, 'a', CancelFlag, false);
+  return !CancelFlag;
+}
+
+// The area, or Error in Data should the lengths be too large for a number.
+void ShowArea(double area) {
+  curveState.areaResult = area;
+  ShowMessage(std::isfinite(area) ? AreaResult : ErrorInData);
+}
+
+}  // namespace
+
+void HeronsFormula() {
+  CurveState& cs = curveState;
+  struct Side {
+    double* value;
+    PromptCode prompt;
+  };
+  const Side sides[] = {{&cs.sideOne, 'M'}, {&cs.sideTwo, 'N'}, {&cs.sideThree, 'O'}};
+  int k = 0;
+  while (k < 3) {
+    EnterValue(*sides[k].value, CancelFlag, true, sides[k].prompt, true, false);
+    ClearBoxAndBand();
+    if (!CancelFlag) {
+      ++k;
+    } else if (k == 0) {
+      return;
+    } else {
+      --k;
+    }
+  }
+  const HeronResult heron = HeronArea(cs.sideOne, cs.sideTwo, cs.sideThree);
+  cs.semiPerimeter = heron.semiPerimeter;
+  if (!heron.valid) {
+    ShowMessage(ErrorInData);
+  } else {
+    cs.triangleArea = heron.area;
+    ShowMessage(TriangleResult);
+  }
+  ClearBoxAndBand();
+}
+
+void SectorArea() {
+  CurveState& cs = curveState;
+  for (;;) {
+    EnterValue(cs.radius, CancelFlag, false, 'b', true, false);
+    if (CancelFlag) break;
+    if (!EnterDelta()) continue;
+    ShowArea(SectorAreaOf(cs.radius, cs.delta));
+    break;
+  }
+  ClearEverything();
+}
+
+void AnnulusArea() {
+  CurveState& cs = curveState;
+  enum class Stage { Radius1, Radius2, Delta } stage = Stage::Radius1;
+  for (;;) {
+    if (stage == Stage::Radius1) {
+      EnterValue(cs.radius1, CancelFlag, false, 'Q', true, false);
+      if (CancelFlag) break;
+      stage = Stage::Radius2;
+    } else if (stage == Stage::Radius2) {
+      EnterValue(cs.radius2, CancelFlag, false, 'R', true, false);
+      if (CancelFlag) {
+        stage = Stage::Radius1;
+        continue;
+      }
+      // Inner radius first, whichever order they came in.
+      if (cs.radius1 > cs.radius2) {
+        cs.radius = cs.radius1;
+        cs.radius1 = cs.radius2;
+        cs.radius2 = cs.radius;
+      }
+      stage = Stage::Delta;
+    } else {
+      if (!EnterDelta()) {
+        stage = Stage::Radius2;
+        continue;
+      }
+      ShowArea(AnnulusAreaOf(cs.radius1, cs.radius2, cs.delta));
+      break;
+    }
+  }
+  ClearEverything();
+}
