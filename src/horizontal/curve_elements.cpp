@@ -1,3 +1,34 @@
 #include "horizontal/curve_elements.h"
 
-void ComputeCurveElements() {}
+#include <cmath>
+
+#include "core/shared_state.h"
+#include "geometry/angles.h"
+
+CurveElements ElementsOf(double radius, double delta) {
+  CurveElements e{};
+  const long double r = radius;
+  const double half = (double)(delta * DegToRad / 2.0L);
+  e.degreeOfCurve = (double)(ArcDefinitionConstant / r);
+  DecimalToDms(e.degreeOfCurve, e.degreeDms.degrees, e.degreeDms.minutes, e.degreeDms.seconds);
+  DecimalToDms(delta, e.deltaDms.degrees, e.deltaDms.minutes, e.deltaDms.seconds);
+  e.tangent = (double)(Tan(half) * r);
+  e.external = (double)((1.0L / std::cos((long double)half) - 1.0L) * r);
+  e.middleOrdinate = (double)((1.0L - std::cos((long double)half)) * r);
+  // By the arc definition, from the degree of curve as stored.
+  e.lengthOfCurve = (double)((long double)delta * 100.0L / e.degreeOfCurve);
+  e.longChord = (double)(2.0L * r * std::sin((long double)half));
+  return e;
+}
+
+void ComputeCurveElements() {
+  const CurveElements e = ElementsOf(curveState.radius, curveState.delta);
+  curveState.degreeOfCurve = e.degreeOfCurve;
+  curveState.degreeDms = e.degreeDms;
+  curveState.deltaDms = e.deltaDms;
+  curveState.tangent = e.tangent;
+  curveState.external = e.external;
+  curveState.middleOrdinate = e.middleOrdinate;
+  curveState.lengthOfCurve = e.lengthOfCurve;
+  curveState.longChord = e.longChord;
+}

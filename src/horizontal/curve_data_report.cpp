@@ -1,0 +1,194 @@
+#include "horizontal/curve_data_report.h"
+
+#include <cmath>
+
+#include "core/shared_state.h"
+#include "entry/printer_output.h"
+#include "entry/station_notation.h"
+#include "entry/value_entry.h"
+#include "geometry/angles.h"
+#include "geometry/real_format.h"
+#include "platform/crt.h"
+#include "shell/mouse.h"
+#include "shell/screen_regions.h"
+#include "stations/station_list_builder.h"
+
+namespace {
+
+const char* const title = "                            Horizontal Curve Data            ";
+constexpr int standardIncrements[] = {25, 50, 75, 100};
+// A sub-chord this short means the PC or PT is on a full station.
+constexpr long double NoSubchord = 1e-7L;
+
+std::string Feet(double value) { return FormatReal(value, 1, 5) + " ft  "; }
+std::string Chord(long double value) { return FormatReal((double)value, 9, 4); }
+
+std::string Angle(const DmsAngle& a) {
+  return FormatReal(a.degrees, 3, 0) + " deg " + FormatReal(a.minutes, 2, 0) + " min " +
+         FormatReal(a.seconds, 2, 3) + " sec ";
+}
+
+std::string DoubleRule() {
+  std::string rule;
+  for (int i = 0; i < 79; ++i) rule += "═";
+  return rule;
+}
+
+struct IncrementLabels {
+  const char* increment;
+  const char* chord;
+};
+
+IncrementLabels LabelsOf(int increment) {
+  switch (increment) {
+    case 25:
+      return {" 25 ft inc ", " c25"};
+    case 50:
+      return {" 50 ft inc ", " c50"};
+    case 75:
+      return {" 75 ft inc ", " c75"};
+    default:
+      return {"100 ft inc ", "c100"};
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> CurveDataHeader(const CurveState& c) {
+  return {
+      "  P.C. Station = " + FormatStation(c.pcStation) + "  P.T. Station = " + FormatStation(c.ptStation),
+      "  P.I. Station = " + FormatStation(c.piStation) + "  # of Sta. = " + std::to_string(c.stationCount) +
+          "  Inc. = " + FormatReal(c.increment, 1, 4),
+      "  Delta Angle      = " + Angle(c.deltaDms),
+      "  Degree of Curve  = " + Angle(c.degreeDms),
+      "  Tangent  = " + Feet(c.tangent) + "      Length of Curve  = " + Feet(c.lengthOfCurve),
+      "  Radius   = " + Feet(c.radius) + "          Long Chord  = " + Feet(c.longChord),
+      "  Defl. Angle per ft  = " + FormatReal((double)(c.degreeOfCurve / 200.0L), 1, 5) + " deg/ft     ",
+      "  External  = " + Feet(c.external) + "  Middle Ordinate  = " + Feet(c.middleOrdinate),
+  };
+}
+
+std::vector<std::string> ChordBlock(const CurveState& c, int increment, bool forPrinter) {
+  const long double r = c.radius;
+  double leadIn = 0.0, leadOut = 0.0;
+  const int stations = BuildStationList(increment, c.pcStation, c.ptStation, false, leadIn, leadOut);
+  // The chord of an arc: twice the radius times the sine of its deflection.
+  auto chordOf = [&](long double arc) {
+    return 2.0L * r * std::sin(arc * c.degreeOfCurve / 200.0L * DegToRad);
+  };
+  const long double full = chordOf(increment);
+  long double first = chordOf(leadIn);
+  long double last = chordOf(leadOut);
+  if (std::fabs(first) < NoSubchord) first = full;
+  if (std::fabs(last) < NoSubchord) last = full;
+  // A chord on a concentric offset line is the centre-line chord times the
+  // ratio of the radii.
+  const long double inner2 = (r - c.offset2) / r, inner1 = (r - c.offset1) / r;
+  const long double outer1 = (r + c.offset1) / r, outer2 = (r + c.offset2) / r;
+  const IncrementLabels labels = LabelsOf(increment);
+  const std::string count = "  # of stations " + std::to_string(stations);
+  const std::string chordLabel = std::string(labels.chord) + " =     ";
+  const std::string gap = "   ";
+
+  if (c.offset1 != 0.0 && c.offset2 != 0.0) {
+    auto five = [&](long double chord) {
+      return Chord(chord * inner2) + gap + Chord(chord * inner1) + gap + Chord(chord) + gap + Chord(chord * outer1) +
+             gap + Chord(chord * outer2);
+    };
+    return {
+        labels.increment + ("  Offset 1 = " + FormatReal(c.offset1, 1, 4)) + "  Offset 2 = " +
+            FormatReal(c.offset2, 1, 4) + count,
+        "               -OS2       -OS1       CenterL       +OS1       +OS2",
+        "  c1 =     " + five(first),
+        chordLabel + five(full),
+        "  c2 =     " + five(last),
+    };
+  }
+  if (c.offset1 != 0.0) {
+    auto three = [&](long double chord) {
+      return Chord(chord * inner1) + gap + Chord(chord) + gap + Chord(chord * outer1);
+    };
+    return {
+        labels.increment + ("  Offset 1 = " + FormatReal(c.offset1, 1, 4)) + count,
+        "               -OS1      CenterL       +OS1  ",
+        "  c1 =     " + three(first),
+        chordLabel + three(full) + gap,
+        "  c2 =     " + three(last) + gap,
+    };
+  }
+  return {
+      labels.increment + std::string(forPrinter ? 6 : 5, ' ') + count,
+      "               CenterL    ",
+      "  c1 =     " + gap + Chord(first) + gap,
+      chordLabel + gap + Chord(full) + gap,
+      "  c2 =     " + gap + Chord(last) + gap,
+  };
+}
+
+namespace {
+
+void ReportOnScreen() {
+  HidePointer();
+  Window(1, 3, 79, 20);
+  GotoXY(1, 3);
+  ClearWorkArea();
+  ClrScr();
+  const std::string rule = DoubleRule();
+  Write(rule);
+  Write(title);
+  WriteLn();
+  for (const std::string& line : CurveDataHeader(curveState)) {
+    Write(line);
+    WriteLn();
+  }
+  Write(rule);
+  CancelFlag = false;
+  for (int increment : standardIncrements) {
+    GotoXY(1, 12);
+    std::vector<std::string> block = ChordBlock(curveState, increment, false);
+    block[0] += "     ";
+    for (const std::string& line : block) {
+      Write(line);
+      WriteLn();
+    }
+    Write("Press any key to continue!");
+    WriteLn();
+    Write(rule);
+    WaitKeyOrButton(CancelFlag);
+    if (CancelFlag) break;
+  }
+  CancelFlag = false;
+  ClearWorkArea();
+  ClearLowerArea();
+  ShowPointer();
+}
+
+void ReportOnPrinter() {
+  HidePointer();
+  PrinterReport report;
+  if (!report.Line(title)) {
+    ShowPointer();
+    return;
+  }
+  for (const std::string& line : CurveDataHeader(curveState)) report.Line(line);
+  report.Line("  ");
+  report.Line("  ");
+  for (int increment : standardIncrements) {
+    for (const std::string& line : ChordBlock(curveState, increment, true)) report.Line(line);
+    report.Line(" ");
+    report.Line(" ");
+  }
+  ClearWorkArea();
+  ClearLowerArea();
+  report.FormFeed();
+  ShowPointer();
+}
+
+}  // namespace
+
+void CurveDataReport() {
+  if (printerTarget)
+    ReportOnPrinter();
+  else
+    ReportOnScreen();
+}

@@ -1,0 +1,35 @@
+#include "horizontal/known_element.h"
+
+namespace {
+
+struct ElementRow {
+  KnownElement element;
+  char menuCode;
+  ElementEntry entry;
+};
+
+// Delta and the degree of curve are angles; the rest are lengths in feet.
+constexpr ElementRow elements[] = {
+    {KnownElement::Delta, 'a', {true, 'a', &CurveState::delta, &CurveState::deltaDms}},
+    {KnownElement::DegreeOfCurve, 'b', {true, 'b', &CurveState::degreeOfCurve, &CurveState::degreeDms}},
+    {KnownElement::Radius, 'x', {false, 'b', &CurveState::radius, nullptr}},
+    {KnownElement::Tangent, 'c', {false, 'f', &CurveState::tangent, nullptr}},
+    {KnownElement::LengthOfArc, 'd', {false, 'c', &CurveState::lengthOfCurve, nullptr}},
+    {KnownElement::LongChord, 'e', {false, 'd', &CurveState::longChord, nullptr}},
+    {KnownElement::MiddleOrdinate, 'f', {false, 'e', &CurveState::middleOrdinate, nullptr}},
+    {KnownElement::External, 'g', {false, 'a', &CurveState::external, nullptr}},
+};
+
+}  // namespace
+
+const ElementEntry& EntryOf(KnownElement element) {
+  for (const ElementRow& row : elements)
+    if (row.element == element) return row.entry;
+  return elements[0].entry;
+}
+
+KnownElement ElementOfCode(char elementCode) {
+  for (const ElementRow& row : elements)
+    if (row.menuCode == elementCode) return row.element;
+  return KnownElement::GivenPoint;
+}

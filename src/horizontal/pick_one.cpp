@@ -1,0 +1,119 @@
+#include "horizontal/pick_one.h"
+
+#include <string>
+
+#include "core/codes.h"
+#include "core/shared_state.h"
+#include "entry/messages.h"
+#include "geometry/angles.h"
+#include "geometry/real_format.h"
+#include "horizontal/tangent_middle_ordinate.h"
+#include "platform/crt.h"
+#include "shell/color_settings.h"
+#include "shell/mouse.h"
+#include "shell/screen_regions.h"
+
+namespace {
+
+std::string Repeat(const char* piece, int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += piece;
+  return text;
+}
+
+// The frame of the entry box, on screen rows 14 to 18.
+void DrawFrame() {
+  HidePointer();
+  UseMenuColors();
+  Write("■" + Repeat("═", 75) + "╗");
+  WriteLn();
+  for (int row = 0; row < 3; ++row) {
+    Write("║" + std::string(75, ' ') + "║");
+    WriteLn();
+  }
+  Write("╚" + Repeat("═", 75) + "╝");
+  WriteLn();
+}
+
+void DrawCandidate(int line, double delta, bool selected) {
+  double degrees, minutes, seconds;
+  DecimalToDms(delta, degrees, minutes, seconds);
+  UseMenuColors();
+  GotoXY(3, line + 2);
+  Write(std::string(11, ' '));
+  if (selected) TextBackground(colors.pointerColor);
+  Write(line == 1 ? "Delta #1:" : "Delta #2:");
+  UseMenuColors();
+  Write("  " + FormatReal(degrees, 3, 0) + " deg " + FormatReal(minutes, 2, 0) + " min " +
+        FormatReal(seconds, 4, 2) + " sec");
+}
+
+void DrawChoices(const TangentMiddleOrdinateCandidates& c, int selected) {
+  HidePointer();
+  UseMenuColors();
+  GotoXY(3, 2);
+  Write("Pick One: ");
+  DrawCandidate(1, c.delta1, selected == 1);
+  DrawCandidate(2, c.delta2, selected == 2);
+  ShowPointer();
+}
+
+// 0 when the user left the dialog, else the line taken.
+int AskWhichCurve(const TangentMiddleOrdinateCandidates& candidates) {
+  Window(1, 14, 80, 20);
+  ClearWindowBlack();
+  GotoXY(1, 1);
+  DrawFrame();
+  int selected = 1;
+  DrawChoices(candidates, selected);
+  for (;;) {
+    if (LeftClickAt(0, 1, 13)) return 0;
+    if (LeftClickAt(13, 21, 15)) return 1;
+    if (LeftClickAt(13, 21, 16)) return 2;
+    int key = -1;
+    while (KeyPressed()) {
+      key = ReadKey();
+      if (key != 0) continue;
+      key = ReadKey();
+      if (key == Key::Up || key == Key::Down) {
+        selected = 3 - selected;
+        DrawChoices(candidates, selected);
+      }
+    }
+    if (key == Key::Enter) return selected;
+    if (key == Key::Escape) return 0;
+  }
+}
+
+void Take(double delta) {
+  curveState.delta = delta;
+  curveState.radius = RadiusOfTangentAndDelta(curveState.tangent, delta);
+}
+
+}  // namespace
+
+void PickOne(bool& cancel) {
+  const TangentMiddleOrdinateCandidates candidates =
+      CandidatesOfTangentAndMiddleOrdinate(curveState.tangent, curveState.middleOrdinate);
+  if (candidates.failure != 0) {
+    ShowMessage(candidates.failure);
+    ClearHelpArea();
+    cancel = true;
+    return;
+  }
+  if (candidates.delta2 == 0.0) {
+    Take(candidates.delta1);
+    return;
+  }
+  switch (AskWhichCurve(candidates)) {
+    case 1:
+      Take(candidates.delta1);
+      break;
+    case 2:
+      Take(candidates.delta2);
+      break;
+    default:
+      cancel = true;
+      break;
+  }
+}

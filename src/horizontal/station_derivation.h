@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/codes.h"
+#include "core/curve_state.h"
+
+// The point of the curve whose station the user knows.
+enum class KnownPoint { PC = 1, PI = 2, PT = 3 };
+
+// The other stations of a curve of the given kind ('a' simple, 'b' two arcs,
+// 'c' three arcs) from the known one. Stations run along the arc: the PT is
+// the PC plus the length of curve, not the PI plus the tangent.
+void DeriveStations(CurveKind kind, KnownPoint known, CurveState& curve);
+
+// More increments between first and last than a horizontal station list takes.
+bool TooManyIncrements(double increment, double first, double last);
+
+// offset1 the smaller non-zero offset, offset2 the larger or 0.
+void OrderOffsets(double& offset1, double& offset2);

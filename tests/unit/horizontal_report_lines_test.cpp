@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/curve_state.h"
+#include "horizontal/curve_data_report.h"
+#include "horizontal/curve_elements.h"
+
+namespace {
+
+// R = 1000 ft, delta = 30 degrees, its PT on the full station 15+00.
+CurveState CurveEndingOnAFullStation(double offset1 = 0, double offset2 = 0) {
+  CurveState c;
+  c.radius = 1000;
+  c.delta = 30;
+  CurveElements e = ElementsOf(c.radius, c.delta);
+  c.degreeOfCurve = e.degreeOfCurve;
+  c.degreeDms = e.degreeDms;
+  c.deltaDms = e.deltaDms;
+  c.tangent = e.tangent;
+  c.external = e.external;
+  c.middleOrdinate = e.middleOrdinate;
+  c.lengthOfCurve = e.lengthOfCurve;
+  c.longChord = e.longChord;
+  c.ptStation = 1500;
+  c.pcStation = 1500 - c.lengthOfCurve;
+  c.piStation = c.pcStation + c.tangent;
+  c.increment = 100;
+  c.stationCount = 7;
+  c.offset1 = offset1;
+  c.offset2 = offset2;
+  return c;
+}
+
+TEST(CurveDataLines, Header) {
+  std::vector<std::string> expected = {
+      "  P.C. Station = 9+76.40  P.T. Station = 15+00.00",
+      "  P.I. Station = 12+44.35  # of Sta. = 7  Inc. = 100.0000",
+      "  Delta Angle      =  30 deg  0 min 0.000 sec ",
+      "  Degree of Curve  =   5 deg 43 min 46.481 sec ",
+      "  Tangent  = 267.94919 ft        Length of Curve  = 523.59878 ft  ",
+      "  Radius   = 1000.00000 ft            Long Chord  = 517.63809 ft  ",
+      "  Defl. Angle per ft  = 0.02865 deg/ft     ",
+      "  External  = 35.27618 ft    Middle Ordinate  = 34.07417 ft  ",
+  };
+  EXPECT_EQ(CurveDataHeader(CurveEndingOnAFullStation()), expected);
+}
+
+TEST(CurveDataLines, CentreLineOnlyWithThePtOnAFullStation) {
+  const CurveState c = CurveEndingOnAFullStation();
+  std::vector<std::string> expected25 = {
+      " 25 ft inc        # of stations 22",
+      "               CenterL    ",
+      "  c1 =          23.5982   ",
+      " c25 =          24.9993   ",
+      "  c2 =          24.9993   ",  // s2 = 0: the full chord
+  };
+  EXPECT_EQ(ChordBlock(c, 25, false), expected25);
+  std::vector<std::string> block100 = ChordBlock(c, 100, false);
+  EXPECT_EQ(block100[3], "c100 =          99.9583   ");
+  EXPECT_EQ(block100[4], "  c2 =          99.9583   ");
+  // The printer has one blank more before the count.
+  EXPECT_EQ(ChordBlock(c, 25, true)[0], " 25 ft inc         # of stations 22");
+}
+
+TEST(CurveDataLines, OneOffsetLineOnEachSide) {
+  std::vector<std::string> expected = {
+      " 25 ft inc   Offset 1 = 5.0000  # of stations 22",
+      "               -OS1      CenterL       +OS1  ",
+      "  c1 =       23.4802     23.5982     23.7162",
+      " c25 =       24.8744     24.9993     25.1243   ",
+      "  c2 =       24.8744     24.9993     25.1243   ",
+  };
+  EXPECT_EQ(ChordBlock(CurveEndingOnAFullStation(5), 25, false), expected);
+}
+
+TEST(CurveDataLines, TwoOffsetLinesOnEachSide) {
+  std::vector<std::string> expected = {
+      " 25 ft inc   Offset 1 = 5.0000  Offset 2 = 10.0000  # of stations 22",
+      "               -OS2       -OS1       CenterL       +OS1       +OS2",
+      "  c1 =       23.3622     23.4802     23.5982     23.7162     23.8342",
+      " c25 =       24.7494     24.8744     24.9993     25.1243     25.2493",
+      "  c2 =       24.7494     24.8744     24.9993     25.1243     25.2493",
+  };
+  EXPECT_EQ(ChordBlock(CurveEndingOnAFullStation(5, 10), 25, false), expected);
+}
+
+TEST(CurveDataLines, EachBlockCountsItsOwnIncrement) {
+  const CurveState c = CurveEndingOnAFullStation();
+  EXPECT_EQ(ChordBlock(c, 50, false)[0], " 50 ft inc        # of stations 12");
+  EXPECT_EQ(ChordBlock(c, 75, false)[0], " 75 ft inc        # of stations 8");
+  EXPECT_EQ(ChordBlock(c, 100, false)[0], "100 ft inc        # of stations 7");
+}
+
+}  // namespace
