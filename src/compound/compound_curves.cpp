@@ -1,4 +1,292 @@
 #include "compound/compound_curves.h"
 
-void TwoArcCompoundCurve() {}
-void ThreeArcCompoundCurve() {}
+#include <string>
+#include <vector>
+
+#include "compound/compound_geometry.h"
+#include "compound/compound_report.h"
+#include "core/shared_state.h"
+#include "entry/angle_entry.h"
+#include "entry/messages.h"
+#include "entry/printer_output.h"
+#include "entry/value_entry.h"
+#include "geometry/angles.h"
+#include "geometry/real_format.h"
+#include "horizontal/curve_elements.h"
+#include "horizontal/curve_stationing.h"
+#include "shell/menu_state.h"
+#include "shell/screen_regions.h"
+#include "stations/intermediate_stations.h"
+#include "stations/station_list_builder.h"
+#include "stations/station_table.h"
+
+namespace {
+
+constexpr MessageCode LengthOfArcMessage = 'a';
+constexpr MessageCode RadiusMessage = 'b';
+constexpr MessageCode OverflowMessage = 'f';
+constexpr MessageCode ErrorInDataMessage = 'n';
+constexpr MessageCode OffsetTooLargeMessage = 'u';
+constexpr PromptCode IncrementPrompt = 'j';
+constexpr PromptCode OffsetPrompt = 'k';
+constexpr TableMode ScreenTable = 'A';
+constexpr TableMode PrinterTable = 'D';
+constexpr double MaxIncrements = 1000.0;
+
+// One arc of the curve as the entries, the report and the staking see it.
+struct ArcData {
+  PromptCode radiusPrompt;
+  PromptCode anglePrompt;
+  double CurveState::*radius;
+  double CurveState::*delta;  // decimal degrees as typed, radians from then on
+  DmsAngle CurveState::*dms;
+};
+
+const ArcData arcData[] = {
+    {'p', 'c', &CurveState::radius1, &CurveState::delta1, &CurveState::delta1Dms},
+    {'q', 'd', &CurveState::radius2, &CurveState::delta2, &CurveState::delta2Dms},
+    {'r', 'e', &CurveState::radius3, &CurveState::delta3, &CurveState::delta3Dms},
+};
+
+// Where an Escape at an arc's increment leads.
+enum class IncrementEscape { KnownStation, FirstRadius, PreviousArc };
+
+struct StakingStage {
+  double CurveState::*first;
+  double CurveState::*last;
+  MessageCode stationsMessage;
+  char rangeLetter;
+  const char* printerTitle;
+  IncrementEscape escape;
+};
+
+struct CompoundFlow {
+  int arcCount;
+  CurveKind kind;
+  int reportBottomRow;
+  StakingStage arcs[3];
+};
+
+const CompoundFlow twoArcFlow = {
+    2,
+    'b',
+    16,
+    {
+        {&CurveState::pcStation, &CurveState::pccStation, 'q', 'e', "****Arc from PC to PCC****",
+         IncrementEscape::KnownStation},
+        {&CurveState::pccStation, &CurveState::ptStation, 'r', 'b', "****Arc from PCC to PT****",
+         IncrementEscape::FirstRadius},
+    },
+};
+
+const CompoundFlow threeArcFlow = {
+    3,
+    'c',
+    22,
+    {
+        {&CurveState::pcStation, &CurveState::pccStation, 'q', 'e', "****Arc from PC to PCC1****",
+         IncrementEscape::KnownStation},
+        {&CurveState::pccStation, &CurveState::pcc2Station, 's', 'c', "****Arc from PCC1 to PCC2****",
+         IncrementEscape::PreviousArc},
+        {&CurveState::pcc2Station, &CurveState::ptStation, 't', 'd', "****Arc from PCC2 to PT****",
+         IncrementEscape::PreviousArc},
+    },
+};
+
+// The flow's stages: the entries (radii, then angles), the report, the known
+// station, then for each arc its length and increment, offset, stations and
+// tables.
+enum class StageKind { Entry, Report, KnownStation, ArcIncrement, ArcOffset, ArcStations, ArcTables, Done, Left };
+
+struct Stage {
+  StageKind kind;
+  int index = 0;  // entry number (radii first) or arc number, from 0
+};
+
+// Entry 0 is the first radius, arcCount - 1 the last radius, then the angles.
+Stage EnterOne(const CompoundFlow& flow, int entry) {
+  bool isRadius = entry < flow.arcCount;
+  const ArcData& arc = arcData[isRadius ? entry : entry - flow.arcCount];
+  CurveState& s = curveState;
+  if (isRadius) {
+    EnterValue(s.*arc.radius, CancelFlag, false, arc.radiusPrompt, true, false);
+  } else {
+    DmsAngle& dms = s.*arc.dms;
+    EnterDmsAngle(dms.degrees, dms.minutes, dms.seconds, s.*arc.delta, arc.anglePrompt, CancelFlag, false);
+  }
+  ClearLowerArea();
+  if (CancelFlag) {
+    if (entry == 0) {
+      menuKey = Key::StayOpen;
+      return {StageKind::Left};
+    }
+    return {StageKind::Entry, entry - 1};
+  }
+  if (entry == 0) ClearHelpArea();
+  if (!isRadius) s.*arc.delta = (double)(s.*arc.delta * DegToRad);
+  if (entry + 1 < 2 * flow.arcCount) return {StageKind::Entry, entry + 1};
+  return {StageKind::Report};
+}
+
+int LastAngleEntry(const CompoundFlow& flow) { return 2 * flow.arcCount - 1; }
+
+// Writes the report lines but the two rules; false when the printer failed
+// (its box has been shown and the band cleared).
+bool PrintReport(const std::vector<std::string>& lines) {
+  PrinterReport printer;
+  for (std::size_t i = 1; i + 1 < lines.size(); ++i)
+    if (!printer.Line(lines[i])) return false;
+  return printer.FormFeed();
+}
+
+Stage Report(const CompoundFlow& flow) {
+  if (!SolveCompoundCurve(curveState, flow.arcCount)) {
+    // The angles leave no PI in front of the PC: ask the last angle again.
+    ShowMessage(ErrorInDataMessage);
+    ClearHelpArea();
+    return {StageKind::Entry, LastAngleEntry(flow)};
+  }
+  std::vector<std::string> lines = CompoundReportLines(curveState, flow.arcCount);
+  ShowCompoundReport(lines, flow.reportBottomRow);
+  if (printerTarget && !PrintReport(lines)) {
+    ClearLowerArea();
+    ClearWorkArea();
+    return {StageKind::Left};
+  }
+  bool escaped = false;
+  WaitKeyOrButton(escaped);
+  ClearHelpArea();
+  ClearLowerArea();
+  ClearWorkArea();
+  return {StageKind::KnownStation};
+}
+
+Stage KnownStation(const CompoundFlow& flow) {
+  CancelFlag = false;
+  KnownStationMenu(CancelFlag, flow.kind);
+  ClearLowerArea();
+  if (CancelFlag) {
+    ClearHelpArea();
+    return {StageKind::Entry, LastAngleEntry(flow)};
+  }
+  return {StageKind::ArcIncrement, 0};
+}
+
+Stage ArcIncrement(const CompoundFlow& flow, int arc) {
+  CurveState& s = curveState;
+  const StakingStage& stage = flow.arcs[arc];
+  s.radius = s.*arcData[arc].radius;
+  s.lengthOfCurve = ArcLength(s.radius, s.*arcData[arc].delta);
+  ShowMessage(LengthOfArcMessage);
+  EnterValue(s.increment, CancelFlag, true, IncrementPrompt, true, false);
+  ClearLowerArea();
+  if (CancelFlag) {
+    switch (stage.escape) {
+      case IncrementEscape::KnownStation:
+        return {StageKind::KnownStation};
+      case IncrementEscape::FirstRadius:
+        return {StageKind::Entry, 0};
+      case IncrementEscape::PreviousArc:
+        return {StageKind::ArcIncrement, arc - 1};
+    }
+  }
+  long double span = (long double)(s.*stage.last) - s.*stage.first;
+  if (s.increment != 0.0 && span / s.increment > MaxIncrements) {
+    ShowMessage(OverflowMessage);
+    return {StageKind::ArcIncrement, arc};
+  }
+  return {StageKind::ArcOffset, arc};
+}
+
+Stage ArcOffset(const CompoundFlow& flow, int arc) {
+  CurveState& s = curveState;
+  double radius = s.*arcData[arc].radius;
+  ShowMessage(RadiusMessage);
+  EnterValue(s.offset1, CancelFlag, true, OffsetPrompt, true, false);
+  // Tested before the Escape, as the entry left it.
+  if (s.offset1 > radius) {
+    ShowMessage(OffsetTooLargeMessage);
+    ClearLowerArea();
+    return {StageKind::ArcOffset, arc};
+  }
+  s.offset2 = 0.0;
+  if (CancelFlag) {
+    ClearLowerArea();
+    return {StageKind::ArcIncrement, arc};
+  }
+  return {StageKind::ArcStations, arc};
+}
+
+Stage ArcStations(const CompoundFlow& flow, int arc) {
+  CurveState& s = curveState;
+  const StakingStage& stage = flow.arcs[arc];
+  s.stationCount = BuildStationList(s.increment, s.*stage.first, s.*stage.last, true, s.firstSubchord, s.lastSubchord);
+  ShowMessage(stage.stationsMessage);
+  AskIntermediateStations(CancelFlag, s.*stage.first, s.*stage.last, stage.rangeLetter);
+  ClearLowerArea();
+  ClearHelpArea();
+  if (CancelFlag) {
+    CancelFlag = false;
+    return {StageKind::ArcOffset, arc};
+  }
+  return {StageKind::ArcTables, arc};
+}
+
+// The title and offset lines head the printed table of an offset arc; a
+// printer that fails on them gets its box once and no table for this arc.
+bool PrintArcTitle(const char* title, double offset) {
+  if (offset == 0.0) return true;
+  PrinterReport printer;
+  return printer.Line(title) && printer.Line("Offset = " + FormatReal(offset, 1, 4));
+}
+
+Stage ArcTables(const CompoundFlow& flow, int arc) {
+  CurveState& s = curveState;
+  const StakingStage& stage = flow.arcs[arc];
+  s.radius = s.*arcData[arc].radius;
+  s.delta = (double)(s.*arcData[arc].delta * RadToDeg);
+  ComputeCurveElements();
+  PrintStationTable(ScreenTable, s.*stage.first);
+  if (printerTarget && PrintArcTitle(stage.printerTitle, s.offset1)) PrintStationTable(PrinterTable, s.*stage.first);
+  if (arc + 1 < flow.arcCount) return {StageKind::ArcIncrement, arc + 1};
+  return {StageKind::Done};
+}
+
+void RunCompoundFlow(const CompoundFlow& flow) {
+  Stage stage{StageKind::Entry, 0};
+  for (;;) {
+    switch (stage.kind) {
+      case StageKind::Entry:
+        stage = EnterOne(flow, stage.index);
+        break;
+      case StageKind::Report:
+        stage = Report(flow);
+        break;
+      case StageKind::KnownStation:
+        stage = KnownStation(flow);
+        break;
+      case StageKind::ArcIncrement:
+        stage = ArcIncrement(flow, stage.index);
+        break;
+      case StageKind::ArcOffset:
+        stage = ArcOffset(flow, stage.index);
+        break;
+      case StageKind::ArcStations:
+        stage = ArcStations(flow, stage.index);
+        break;
+      case StageKind::ArcTables:
+        stage = ArcTables(flow, stage.index);
+        break;
+      case StageKind::Done:
+        ClearLowerArea();
+        return;
+      case StageKind::Left:
+        return;
+    }
+  }
+}
+
+}  // namespace
+
+void TwoArcCompoundCurve() { RunCompoundFlow(twoArcFlow); }
+void ThreeArcCompoundCurve() { RunCompoundFlow(threeArcFlow); }

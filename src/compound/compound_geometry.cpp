@@ -1,0 +1,77 @@
+#include "compound/compound_geometry.h"
+
+#include <cmath>
+#include <initializer_list>
+
+#include "geometry/angles.h"
+
+namespace {
+
+// About 0.00002 seconds of arc: far above the rounding of typed angles, far
+// below anything a crew would stake.
+constexpr long double HalfTurnAllowance = 1e-10L;
+
+bool Finite(long double x) { return std::isfinite(x); }
+
+}  // namespace
+
+double ArcTangentLength(double radius, double centralAngle) {
+  return (double)((long double)Tan(centralAngle / 2.0) * radius);
+}
+
+double ArcLength(double radius, double centralAngle) { return (double)((long double)centralAngle * radius); }
+
+bool CompoundAnglesMeet(long double angleSum) { return angleSum < Pi - HalfTurnAllowance; }
+
+CompoundTangents TwoArcTangents(double tangent1, double tangent2, double delta1, double delta2) {
+  long double common = (long double)tangent1 + tangent2;
+  long double opposite = std::sin((long double)delta1 + delta2);
+  CompoundTangents result;
+  result.pcToPi = (double)(std::sin((long double)delta2) * common / opposite + tangent1);
+  result.piToPt = (double)(std::sin((long double)delta1) * common / opposite + tangent2);
+  return result;
+}
+
+CompoundTangents ThreeArcTangents(double tangent1, double tangent2, double tangent3, double delta1, double delta2,
+                                  double delta3) {
+  long double common = (long double)tangent1 + tangent2;
+  long double firstTwo = (long double)delta1 + delta2;
+  long double a = std::sin((long double)delta2) * common / std::sin(firstTwo) + tangent1;
+  long double b = std::sin((long double)delta1) * common / std::sin(firstTwo) + tangent2;
+  long double s = std::sin(Pi - delta1 - delta2 - delta3);
+  long double side = (long double)tangent3 + b;
+  CompoundTangents result;
+  result.pcToPi = (double)(a + side * std::sin((long double)delta3) / s);
+  result.piToPt = (double)(tangent3 + side * std::sin(firstTwo) / s);
+  return result;
+}
+
+bool SolveCompoundCurve(CurveState& state, int arcCount) {
+  long double angleSum = (long double)state.delta1 + state.delta2 + (arcCount == 3 ? state.delta3 : 0.0);
+  if (!CompoundAnglesMeet(angleSum)) return false;
+  double t1 = ArcTangentLength(state.radius1, state.delta1);
+  double t2 = ArcTangentLength(state.radius2, state.delta2);
+  double t3 = arcCount == 3 ? ArcTangentLength(state.radius3, state.delta3) : 0.0;
+  CompoundTangents whole = arcCount == 3 ? ThreeArcTangents(t1, t2, t3, state.delta1, state.delta2, state.delta3)
+                                         : TwoArcTangents(t1, t2, state.delta1, state.delta2);
+  for (long double x : {(long double)t1, (long double)t2, (long double)t3, (long double)whole.pcToPi,
+                        (long double)whole.piToPt})
+    if (!Finite(x)) return false;
+  state.tangent1 = t1;
+  state.tangent2 = t2;
+  if (arcCount == 3) state.tangent3 = t3;
+  state.tangentPcPi = whole.pcToPi;
+  state.tangentPiPt = whole.piToPt;
+  return true;
+}
+
+CompoundStations CompoundStationsFromPc(double pc, double arcLength1, double arcLength2, double arcLength3,
+                                        double tangentPcPi) {
+  CompoundStations stations;
+  stations.pc = pc;
+  stations.pi = (double)((long double)pc + tangentPcPi);
+  stations.pcc = (double)((long double)pc + arcLength1);
+  stations.pcc2 = (double)((long double)stations.pcc + arcLength2);
+  stations.pt = (double)((long double)pc + arcLength1 + arcLength2 + arcLength3);
+  return stations;
+}

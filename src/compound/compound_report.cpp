@@ -1,0 +1,96 @@
+#include "compound/compound_report.h"
+
+#include "compound/compound_geometry.h"
+#include "geometry/real_format.h"
+#include "platform/crt.h"
+#include "shell/mouse.h"
+#include "shell/screen_regions.h"
+
+namespace {
+
+enum class RowKind { Rule, Angle, Length, Gap, Total };
+
+struct ReportRow {
+  RowKind kind;
+  int fromArcs;  // shown when the curve has at least this many arcs
+  const char* label;
+  const DmsAngle CurveState::*angle;
+  double (*value)(const CurveState&);
+};
+
+double Radius1(const CurveState& s) { return s.radius1; }
+double Radius2(const CurveState& s) { return s.radius2; }
+double Radius3(const CurveState& s) { return s.radius3; }
+double Tangent1(const CurveState& s) { return s.tangent1; }
+double Tangent2(const CurveState& s) { return s.tangent2; }
+double Tangent3(const CurveState& s) { return s.tangent3; }
+double Length1(const CurveState& s) { return ArcLength(s.radius1, s.delta1); }
+double Length2(const CurveState& s) { return ArcLength(s.radius2, s.delta2); }
+double Length3(const CurveState& s) { return ArcLength(s.radius3, s.delta3); }
+double PcToPi(const CurveState& s) { return s.tangentPcPi; }
+double PiToPt(const CurveState& s) { return s.tangentPiPt; }
+
+const ReportRow reportRows[] = {
+    {RowKind::Rule, 2, nullptr, nullptr, nullptr},
+    {RowKind::Angle, 2, "     Arc One:  Delta 1 = ", &CurveState::delta1Dms, nullptr},
+    {RowKind::Length, 2, "              Radius 1 = ", nullptr, Radius1},
+    {RowKind::Length, 2, "             Tangent 1 = ", nullptr, Tangent1},
+    {RowKind::Length, 2, "          Arc Length 1 = ", nullptr, Length1},
+    {RowKind::Angle, 2, "     Arc Two:  Delta 2 = ", &CurveState::delta2Dms, nullptr},
+    {RowKind::Length, 2, "              Radius 2 = ", nullptr, Radius2},
+    {RowKind::Length, 2, "             Tangent 2 = ", nullptr, Tangent2},
+    {RowKind::Length, 2, "          Arc Length 2 = ", nullptr, Length2},
+    {RowKind::Angle, 3, "   Arc Three:  Delta 3 = ", &CurveState::delta3Dms, nullptr},
+    {RowKind::Length, 3, "              Radius 3 = ", nullptr, Radius3},
+    {RowKind::Length, 3, "             Tangent 3 = ", nullptr, Tangent3},
+    {RowKind::Length, 3, "          Arc Length 3 = ", nullptr, Length3},
+    {RowKind::Gap, 2, nullptr, nullptr, nullptr},
+    {RowKind::Total, 2, "     Tangent from PC to PI =  ", nullptr, PcToPi},
+    {RowKind::Total, 2, "     Tangent from PI to PT =  ", nullptr, PiToPt},
+    {RowKind::Rule, 2, nullptr, nullptr, nullptr},
+};
+
+std::string RowText(const ReportRow& row, const CurveState& state) {
+  switch (row.kind) {
+    case RowKind::Rule: {
+      std::string rule;
+      for (int i = 0; i < 79; ++i) rule += "═";
+      return rule;
+    }
+    case RowKind::Angle: {
+      // As typed: the seconds are not carried into the minutes.
+      const DmsAngle& a = state.*row.angle;
+      return row.label + FormatReal(a.degrees, 3, 0) + " deg " + FormatReal(a.minutes, 2, 0) + " min " +
+             FormatReal(a.seconds, 4, 2) + " sec ";
+    }
+    case RowKind::Length:
+      return row.label + FormatReal(row.value(state), 9, 4) + std::string(26, ' ');
+    case RowKind::Gap:
+      return std::string(56, ' ');
+    case RowKind::Total:
+      return row.label + FormatReal(row.value(state), 9, 4) + std::string(20, ' ');
+  }
+  return {};
+}
+
+}  // namespace
+
+std::vector<std::string> CompoundReportLines(const CurveState& state, int arcCount) {
+  std::vector<std::string> lines;
+  for (const ReportRow& row : reportRows)
+    if (arcCount >= row.fromArcs) lines.push_back(RowText(row, state));
+  return lines;
+}
+
+void ShowCompoundReport(const std::vector<std::string>& lines, int bottomRow) {
+  HidePointer();
+  ClearWorkArea();
+  HidePointer();
+  Window(1, 2, 79, bottomRow);
+  ClrScr();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    Write(lines[i]);
+    if (i + 1 < lines.size()) WriteLn();
+  }
+  ShowPointer();
+}
