@@ -100,8 +100,9 @@ SpiralRow ComputeSpiralRow(const SpiralCurve& curve, double l, SpiralRowCarry& c
   }
   DecimalToDms(row.deflection, row.deflectionDms.degrees, row.deflectionDms.minutes, row.deflectionDms.seconds);
   const long double cNow = row.chordFromOrigin, cPrev = carry.chord;
-  const long double squared =
-      cNow * cNow + cPrev * cPrev - 2.0L * cNow * cPrev * std::cos((row.deflection - (long double)carry.deflection) * Pi / 180.0L);
+  // Law of cosines between the two chords from the origin.
+  const long double turn = (row.deflection - (long double)carry.deflection) * Pi / 180.0L;
+  const long double squared = cNow * cNow + cPrev * cPrev - 2.0L * cNow * cPrev * std::cos(turn);
   // Rounding can take a zero-length chord just below zero.
   row.chordFromPrevious = squared > 0.0L ? (double)std::sqrt(squared) : 0.0;
   carry.deflection = row.deflection;

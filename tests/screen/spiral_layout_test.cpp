@@ -82,6 +82,26 @@ TEST_F(SpiralFlowTest, ReportThenBothTablesOnTheScreen) {
   EXPECT_EQ(machine.printerBytes, "");
 }
 
+TEST_F(SpiralFlowTest, EscapeAtTheReportStillGoesOnToTheTables) {
+  HeadlessSession session(machine);
+  TypeExample("50");
+  machine.Pause(50).Key(27);
+  session.Start([] { SpiralCurveLayout(false); });
+  EXPECT_EQ(Text(2, 1, 77), heading);
+  EXPECT_EQ(Text(3, 1, 10), "  45+92.59");
+}
+
+TEST_F(SpiralFlowTest, EscapeAtTheIncrementAsksTheSpiralLengthAgain) {
+  HeadlessSession session(machine);
+  machine.Type("50\r30\r0\r0\r5\r0\r0\r200\r").Key(27);
+  session.Start([] { SpiralCurveLayout(false); });
+  EXPECT_EQ(Text(15, 3, 34), "Enter Length of Spiral in feet: ");
+  machine.Type("100\r50\r");
+  session.Continue();
+  // Ls 100: theta s 2 deg 30 min.
+  EXPECT_EQ(Text(6, 1, 41), "  theta spiral:    2 deg 30 min 0.000 sec");
+}
+
 TEST_F(SpiralFlowTest, ZeroIncrementListsTheTwoEndsOfEachSpiral) {
   HeadlessSession session(machine);
   TypeExample("0");

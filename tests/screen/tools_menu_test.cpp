@@ -107,6 +107,25 @@ TEST_F(ToolsMenuTest, TransitionOnTheScreen) {
   EXPECT_EQ(machine.printerBytes, "");
 }
 
+TEST_F(ToolsMenuTest, TransitionWithNoIncrementOrAnEscapedQuestionStillListsItsRows) {
+  const struct {
+    const char* keys;
+    int answer;  // to "Do you need intermediate stations?"
+    int lastRow;
+  } cases[] = {{"10\r12\r12\r24\r0\r", 'n', 4}, {"10\r12\r12\r24\r50\r", 27, 7}};
+  for (const auto& c : cases) {
+    HeadlessSession session(machine);
+    ChooseTool(5);
+    machine.Type(c.keys).Pause(50).Key(c.answer);
+    session.Start([] { RunProgram(); });
+    EXPECT_EQ(Text(3, 1, 12), "    10+00.00") << c.keys;
+    EXPECT_EQ(Text(c.lastRow, 1, 30), "    12+00.00       24.0000    ") << c.keys;
+    EXPECT_EQ(Text(c.lastRow + 1, 1, 29), "╔═══════════════════════════╗") << c.keys;
+    machine.Pause(50).Key(13).Pause(50);
+    session.Continue();
+  }
+}
+
 TEST_F(ToolsMenuTest, TransitionEndingAtItsBeginningIsAskedAgain) {
   HeadlessSession session(machine);
   ChooseTool(5);

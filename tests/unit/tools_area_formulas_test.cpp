@@ -30,7 +30,8 @@ TEST_P(HeronTest, AreaOrRefusal) {
 INSTANTIATE_TEST_SUITE_P(Sides, HeronTest,
                          ::testing::Values(HeronCase{3, 4, 5, true, "    6.0000"},
                                            // flat: the product is 0, not an error
-                                           HeronCase{1, 2, 3, true, "    0.0000"}, HeronCase{3, 2, 1, true, "    0.0000"},
+                                           HeronCase{1, 2, 3, true, "    0.0000"},
+                                           HeronCase{3, 2, 1, true, "    0.0000"},
                                            HeronCase{1, 2, 4, false, ""}, HeronCase{0, 3, 3, true, "    0.0000"},
                                            HeronCase{0, 3, 4, false, ""}, HeronCase{0, 0, 0, true, "    0.0000"},
                                            // too large to multiply out: refused, never infinite
