@@ -11,16 +11,18 @@ long double FirstFullAfter(long double increment, long double first) {
   long double n = 0.0L;
   if (first > 0.0L) n = std::floor(first / increment) - 1.0L;
   if (n < 0.0L) n = 0.0L;
-  while (n * increment > first && n > 0.0L) n -= 1.0L;
-  while (!(n * increment > first)) n += 1.0L;
+  // The estimate is off by a step or two; the bounds only matter for
+  // stations so large that a step no longer changes them.
+  for (int i = 0; i < 64 && n * increment > first && n > 0.0L; ++i) n -= 1.0L;
+  for (int i = 0; i < 64 && !(n * increment > first); ++i) n += 1.0L;
   return n;
 }
 
 // Largest whole n with n * increment <= last.
 long double LastFullAtOrBefore(long double increment, long double last) {
   long double n = std::floor(last / increment) + 1.0L;
-  while (n * increment > last) n -= 1.0L;
-  while ((n + 1.0L) * increment <= last) n += 1.0L;
+  for (int i = 0; i < 64 && n * increment > last; ++i) n -= 1.0L;
+  for (int i = 0; i < 64 && (n + 1.0L) * increment <= last; ++i) n += 1.0L;
   return n;
 }
 
@@ -47,7 +49,9 @@ std::int16_t BuildStationList(double increment, double first, double last, bool 
   double* entry = fillList ? &stationList[1] : &scratch;
   *entry = first;
   const double lastFull = last - leadOut;
-  while (lastFull > *entry) {
+  // At most 1000 increments reach this loop; the bound keeps stations too
+  // large for their increment from looping.
+  while (lastFull > *entry && b < 1002) {
     ++b;
     double value = (double)(first + leadIn + k * increment);
     if (fillList) {

@@ -90,3 +90,18 @@ TEST(StationListDeathTest, WritingOutsideTheEntriesStops) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BuildStationListLimits, StationsTooLargeForTheirIncrementStillEnd) {
+  ResetSharedState();
+  double leadIn = 0, leadOut = 0;
+  const double huge[][2] = {{1e22, 1e22}, {1e21, 1e21 + 1e5}, {4e19, 4e19 + 50}};
+  for (const auto& stretch : huge) {
+    int count = BuildStationList(100, stretch[0], stretch[1], true, leadIn, leadOut);
+    EXPECT_GE(count, 1);
+    EXPECT_LE(count, 1002);
+  }
+}
+
+}  // namespace
