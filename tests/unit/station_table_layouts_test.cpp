@@ -51,6 +51,9 @@ TEST(StationTableLayouts, HeadingsOfEveryModeWithTheirStoredLengths) {
       {'D', 10, 0, {Pad(combined, 79)}},
       {'f', 10, 0, {Pad(tangent, 65)}},
       {'h', 12, 24, {Pad(transition, 79)}},
+      // A lone second offset never comes from the entries; both lines show it.
+      {'a', 0, 25, {Pad(both, 79)}},
+      {'d', 0, 25, {"    Offset #1 = 0.0000     Offset #2 = 25.0000       ", Pad(both, 72)}},
   };
   for (const auto& c : cases) {
     TableLayout layout = SelectLayout(c.mode, c.offset1, c.offset2, noConstants);
