@@ -73,9 +73,16 @@ PairSolution RadiusWithMiddleOrdinate(const CurveState& v, K element) {
   if ((long double)v.middleOrdinate >= 2.0L * r) return Refused(Msg::ErrorInData);
   return Solved(r, Degrees(DeltaOfMiddleOrdinate(v.middleOrdinate, r)));
 }
-PairSolution RadiusWithExternal(const CurveState& v, K element) {
-  double r = KnownRadius(v, element);
+PairSolution DegreeWithExternal(const CurveState& v) {
+  double r = KnownRadius(v, K::DegreeOfCurve);
   return Solved(r, Degrees(DeltaOfExternal(v.external, r)));
+}
+// With the radius typed, the same relation as cos h = M / E, through the
+// middle ordinate of that curve as stored.
+PairSolution RadiusWithExternal(const CurveState& v) {
+  const long double r = v.radius;
+  const double middle = (double)(r * v.external / (r + v.external));
+  return Solved(r, Degrees((double)(2.0L * ArcCos((double)((long double)middle / v.external)))));
 }
 
 // Delta known: the radius from the other element.
@@ -190,12 +197,12 @@ constexpr PairRow pairs[] = {
     {K::DegreeOfCurve, K::LongChord, [](const CurveState& v) { return RadiusWithChord(v, K::DegreeOfCurve); }},
     {K::DegreeOfCurve, K::MiddleOrdinate,
      [](const CurveState& v) { return RadiusWithMiddleOrdinate(v, K::DegreeOfCurve); }},
-    {K::DegreeOfCurve, K::External, [](const CurveState& v) { return RadiusWithExternal(v, K::DegreeOfCurve); }},
+    {K::DegreeOfCurve, K::External, DegreeWithExternal},
     {K::Radius, K::Tangent, [](const CurveState& v) { return RadiusWithTangent(v, K::Radius); }},
     {K::Radius, K::LengthOfArc, [](const CurveState& v) { return RadiusWithArc(v, K::Radius); }},
     {K::Radius, K::LongChord, [](const CurveState& v) { return RadiusWithChord(v, K::Radius); }},
     {K::Radius, K::MiddleOrdinate, [](const CurveState& v) { return RadiusWithMiddleOrdinate(v, K::Radius); }},
-    {K::Radius, K::External, [](const CurveState& v) { return RadiusWithExternal(v, K::Radius); }},
+    {K::Radius, K::External, RadiusWithExternal},
     {K::Tangent, K::LengthOfArc, TangentWithArc},
     {K::Tangent, K::LongChord, TangentWithChord},
     {K::Tangent, K::External, TangentWithExternal},
