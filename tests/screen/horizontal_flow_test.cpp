@@ -33,7 +33,7 @@ class HorizontalFlowTest : public ShellTest {
     machine.Type(text);
     Go();
   }
-  void Key(int code) {
+  void Hit(int code) {
     machine.Key(code);
     Go();
   }
@@ -55,7 +55,7 @@ class HorizontalFlowTest : public ShellTest {
   // Radius 1000 and delta 30, up to the known-station menu.
   void SolveThirtyDegreeCurve() {
     OpenSecondMenu(3);
-    Key(Key::Enter);  // Delta
+    Hit(Key::Enter);  // Delta
     Type("1000\r");
     EnterAngle(30);
   }
@@ -100,18 +100,18 @@ TEST_F(HorizontalFlowTest, EscapeStepsBackOneEntryAtATime) {
   machine.Extended(Key::Down).Extended(Key::Down).Extended(Key::Down);  // Length of Arc, past Tangent
   Go();
   EXPECT_EQ(SecondMenuAttr(5), Selected);
-  Key(Key::Enter);
+  Hit(Key::Enter);
   EXPECT_TRUE(StartsWith(Prompt(), "Enter Tangent in feet: "));
   Type("100\r");
   EXPECT_TRUE(StartsWith(Prompt(), "Enter Length of Arc in feet: "));
-  Key(27);
+  Hit(27);
   EXPECT_TRUE(StartsWith(Prompt(), "Enter Tangent in feet: "));
-  Key(27);
+  Hit(27);
   // Back at the open menu, its selection unchanged.
   EXPECT_TRUE(SecondMenuOpen());
   EXPECT_EQ(SecondMenuAttr(5), Selected);
   EXPECT_EQ(Text(15, 1, 80), std::string(80, ' '));
-  Key(27);
+  Hit(27);
   EXPECT_FALSE(PullDownOpen());
   EXPECT_FALSE(session->Finished());
 }
@@ -120,12 +120,12 @@ TEST_F(HorizontalFlowTest, FailedCheckAsksTheFirstValueAgain) {
   OpenSecondMenu(4);
   machine.Extended(Key::Up).Extended(Key::Up).Extended(Key::Up).Extended(Key::Up);  // Length of Arc
   Go();
-  Key(Key::Enter);
+  Hit(Key::Enter);
   Type("100\r");
   Type("200\r");
   EXPECT_EQ(Text(23, 10, 57), "  Length of arc cannot be longer or equal to    ");
   EXPECT_EQ(Text(24, 10, 57), "       twice the tangent distance!              ");
-  Key(' ');
+  Hit(' ');
   EXPECT_TRUE(StartsWith(Prompt(), "Enter Tangent in feet: "));
   EXPECT_EQ(Text(23, 1, 80), std::string(80, ' '));
   EXPECT_EQ(curveState.lengthOfCurve, 200);
@@ -153,7 +153,7 @@ TEST_F(HorizontalFlowTest, PiKnownGivesPcAndPtAlongTheArc) {
   EXPECT_EQ(Text(15, 20, 43), " │ PC Station         │ ");
   EXPECT_EQ(Text(23, 10, 61), "Tangent = 267.9492 ft    Length of Arc = 523.5988 ft");
   Arrow(Key::Down);
-  Key(Key::Enter);
+  Hit(Key::Enter);
   EXPECT_TRUE(StartsWith(Prompt(), "Enter PI Station: "));
   Type("10+00\r");
   EXPECT_TRUE(StartsWith(Prompt(), "Enter Increment (Distance Between Stations): "));
@@ -166,23 +166,23 @@ TEST_F(HorizontalFlowTest, PiKnownGivesPcAndPtAlongTheArc) {
 TEST_F(HorizontalFlowTest, NegativePcKeepsTheMenuOpen) {
   SolveThirtyDegreeCurve();
   Arrow(Key::Down);
-  Key(Key::Enter);
+  Hit(Key::Enter);
   Type("2+00\r");
   EXPECT_EQ(Text(23, 10, 59), "  P.C. Station is negative:  This is not allowed  ");
-  Key(' ');
+  Hit(' ');
   EXPECT_EQ(Text(23, 1, 80), std::string(80, ' '));
   EXPECT_EQ(Text(15, 20, 43), " │ PC Station         │ ");
   EXPECT_EQ(Attr(25, 15), Selected);
   // Escape there leaves the known-station menu for the second entry.
-  Key(27);
+  Hit(27);
   EXPECT_TRUE(StartsWith(Prompt(), "Enter Delta Angle: "));
 }
 
 TEST_F(HorizontalFlowTest, EscapeAtTheIncrementReturnsToTheKnownStationMenu) {
   SolveThirtyDegreeCurve();
-  Key(Key::Enter);
+  Hit(Key::Enter);
   Type("10+00\r");
-  Key(27);
+  Hit(27);
   EXPECT_EQ(Text(15, 20, 43), " │ PC Station         │ ");
 }
 
@@ -190,14 +190,14 @@ TEST_F(HorizontalFlowTest, TooManyIncrementsAsksAgain) {
   OpenSecondMenu(3);
   Arrow(Key::Down);  // Tangent
   Arrow(Key::Down);  // Length of Arc
-  Key(Key::Enter);
+  Hit(Key::Enter);
   Type("1000\r");
   Type("1000.5\r");
-  Key(Key::Enter);
+  Hit(Key::Enter);
   Type("10+00\r");
   Type("1\r");
   EXPECT_EQ(Text(23, 10, 59), "  OverFlow of Stations! Pick Another Increment!   ");
-  Key(' ');
+  Hit(' ');
   EXPECT_TRUE(StartsWith(Prompt(), "Enter Increment (Distance Between Stations): "));
   Type("1.001\r");
   EXPECT_TRUE(StartsWith(Prompt(), "Enter Offset Distance #1: "));
@@ -211,7 +211,7 @@ TEST_F(HorizontalFlowTest, OffsetsAreStoredSmallerFirst) {
   } cases[] = {{"10\r", "5\r", 5, 10}, {"5\r", "5\r", 5, 0}, {"5\r", "0\r", 5, 0}};
   for (const Case& c : cases) {
     SolveThirtyDegreeCurve();
-    Key(Key::Enter);
+    Hit(Key::Enter);
     Type("10+00\r");
     Type("100\r");
     Type(c.first);
@@ -228,30 +228,30 @@ TEST_F(HorizontalFlowTest, OffsetsAreStoredSmallerFirst) {
 
 TEST_F(HorizontalFlowTest, OffsetLargerThanTheRadiusIsRefused) {
   SolveThirtyDegreeCurve();
-  Key(Key::Enter);
+  Hit(Key::Enter);
   Type("10+00\r");
   Type("100\r");
   Type("1000\r");  // equal: accepted
   Type("1000.01\r");
   EXPECT_EQ(Text(23, 10, 59), "       Offset is larger than radius!              ");
-  Key(' ');
+  Hit(' ');
   EXPECT_TRUE(StartsWith(Prompt(), "Enter Offset Distance #1: "));
 }
 
 TEST_F(HorizontalFlowTest, EscapeInTheIntermediateStationsReturnsToTheOffsets) {
   SolveThirtyDegreeCurve();
-  Key(Key::Enter);
+  Hit(Key::Enter);
   Type("10+00\r");
   Type("100\r");
   Type("0\r");
   EXPECT_TRUE(StartsWith(Prompt(), "Do you need intermediate stations?"));
-  Key(27);
+  Hit(27);
   EXPECT_TRUE(StartsWith(Prompt(), "Enter Offset Distance #1: "));
 }
 
 TEST_F(HorizontalFlowTest, ACompleteRunClosesBothMenus) {
   SolveThirtyDegreeCurve();
-  Key(Key::Enter);
+  Hit(Key::Enter);
   Type("10+00\r");
   Type("100\r");
   Type("0\r");
@@ -260,12 +260,12 @@ TEST_F(HorizontalFlowTest, ACompleteRunClosesBothMenus) {
   EXPECT_EQ(Text(6, 18, 51), " Deflection Angles & Chord Lengths");
   EXPECT_EQ(Text(23, 8, 72), "      To print:  Hold down the control key and press enter       ");
   Arrow(Key::Down);
-  Key(Key::Enter);
+  Hit(Key::Enter);
   EXPECT_EQ(Text(4, 1, 49), "    11+00.00    2  51  53.24   99.958 [   99.958]");
-  Key(' ');
+  Hit(' ');
   // The menu stays open on the same item.
   EXPECT_EQ(Attr(20, 6), Selected);
-  Key(27);
+  Hit(27);
   EXPECT_FALSE(horizontalCancel);
   EXPECT_FALSE(PullDownOpen());
   EXPECT_FALSE(SecondMenuOpen());
@@ -275,12 +275,12 @@ TEST_F(HorizontalFlowTest, ACompleteRunClosesBothMenus) {
 
 TEST_F(HorizontalFlowTest, CtrlEnterPrintsTheCurveData) {
   SolveThirtyDegreeCurve();
-  Key(Key::Enter);
+  Hit(Key::Enter);
   Type("10+00\r");
   Type("100\r");
   Type("0\r");
   Type("n");
-  Key(Key::CtrlEnter);
+  Hit(Key::CtrlEnter);
   EXPECT_TRUE(StartsWith(machine.printerBytes, "                            Horizontal Curve Data            \r\n"));
   EXPECT_EQ(Attr(20, 5), Selected);
 }
@@ -289,17 +289,17 @@ TEST_F(HorizontalFlowTest, TangentWithMiddleOrdinatePicksOneCurve) {
   OpenSecondMenu(4);
   for (int i = 0; i < 5; ++i) machine.Extended(Key::Down);  // Delta, ..., Middle Ordinate
   Go();
-  Key(Key::Enter);
+  Hit(Key::Enter);
   Type("267.949192\r");
   Type("34.0741737\r");
   EXPECT_EQ(Text(16, 14, 47), "Delta #1:   30 deg  0 min 0.00 sec");
-  Key(Key::Enter);
+  Hit(Key::Enter);
   EXPECT_EQ(Text(15, 20, 43), " │ PC Station         │ ");
   EXPECT_NEAR(curveState.radius, 1000, 1e-3);
   // Escape in the dialog goes back to the first entry.
-  Key(27);
+  Hit(27);
   Type("34.0741737\r");
-  Key(27);
+  Hit(27);
   EXPECT_TRUE(StartsWith(Prompt(), "Enter Tangent in feet: "));
 }
 
@@ -315,7 +315,7 @@ TEST_F(HorizontalFlowTest, GivenPointWithRadius) {
   Arrow(Key::Up);
   EXPECT_EQ(Attr(40, 11), Selected);  // Tangent: Up wraps
   Arrow(Key::Up);
-  Key(Key::Enter);  // Radius
+  Hit(Key::Enter);  // Radius
   EXPECT_TRUE(StartsWith(Prompt(), "Distance from PI to toward PC along tangent: "));
   Type("94.301014\r");
   EXPECT_TRUE(StartsWith(Prompt(), "Distance from tangent to curve: "));
@@ -323,7 +323,7 @@ TEST_F(HorizontalFlowTest, GivenPointWithRadius) {
   Type("1000\r");
   // No point of a circle of that radius lies so far from its tangent.
   EXPECT_EQ(Text(23, 10, 59), "            Error in Data                         ");
-  Key(' ');
+  Hit(' ');
   EXPECT_TRUE(StartsWith(Prompt(), "Distance from tangent to curve: "));
   Type("15.192247\r");
   Type("1000\r");
