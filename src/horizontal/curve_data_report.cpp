@@ -180,7 +180,8 @@ void ReportOnPrinter() {
   }
   ClearWorkArea();
   ClearLowerArea();
-  report.FormFeed();
+  // This report ejects its page with the form feed alone.
+  report.PageBreak();
   ShowPointer();
 }
 

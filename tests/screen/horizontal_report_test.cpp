@@ -94,7 +94,8 @@ TEST_F(CurveDataReportTest, PrinterGetsEveryBlockAndAFormFeed) {
                        "stations 22\r\n"),
             std::string::npos);
   EXPECT_NE(bytes.find("c100 =       99.4585     99.9583    100.4581   \r\n"), std::string::npos);
-  const std::string ending = "  c2 =       23.4802     23.5982     23.7162   \r\n \r\n \r\n\f\r\n";
+  // The form feed ends the report without a line end.
+  const std::string ending = "  c2 =       23.4802     23.5982     23.7162   \r\n \r\n \r\n\f";
   ASSERT_GE(bytes.size(), ending.size());
   EXPECT_EQ(bytes.substr(bytes.size() - ending.size()), ending);
   EXPECT_EQ(Text(4, 1, 20), std::string(20, ' '));  // nothing on the screen
