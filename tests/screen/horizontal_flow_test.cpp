@@ -178,6 +178,32 @@ TEST_F(HorizontalFlowTest, NegativePcKeepsTheMenuOpen) {
   EXPECT_TRUE(StartsWith(Prompt(), "Enter Delta Angle: "));
 }
 
+TEST_F(HorizontalFlowTest, EscapeAtAStationEntryDerivesNothing) {
+  SolveThirtyDegreeCurve();
+  Arrow(Key::Down);
+  Hit(Key::Enter);
+  Type("2");  // half typed, then left: no negative PC to report
+  Hit(27);
+  EXPECT_EQ(Text(23, 10, 61), "Tangent = 267.9492 ft    Length of Arc = 523.5988 ft");
+  EXPECT_EQ(Text(15, 20, 43), " │ PC Station         │ ");
+  EXPECT_EQ(Attr(25, 15), Selected);
+}
+
+TEST_F(HorizontalFlowTest, EscapeAtAnOffsetIsNotTestedAgainstTheRadius) {
+  SolveThirtyDegreeCurve();
+  Hit(Key::Enter);
+  Type("10+00\r");
+  Type("100\r");
+  Type("5000");
+  Hit(27);
+  EXPECT_TRUE(StartsWith(Prompt(), "Enter Increment (Distance Between Stations): "));
+  Type("100\r");
+  Type("5\r");
+  Type("5000");
+  Hit(27);
+  EXPECT_TRUE(StartsWith(Prompt(), "Enter Offset Distance #1: "));
+}
+
 TEST_F(HorizontalFlowTest, EscapeAtTheIncrementReturnsToTheKnownStationMenu) {
   SolveThirtyDegreeCurve();
   Hit(Key::Enter);
