@@ -140,6 +140,30 @@ TEST_F(HorizontalFlowTest, AClickOnADisabledItemClosesTheMenus) {
   EXPECT_FALSE(session->Finished());
 }
 
+TEST_F(HorizontalFlowTest, AClickOverThePullDownKeepsTheMenuOpenAndElsewhereClosesIt) {
+  OpenSecondMenu(1);
+  machine.Click(10, 6);  // Tangent in the pull-down
+  Go();
+  EXPECT_TRUE(SecondMenuOpen());
+  machine.Click(70, 20);
+  Go();
+  EXPECT_FALSE(SecondMenuOpen());
+  EXPECT_FALSE(PullDownOpen());
+}
+
+TEST_F(HorizontalFlowTest, GivenPointMenuStaysOpenOnlyOverItsOwnPullDownItem) {
+  machine.Extended(Key::AltH).Pause(50).Extended(Key::Up).Key(Key::Enter);
+  Start();
+  Go();
+  EXPECT_EQ(Text(8, 32, 61), " │ Delta                    │ ");
+  machine.Click(10, 11);  // Given Point on Curve
+  Go();
+  EXPECT_EQ(Text(8, 32, 61), " │ Delta                    │ ");
+  machine.Click(10, 6);  // another item of the pull-down
+  Go();
+  EXPECT_FALSE(PullDownOpen());
+}
+
 TEST_F(HorizontalFlowTest, AClickOnAnItemConfirmsIt) {
   OpenSecondMenu(1);
   machine.Click(40, 5);  // Radius
