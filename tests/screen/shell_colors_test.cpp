@@ -211,4 +211,13 @@ TEST_F(ColorTest, TheSaveFailureNoticeAlsoEndsWithAButton) {
   EXPECT_EQ(colors.foregroundColor, 1);
 }
 
+TEST_F(ColorTest, ADirectoryInThePlaceOfTheFileLeavesTheDefaults) {
+  std::filesystem::create_directory(directory + "/scolor.dat");
+  EXPECT_EQ(RunProgramUntilIdle(), -1);
+  EXPECT_EQ(Attr(1, 1), 0x70);
+  EXPECT_EQ(Attr(5, 1), 0x24);
+  EXPECT_TRUE(std::filesystem::is_directory(directory + "/scolor.dat"));
+}
+
+
 }  // namespace
