@@ -42,8 +42,8 @@ std::optional<ColorSettings> ParseColorSettings(std::string_view text) {
 
 std::string ColorSettingsText(const ColorSettings& settings) {
   std::string text;
-  for (int value : {settings.firstLetterColor, settings.pointerColor, settings.foregroundColor,
-                    settings.backgroundColor})
+  for (int value :
+       {settings.firstLetterColor, settings.pointerColor, settings.foregroundColor, settings.backgroundColor})
     text += std::to_string(value) + "\r\n";
   return text;
 }
@@ -51,8 +51,7 @@ std::string ColorSettingsText(const ColorSettings& settings) {
 void LoadColorSettings() {
   std::string text;
   if (!ReadTextFile(colorFileName, text)) {
-    if (!WriteTextFileAtomic(colorFileName, ColorSettingsText(ColorSettings{})) ||
-        !ReadTextFile(colorFileName, text)) {
+    if (!WriteTextFileAtomic(colorFileName, ColorSettingsText(ColorSettings{})) || !ReadTextFile(colorFileName, text)) {
       colors = ColorSettings{};
       return;
     }

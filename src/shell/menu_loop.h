@@ -71,12 +71,12 @@ struct MenuDescription {
   // backgroundColor; the current item's text on pointerColor.
   int boxLeft = 1;
   int topRow = 2;
-  std::span<const char* const> itemTexts;  // one width, each starting with a blank
-  const char* marker = "";                 // "►": the item leads to a further menu
-  const char* topLeft = "┌";               // "■" for a close box in the corner
-  int ruleLength = 0;                      // run of "─"; 0: item width + marker + 1
+  std::span<const char* const> itemTexts;   // one width, each starting with a blank
+  const char* marker = "";                  // "►": the item leads to a further menu
+  const char* topLeft = "┌";                // "■" for a close box in the corner
+  int ruleLength = 0;                       // run of "─"; 0: item width + marker + 1
   std::span<const char* const> extraLines;  // drawn between the items and the bottom line
-  int windowBottom = 20;                   // the menu's window is 1, 1, 80, windowBottom
+  int windowBottom = 20;                    // the menu's window is 1, 1, 80, windowBottom
   int firstItem = 1;
   ItemSet disabledItems = 0;  // drawn in pointerColor, skipped by the arrows
   ItemSet printerItems = 0;   // also Ctrl-Enter and the right button

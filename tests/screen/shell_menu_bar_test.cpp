@@ -185,7 +185,8 @@ TEST_F(MenuBarTest, LeftPressOnABarZoneOpensItsPullDown) {
   struct Case {
     int column;
     int item;
-  } cases[] = {{4, 1}, {15, 1}, {20, 2}, {29, 2}, {34, 3}, {43, 3}, {48, 4}, {54, 4}, {59, 5}, {67, 5}, {72, 6}, {77, 6}};
+  } cases[] = {{4, 1},  {15, 1}, {20, 2}, {29, 2}, {34, 3}, {43, 3},
+               {48, 4}, {54, 4}, {59, 5}, {67, 5}, {72, 6}, {77, 6}};
   for (const Case& c : cases) {
     ResetShellState();
     ResetCrt();
