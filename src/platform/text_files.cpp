@@ -1,6 +1,7 @@
 #include "platform/text_files.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <unistd.h>
@@ -14,6 +15,9 @@ void SetFileDirectory(const std::string& directory) { fileDirectory = directory.
 std::string FilePath(const std::string& name) { return fileDirectory + "/" + name; }
 
 bool ReadTextFile(const std::string& name, std::string& content) {
+  // A directory opens as a stream that reads as empty.
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(FilePath(name), error)) return false;
   std::ifstream in(FilePath(name), std::ios::binary);
   if (!in) return false;
   std::ostringstream text;

@@ -1,4 +1,5 @@
 #include <cctype>
+#include <filesystem>
 
 #include "platform/text_files.h"
 #include "shell/color_settings.h"
@@ -42,20 +43,20 @@ std::optional<ColorSettings> ParseColorSettings(std::string_view text) {
 
 std::string ColorSettingsText(const ColorSettings& settings) {
   std::string text;
-  for (int value : {settings.firstLetterColor, settings.pointerColor, settings.foregroundColor,
-                    settings.backgroundColor})
+  for (int value :
+       {settings.firstLetterColor, settings.pointerColor, settings.foregroundColor, settings.backgroundColor})
     text += std::to_string(value) + "\r\n";
   return text;
 }
 
 void LoadColorSettings() {
+  colors = ColorSettings{};
   std::string text;
   if (!ReadTextFile(colorFileName, text)) {
-    if (!WriteTextFileAtomic(colorFileName, ColorSettingsText(ColorSettings{})) ||
-        !ReadTextFile(colorFileName, text)) {
-      colors = ColorSettings{};
-      return;
-    }
+    // A file that is there but cannot be read is left alone.
+    std::error_code error;
+    if (std::filesystem::exists(FilePath(colorFileName), error) || error) return;
+    if (!WriteTextFileAtomic(colorFileName, ColorSettingsText(colors)) || !ReadTextFile(colorFileName, text)) return;
   }
   colors = ParseColorSettings(text).value_or(ColorSettings{});
 }

@@ -24,8 +24,8 @@ void UseMenuColors();
 std::optional<ColorSettings> ParseColorSettings(std::string_view text);
 std::string ColorSettingsText(const ColorSettings& settings);
 
-// Reads scolor.dat into colors, creating it with the defaults when it cannot
-// be opened. A file that cannot be created, or holds a value that is not a
+// Reads scolor.dat into colors, creating it with the defaults when there is
+// none. A file that cannot be created or read, or holds a value that is not a
 // colour, leaves the defaults in use (the file is not touched).
 void LoadColorSettings();
 // Replaces scolor.dat with colors; false when it could not be written (the

@@ -31,8 +31,7 @@ std::string Rule(const MenuDescription& menu) {
 }
 
 bool PointerOver(const CellRect& rect) {
-  return 8 * rect.left <= mouseX && mouseX <= 8 * rect.right && 8 * rect.top <= mouseY &&
-         mouseY <= 8 * rect.bottom;
+  return 8 * rect.left <= mouseX && mouseX <= 8 * rect.right && 8 * rect.top <= mouseY && mouseY <= 8 * rect.bottom;
 }
 
 // The next item from item in the given direction that the arrows may stop on.

@@ -19,7 +19,9 @@
 //   RunMenu(menu, {item, itemDrawn, key, pending},
 //           {.choose = [&](int chosen, bool toPrinter) { ...; key = 27; }});
 //
-// Rules of the loop, per pass:
+// The loop starts with the key at Key::StayOpen, the selection on firstItem
+// and nothing drawn, in the window 1, 1, 80, windowBottom (set again before
+// every paint, since an action may leave another window). Rules, per pass:
 //  - Mouse (only with a mouse): the click-elsewhere test, the close box, the
 //    other bar items (pull-downs), then a left press on an item's text span
 //    (Enter on it) and a right press on a printer item's span (Ctrl-Enter).
@@ -36,6 +38,8 @@
 //  - The menu closes when the key is Escape: by the Escape key, the close box,
 //    a click elsewhere, another bar item, or Left, Right and Alt letters that
 //    leave a bar item to open next in the pending-bar variable.
+//  - Hooks: drawn(item) after each paint (a help line for the current item),
+//    keysRead() after the drain (a cancel flag set on Escape).
 //
 // Cells are counted from 0 as in the mouse layer; columns and rows of the box
 // from 1 as on the screen.
@@ -71,12 +75,12 @@ struct MenuDescription {
   // backgroundColor; the current item's text on pointerColor.
   int boxLeft = 1;
   int topRow = 2;
-  std::span<const char* const> itemTexts;  // one width, each starting with a blank
-  const char* marker = "";                 // "►": the item leads to a further menu
-  const char* topLeft = "┌";               // "■" for a close box in the corner
-  int ruleLength = 0;                      // run of "─"; 0: item width + marker + 1
+  std::span<const char* const> itemTexts;   // one width, each starting with a blank
+  const char* marker = "";                  // "►": the item leads to a further menu
+  const char* topLeft = "┌";                // "■" for a close box in the corner
+  int ruleLength = 0;                       // run of "─"; 0: item width + marker + 1
   std::span<const char* const> extraLines;  // drawn between the items and the bottom line
-  int windowBottom = 20;                   // the menu's window is 1, 1, 80, windowBottom
+  int windowBottom = 20;                    // the menu's window is 1, 1, 80, windowBottom
   int firstItem = 1;
   ItemSet disabledItems = 0;  // drawn in pointerColor, skipped by the arrows
   ItemSet printerItems = 0;   // also Ctrl-Enter and the right button

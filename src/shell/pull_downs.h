@@ -7,5 +7,6 @@
 // when it closes; it may leave a new barItem or pendingBarItem for the bar.
 void RunPullDown(int barItem);
 
-// Its box and rules, for tests and for menus drawn beside it.
+// Its box and rules: a second-level menu opened from it can keep open over
+// its items (ItemSpan).
 MenuDescription PullDownLayout(int barItem);

@@ -133,9 +133,9 @@ TEST_F(ColorTest, AFileReadAtStartPaintsTheBar) {
     int cornerAttr;   // column 1: foreground on background
     int initialAttr;  // the current item's initial: first letter on pointer
   } cases[] = {
-      {"1\r\n3\r\n", 0x00, 0x31},                  // short file: the rest reads 0
-      {"1\r\n3\r\nabc\r\n5\r\n", 0x70, 0x24},      // not an integer: the defaults
-      {"20\r\n2\r\n14\r\n9\r\n", 0x1E, 0xA4},      // kept as read: blinking, background modulo 8
+      {"1\r\n3\r\n", 0x00, 0x31},              // short file: the rest reads 0
+      {"1\r\n3\r\nabc\r\n5\r\n", 0x70, 0x24},  // not an integer: the defaults
+      {"20\r\n2\r\n14\r\n9\r\n", 0x1E, 0xA4},  // kept as read: blinking, background modulo 8
       {"14 6 1 3", 0x31, 0x6E},
   };
   for (const Case& c : cases) {
@@ -209,6 +209,14 @@ TEST_F(ColorTest, TheSaveFailureNoticeAlsoEndsWithAButton) {
   session.Continue();
   EXPECT_EQ(Row(23), std::string(80, ' '));
   EXPECT_EQ(colors.foregroundColor, 1);
+}
+
+TEST_F(ColorTest, ADirectoryInThePlaceOfTheFileLeavesTheDefaults) {
+  std::filesystem::create_directory(directory + "/scolor.dat");
+  EXPECT_EQ(RunProgramUntilIdle(), -1);
+  EXPECT_EQ(Attr(1, 1), 0x70);
+  EXPECT_EQ(Attr(5, 1), 0x24);
+  EXPECT_TRUE(std::filesystem::is_directory(directory + "/scolor.dat"));
 }
 
 }  // namespace

@@ -16,7 +16,9 @@ class ShellTest : public HeadlessTest {
   }
 
   // The exit code, or -1 when the program waits for input.
-  int RunProgramUntilIdle() { return RunUntilIdle([] { RunProgram(); }); }
+  int RunProgramUntilIdle() {
+    return RunUntilIdle([] { RunProgram(); });
+  }
 
   // Something drawn on row 2: a pull-down is open.
   bool PullDownOpen() const { return Text(2, 1, 80) != std::string(80, ' '); }

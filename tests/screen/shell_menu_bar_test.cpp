@@ -135,6 +135,14 @@ TEST_F(MenuBarTest, AltXEndsEvenWithAMessageInTheBand) {
   EXPECT_EQ(Attr(5, 23), 0x0F);
 }
 
+void ExpectClearedWhiteOnBlack() {
+  for (int row = 1; row <= 25; ++row) {
+    EXPECT_EQ(ScreenRowText(row), std::string(80, ' ')) << row;
+    for (int column = 1; column <= 80; ++column)
+      ASSERT_EQ(ScreenCell(column, row).attr, 0x0F) << column << "," << row;
+  }
+}
+
 struct EndCase {
   const char* name;
   bool extended;
@@ -152,10 +160,7 @@ TEST_P(MenuBarEndTest, EndsWithCodeZeroOnAScreenClearedWhiteOnBlack) {
     machine.Key(c.code);
   machine.Pause(50).Type("x");  // never read
   EXPECT_EQ(RunProgramUntilIdle(), 0);
-  for (int row = 1; row <= 25; ++row) {
-    EXPECT_EQ(Row(row), std::string(80, ' ')) << row;
-    for (int column = 1; column <= 80; ++column) ASSERT_EQ(Attr(column, row), 0x0F) << column << "," << row;
-  }
+  ExpectClearedWhiteOnBlack();
   EXPECT_FALSE(machine.cursorHidden);
 }
 
@@ -169,8 +174,7 @@ TEST_F(MenuBarTest, ExitToDosEndsTheProgramWithThePointerHidden) {
   EXPECT_EQ(RunProgramUntilIdle(), 0);
   EXPECT_FALSE(machine.pointerVisible);
   EXPECT_FALSE(machine.cursorHidden);
-  EXPECT_EQ(Row(1), std::string(80, ' '));
-  EXPECT_EQ(Attr(1, 1), 0x0F);
+  ExpectClearedWhiteOnBlack();
 }
 
 TEST_F(MenuBarTest, ProgramStartClearsTheStationList) {
@@ -185,7 +189,8 @@ TEST_F(MenuBarTest, LeftPressOnABarZoneOpensItsPullDown) {
   struct Case {
     int column;
     int item;
-  } cases[] = {{4, 1}, {15, 1}, {20, 2}, {29, 2}, {34, 3}, {43, 3}, {48, 4}, {54, 4}, {59, 5}, {67, 5}, {72, 6}, {77, 6}};
+  } cases[] = {{4, 1},  {15, 1}, {20, 2}, {29, 2}, {34, 3}, {43, 3},
+               {48, 4}, {54, 4}, {59, 5}, {67, 5}, {72, 6}, {77, 6}};
   for (const Case& c : cases) {
     ResetShellState();
     ResetCrt();

@@ -171,6 +171,19 @@ TEST_F(MenuLoopTest, LeftRightAndAltLettersLeaveTheirBarItemInTheMenusOwnVariabl
   EXPECT_EQ(pending, 2);
 }
 
+TEST_F(MenuLoopTest, KeysReadSeesTheLastKeyBeforeTheChoiceRuns) {
+  std::vector<int> seen;
+  hooks.keysRead = [&] { seen.push_back(key); };
+  machine.Extended(Key::Down).Key(27);
+  EXPECT_EQ(Run(), -2);
+  EXPECT_EQ(seen, (std::vector<int>{Key::Escape}));
+  seen.clear();
+  machine.Key(13);
+  EXPECT_EQ(Run(), -2);
+  EXPECT_EQ(seen, (std::vector<int>{Key::Enter}));
+  EXPECT_EQ(chosen, (std::vector<int>{1}));
+}
+
 TEST_F(MenuLoopTest, WithoutAMouseClicksAreNeverSeen) {
   mousePresent = false;
   menu.closeOnClickElsewhere = true;

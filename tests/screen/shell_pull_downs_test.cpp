@@ -70,7 +70,7 @@ TEST_F(PullDownTest, NeighboursOpenByLeftRightAndAltLetters) {
     const char* name;
     int open;
     int key;
-    int item;      // the bar item whose pull-down is then open
+    int item;  // the bar item whose pull-down is then open
     int boxLeft;
   } cases[] = {
       {"Right in Exit", Key::AltE, Key::Right, 1, 3},

@@ -53,7 +53,8 @@ class ScreenRegionTest : public ShellTest {
 
 TEST_F(ScreenRegionTest, ClearWorkAreaBlanksRowsTwoToThirteenAndOneCellOfRowFourteen) {
   ClearWorkArea();
-  ExpectCleared([](int column, int row) { return (row >= 2 && row <= 13 && column <= 79) || (row == 14 && column == 1); });
+  ExpectCleared(
+      [](int column, int row) { return (row >= 2 && row <= 13 && column <= 79) || (row == 14 && column == 1); });
   EXPECT_EQ(TextAttr(), 0x70);
   EXPECT_TRUE(machine.pointerVisible);
   GotoXY(79, 19);
@@ -117,7 +118,8 @@ TEST_F(ScreenRegionTest, DrawHelpFrameDrawsTheEmptyBand) {
 TEST_F(ScreenRegionTest, WorkAndLowerAreaTogetherLeaveTheBarAndTheBand) {
   ClearWorkArea();
   ClearLowerArea();
-  ExpectCleared([](int column, int row) { return (row >= 2 && row <= 21 && column <= 79) || (row == 14 && column == 1); });
+  ExpectCleared(
+      [](int column, int row) { return (row >= 2 && row <= 21 && column <= 79) || (row == 14 && column == 1); });
 }
 
 TEST_F(ScreenRegionTest, WithoutAMouseThePointerIsNeverShown) {
