@@ -103,6 +103,7 @@ TmuxPane::TmuxPane(int columns, int rows, const std::string& term, bool interact
   std::string command = interactiveShell ? "env PS1='$ ' bash --norc --noprofile -i" : "sh -c " + ShellQuote(script + "; exec sleep 600");
   Tmux("-f /dev/null new-session -d -x " + std::to_string(columns) + " -y " + std::to_string(rows) + " -c " +
        ShellQuote(directory_) + " " + ShellQuote(command));
+  socketPath_ = Format("#{socket_path}");
   if (interactiveShell) {
     WaitFor([&] { return Row(1).find('$') != std::string::npos; });
     TypeLine(script);
@@ -111,6 +112,8 @@ TmuxPane::TmuxPane(int columns, int rows, const std::string& term, bool interact
 
 TmuxPane::~TmuxPane() {
   Tmux("kill-server");
+  // The server leaves its socket file behind.
+  if (!socketPath_.empty()) unlink(socketPath_.c_str());
   RunCommand("rm -rf " + ShellQuote(directory_));
 }
 

@@ -57,6 +57,7 @@ class TmuxPane {
   std::string Tmux(const std::string& arguments);
   std::string program_;
   std::string socket_;
+  std::string socketPath_;
   std::string directory_;
   int columns_;
 };
