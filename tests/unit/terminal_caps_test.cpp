@@ -37,9 +37,9 @@ TEST(TerminalCapsTest, LeavingUndoesEverythingEnteringSwitchedOn) {
   TerminalCaps caps;
   std::string enter = EnterBytes(caps);
   std::string leave = LeaveBytes(caps);
-  for (const char* on : {"\x1B[?1049h", "\x1B[?25l", "\x1B[?7l", "\x1B[?1000h", "\x1B[?1002h", "\x1B[?1006h", "\x1B[>4;1m"})
+  for (const char* on : {"\x1B[?1049h", "\x1B[?25l", "\x1B[?7l", "\x1B[?1000h", "\x1B[?1002h", "\x1B[?1006h", "\x1B[>4;1m", "\x1B[?1036h"})
     EXPECT_NE(enter.find(on), std::string::npos) << "enter lacks " << on + 1;
-  for (const char* off : {"\x1B[?1049l", "\x1B[?25h", "\x1B[?7h", "\x1B[?1000l", "\x1B[?1002l", "\x1B[?1006l", "\x1B[>4m", "\x1B[0m", "\x1B(B"})
+  for (const char* off : {"\x1B[?1049l", "\x1B[?25h", "\x1B[?7h", "\x1B[?1000l", "\x1B[?1002l", "\x1B[?1006l", "\x1B[>4m", "\x1B[?1036r", "\x1B[0m", "\x1B(B"})
     EXPECT_NE(leave.find(off), std::string::npos) << "leave lacks " << off + 1;
   // The alternate screen is left last, so nothing is written to the shell's screen.
   EXPECT_EQ(leave.substr(leave.size() - 8), "\x1B[?1049l");
@@ -52,6 +52,7 @@ TEST(TerminalCapsTest, LinuxConsoleGetsNoKeyboardProtocolAndAClearedScreenAtTheE
   EXPECT_EQ(caps.colors, 8);
   std::string leave = LeaveBytes(caps);
   EXPECT_EQ(leave.find("\x1B[>4m"), std::string::npos);
+  EXPECT_EQ(EnterBytes(caps).find("\x1B[>4;1m"), std::string::npos);
   EXPECT_EQ(leave.substr(leave.size() - 7), "\x1B[H\x1B[2J");
 }
 
