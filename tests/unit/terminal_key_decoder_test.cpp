@@ -109,6 +109,14 @@ INSTANTIATE_TEST_SUITE_P(Forms, KeyTableTest, ::testing::ValuesIn(KeyCases), [](
   return name;
 });
 
+TEST(KeyDecoderTest, AllFormsInOneStreamDecodeTheSameWhereverTheReadsSplitIt) {
+  std::string stream;
+  for (const KeyCase& c : KeyCases) stream += c.bytes;
+  std::vector<std::string> whole = Decode({stream});
+  for (size_t cut = 1; cut < stream.size(); ++cut)
+    ASSERT_EQ(Decode({stream.substr(0, cut), stream.substr(cut)}), whole) << "split after byte " << cut;
+}
+
 TEST(KeyDecoderTest, PartialSequenceWaitsForItsTailAndNeverLeaksCharacters) {
   KeyDecoder decoder;
   std::vector<InputEvent> events;
