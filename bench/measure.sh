@@ -13,7 +13,10 @@ term=${2:-xterm-256color}
 dir=$(mktemp -d /tmp/curvecalc-bench-XXXXXX)
 socket=curvecalc-bench-$$
 cleanup() {
+  local path
+  path=$(tmux -L "$socket" display-message -p '#{socket_path}' 2>/dev/null || true)
   tmux -L "$socket" kill-server 2>/dev/null || true
+  [ -n "$path" ] && rm -f "$path"
   rm -rf "$dir"
 }
 trap cleanup EXIT

@@ -94,6 +94,19 @@ TEST_F(TerminalSessionTest, SgrMousePressOnVerticalOpensItsBox) {
   EXPECT_TRUE(pane.WaitFor([&] { return pane.Text(2, 33, 57) == VerticalTop; })) << pane.Row(2);
 }
 
+TEST_F(TerminalSessionTest, EscapeThenALetterTypedLaterIsNotAnAltKey) {
+  TmuxPane pane(80, 25);
+  ASSERT_TRUE(pane.WaitForRow(1, MenuBar));
+  pane.Send("\x1Bv");  // Alt-V opens Vertical
+  ASSERT_TRUE(pane.WaitFor([&] { return pane.Text(2, 33, 57) == VerticalTop; })) << pane.Row(2);
+  pane.Send("\x1B");  // Escape alone closes it
+  ASSERT_TRUE(pane.WaitForRow(2, std::string(80, ' '))) << pane.Row(2);
+  pane.Send("h");  // a plain h at the bar: Alt-H would open Horizontal
+  pane.Send("\x1B[B");  // Down opens the current item, Vertical again
+  EXPECT_TRUE(pane.WaitFor([&] { return pane.Text(2, 33, 57) == VerticalTop; })) << pane.Row(2);
+  EXPECT_NE(pane.Text(2, 3, 32), HorizontalTop);
+}
+
 TEST_F(TerminalSessionTest, F3EndsWithCodeZeroAndTheTerminalRestored) {
   TmuxPane pane(80, 25);
   ASSERT_TRUE(pane.WaitForRow(1, MenuBar));

@@ -91,18 +91,19 @@ std::string ShellQuote(const std::string& text) {
   return quoted + "'";
 }
 
-TmuxPane::TmuxPane(int columns, int rows, const std::string& term, bool interactiveShell) : columns_(columns) {
+TmuxPane::TmuxPane(int columns, int rows, const std::string& term, bool interactiveShell, const std::string& program)
+    : columns_(columns) {
   socket_ = "curvecalc-test-" + std::to_string(getpid()) + "-" + std::to_string(++counter);
   char pattern[] = "/tmp/curvecalc-term-XXXXXX";
   directory_ = mkdtemp(pattern) != nullptr ? pattern : "/tmp";
   const char* binary = std::getenv("CURVECALC_BINARY");
-  program_ = binary != nullptr ? binary : CURVECALC_BINARY;
-  const std::string& program = program_;
-  std::string script = "stty -g > before.txt; TERM=" + term + " " + ShellQuote(program) +
+  program_ = !program.empty() ? program : binary != nullptr ? binary : CURVECALC_BINARY;
+  std::string script = "stty -g > before.txt; TERM=" + term + " " + ShellQuote(program_) +
                        "; echo $? > code.txt; stty -g > after.txt";
   std::string command = interactiveShell ? "env PS1='$ ' bash --norc --noprofile -i" : "sh -c " + ShellQuote(script + "; exec sleep 600");
   Tmux("-f /dev/null new-session -d -x " + std::to_string(columns) + " -y " + std::to_string(rows) + " -c " +
        ShellQuote(directory_) + " " + ShellQuote(command));
+  socketPath_ = Format("#{socket_path}");
   if (interactiveShell) {
     WaitFor([&] { return Row(1).find('$') != std::string::npos; });
     TypeLine(script);
@@ -111,6 +112,8 @@ TmuxPane::TmuxPane(int columns, int rows, const std::string& term, bool interact
 
 TmuxPane::~TmuxPane() {
   Tmux("kill-server");
+  // The server leaves its socket file behind.
+  if (!socketPath_.empty()) unlink(socketPath_.c_str());
   RunCommand("rm -rf " + ShellQuote(directory_));
 }
 

@@ -19,8 +19,10 @@ class TmuxPane {
   };
 
   // term: the TERM the program sees. interactiveShell: run an interactive
-  // bash with job control and type the command into it.
-  TmuxPane(int columns, int rows, const std::string& term = "xterm-256color", bool interactiveShell = false);
+  // bash with job control and type the command into it. program: another
+  // program than curvecalc.
+  TmuxPane(int columns, int rows, const std::string& term = "xterm-256color", bool interactiveShell = false,
+           const std::string& program = "");
   ~TmuxPane();
   TmuxPane(const TmuxPane&) = delete;
   TmuxPane& operator=(const TmuxPane&) = delete;
@@ -57,6 +59,7 @@ class TmuxPane {
   std::string Tmux(const std::string& arguments);
   std::string program_;
   std::string socket_;
+  std::string socketPath_;
   std::string directory_;
   int columns_;
 };

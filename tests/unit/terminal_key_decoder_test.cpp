@@ -79,6 +79,8 @@ const std::vector<KeyCase> KeyCases = {
     {"cursor-position report swallowed", "\x1B[12;40R", {}},
     {"unknown sequence dropped whole", "\x1B[99;9~x", {"120"}},
     {"focus report dropped", "\x1B[I", {}},
+    {"rxvt shifted key dropped", "\x1B[2$a", {"97"}},
+    {"sequence with an intermediate byte dropped", "\x1B[1 qa", {"97"}},
     {"SGR press", "\x1B[<0;35;1M", {"press 0 34,0"}},
     {"SGR release", "\x1B[<0;35;1m", {"release 0 34,0"}},
     {"SGR right press", "\x1B[<2;80;25M", {"press 2 79,24"}},
@@ -106,6 +108,14 @@ INSTANTIATE_TEST_SUITE_P(Forms, KeyTableTest, ::testing::ValuesIn(KeyCases), [](
   for (const char* p = param.param.name; *p != '\0'; ++p) name += std::isalnum((unsigned char)*p) ? *p : '_';
   return name;
 });
+
+TEST(KeyDecoderTest, AllFormsInOneStreamDecodeTheSameWhereverTheReadsSplitIt) {
+  std::string stream;
+  for (const KeyCase& c : KeyCases) stream += c.bytes;
+  std::vector<std::string> whole = Decode({stream});
+  for (size_t cut = 1; cut < stream.size(); ++cut)
+    ASSERT_EQ(Decode({stream.substr(0, cut), stream.substr(cut)}), whole) << "split after byte " << cut;
+}
 
 TEST(KeyDecoderTest, PartialSequenceWaitsForItsTailAndNeverLeaksCharacters) {
   KeyDecoder decoder;

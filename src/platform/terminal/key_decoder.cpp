@@ -314,8 +314,12 @@ KeyDecoder::Step KeyDecoder::DecodeEscape(std::string_view p, std::vector<InputE
     return Step::Done;
   }
   size_t paramStart = i;
-  while (i < p.size() && (unsigned char)p[i] >= 0x20 && (unsigned char)p[i] <= 0x3F) ++i;
+  while (i < p.size() && (unsigned char)p[i] >= 0x30 && (unsigned char)p[i] <= 0x3F) ++i;
   size_t paramEnd = i;
+  if (!ss3 && i < p.size() && p[i] == '$' && paramEnd > paramStart) {
+    used = i + 1;  // rxvt's shifted editing keys end in $: nothing the program uses
+    return Step::Done;
+  }
   while (i < p.size() && (unsigned char)p[i] >= 0x20 && (unsigned char)p[i] <= 0x2F) ++i;
   if (i >= p.size()) {
     if (p.size() > LongestSequence) {

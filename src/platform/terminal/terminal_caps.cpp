@@ -87,14 +87,16 @@ std::string EnterBytes(const TerminalCaps& caps) {
   bytes += "\x1B[?7l";  // no autowrap: the bottom-right cell never scrolls
   bytes += caps.hideCursor;
   bytes += "\x1B[?1000h\x1B[?1002h\x1B[?1006h";
-  if (caps.keyboardProtocols) bytes += "\x1B[>4;1m";
+  // modifyOtherKeys for Ctrl-Enter; Alt as an ESC prefix, since xterm in a
+  // UTF-8 locale otherwise sends Alt-H as the letter è.
+  if (caps.keyboardProtocols) bytes += "\x1B[>4;1m\x1B[?1036s\x1B[?1036h";
   bytes += "\x1B[0m\x1B[H\x1B[2J";
   return bytes;
 }
 
 std::string LeaveBytes(const TerminalCaps& caps) {
   std::string bytes = "\x1B[?1006l\x1B[?1002l\x1B[?1000l";
-  if (caps.keyboardProtocols) bytes += "\x1B[>4m";
+  if (caps.keyboardProtocols) bytes += "\x1B[?1036r\x1B[>4m";
   bytes += "\x1B[0m\x1B(B\x1B[?7h";
   bytes += caps.showCursor;
   // Without an alternate screen the program's last screen would stay.

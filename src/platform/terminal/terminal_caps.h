@@ -15,7 +15,8 @@ struct TerminalCaps {
   std::string showCursor = "\x1B[?12l\x1B[?25h";
   int colors = 16;
   bool lineDrawing = true;
-  // xterm's modifyOtherKeys; consoles that would read it as colours get none.
+  // xterm's modifyOtherKeys and metaSendsEscape; consoles that would read
+  // them as colours get neither.
   bool keyboardProtocols = true;
   std::vector<ExtraKey> keys;
 };
