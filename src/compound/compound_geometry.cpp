@@ -61,14 +61,3 @@ bool SolveCompoundCurve(CurveState& state, int arcCount) {
   state.tangentPiPt = whole.piToPt;
   return true;
 }
-
-CompoundStations CompoundStationsFromPc(double pc, double arcLength1, double arcLength2, double arcLength3,
-                                        double tangentPcPi) {
-  CompoundStations stations;
-  stations.pc = pc;
-  stations.pi = (double)((long double)pc + tangentPcPi);
-  stations.pcc = (double)((long double)pc + arcLength1);
-  stations.pcc2 = (double)((long double)stations.pcc + arcLength2);
-  stations.pt = (double)((long double)pc + arcLength1 + arcLength2 + arcLength3);
-  return stations;
-}
