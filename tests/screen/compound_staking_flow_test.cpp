@@ -248,4 +248,65 @@ TEST_F(CompoundFlowTest, IntermediateStationsBelongToTheirArc) {
   EXPECT_FALSE(CompoundPullDownOpen());
 }
 
+TEST_F(CompoundFlowTest, EscapeAtTheKnownStationAsksTheLastAngleAgain) {
+  Open(1);
+  TwoArcFigures();
+  Keys("\r");
+  Escape();
+  Run();
+  EXPECT_TRUE(Asks("Enter Delta Angle Two: "));
+  Angle("30");
+  Keys("\r");  // the report again
+  Run();
+  EXPECT_EQ(Text(15, 23, 32), "PC Station");
+}
+
+TEST_F(CompoundFlowTest, ThreeArcEscapeAtTheKnownStationAsksTheThirdAngle) {
+  Open(2);
+  ThreeArcFigures();
+  Keys("\r");
+  Escape();
+  Run();
+  EXPECT_TRUE(Asks("Enter Delta Angle Three: "));
+}
+
+// Inside a later arc of three, Escape stays with that arc.
+TEST_F(CompoundFlowTest, EscapesInsideTheSecondOfThreeArcs) {
+  Open(2);
+  ThreeArcFigures();
+  Keys("\r");
+  KnownPc("20+00");
+  Arc("100");
+  Answer("100");
+  Escape();  // offset: back to this arc's length message
+  Run();
+  EXPECT_TRUE(BandShows(" Length of Arc = 183.2596 ft"));
+  EXPECT_TRUE(Asks("Enter Increment (Distance Between Stations): "));
+  Answer("100");
+  Answer("0");
+  Escape();  // intermediate stations: back to this arc's offset
+  Run();
+  EXPECT_TRUE(BandShows(" Radius = 700.0000 ft"));
+  EXPECT_TRUE(Asks("Enter Offset Distance #1: "));
+}
+
+// The report took twelve printer writes; the first arc's title is the
+// thirteenth. A printer that fails there shows its box once, that arc gets
+// no printed table, and the flow goes on to the next arc.
+TEST_F(CompoundFlowTest, PrinterFailureOnAnArcTitleSkipsItsPrintedTable) {
+  machine.failPrinterFromWrite = 13;
+  Open(1, Key::CtrlEnter);
+  TwoArcFigures();
+  Keys("\r");
+  KnownPc("10+00");
+  Arc("100", "10");
+  Run();
+  EXPECT_TRUE(BandShows("Check Your Printer"));
+  Keys("\r");
+  Run();
+  EXPECT_TRUE(BandShows(" Length of Arc = 261.7994 ft"));
+  EXPECT_TRUE(Asks("Enter Increment (Distance Between Stations): "));
+  EXPECT_EQ(machine.printerBytes.find("****Arc from PC to PCC****"), std::string::npos);
+}
+
 }  // namespace
