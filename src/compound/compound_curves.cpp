@@ -14,6 +14,7 @@
 #include "geometry/real_format.h"
 #include "horizontal/curve_elements.h"
 #include "horizontal/curve_stationing.h"
+#include "horizontal/station_derivation.h"
 #include "shell/menu_state.h"
 #include "shell/screen_regions.h"
 #include "stations/intermediate_stations.h"
@@ -31,7 +32,6 @@ constexpr PromptCode IncrementPrompt = 'j';
 constexpr PromptCode OffsetPrompt = 'k';
 constexpr TableMode ScreenTable = 'A';
 constexpr TableMode PrinterTable = 'D';
-constexpr double MaxIncrements = 1000.0;
 
 // One arc of the curve as the entries, the report and the staking see it.
 struct ArcData {
@@ -190,8 +190,7 @@ Stage ArcIncrement(const CompoundFlow& flow, int arc) {
         return {StageKind::ArcIncrement, arc - 1};
     }
   }
-  long double span = (long double)(s.*stage.last) - s.*stage.first;
-  if (s.increment != 0.0 && span / s.increment > MaxIncrements) {
+  if (TooManyIncrements(s.increment, s.*stage.first, s.*stage.last)) {
     ShowMessage(OverflowMessage);
     return {StageKind::ArcIncrement, arc};
   }

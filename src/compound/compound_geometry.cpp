@@ -11,8 +11,6 @@ namespace {
 // below anything a crew would stake.
 constexpr long double HalfTurnAllowance = 1e-10L;
 
-bool Finite(long double x) { return std::isfinite(x); }
-
 }  // namespace
 
 double ArcTangentLength(double radius, double centralAngle) {
@@ -54,24 +52,12 @@ bool SolveCompoundCurve(CurveState& state, int arcCount) {
   double t3 = arcCount == 3 ? ArcTangentLength(state.radius3, state.delta3) : 0.0;
   CompoundTangents whole = arcCount == 3 ? ThreeArcTangents(t1, t2, t3, state.delta1, state.delta2, state.delta3)
                                          : TwoArcTangents(t1, t2, state.delta1, state.delta2);
-  for (long double x : {(long double)t1, (long double)t2, (long double)t3, (long double)whole.pcToPi,
-                        (long double)whole.piToPt})
-    if (!Finite(x)) return false;
+  for (double x : {t1, t2, t3, whole.pcToPi, whole.piToPt})
+    if (!std::isfinite(x)) return false;
   state.tangent1 = t1;
   state.tangent2 = t2;
   if (arcCount == 3) state.tangent3 = t3;
   state.tangentPcPi = whole.pcToPi;
   state.tangentPiPt = whole.piToPt;
   return true;
-}
-
-CompoundStations CompoundStationsFromPc(double pc, double arcLength1, double arcLength2, double arcLength3,
-                                        double tangentPcPi) {
-  CompoundStations stations;
-  stations.pc = pc;
-  stations.pi = (double)((long double)pc + tangentPcPi);
-  stations.pcc = (double)((long double)pc + arcLength1);
-  stations.pcc2 = (double)((long double)stations.pcc + arcLength2);
-  stations.pt = (double)((long double)pc + arcLength1 + arcLength2 + arcLength3);
-  return stations;
 }

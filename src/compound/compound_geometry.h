@@ -36,17 +36,3 @@ CompoundTangents ThreeArcTangents(double tangent1, double tangent2, double tange
 // radius1.. and delta1.. of the state. Returns false, writing nothing, when
 // the angles reach a half turn in sum or any result would not be finite.
 bool SolveCompoundCurve(CurveState& state, int arcCount);
-
-struct CompoundStations {
-  double pc = 0.0;
-  double pcc = 0.0;   // between arcs 1 and 2
-  double pcc2 = 0.0;  // between arcs 2 and 3 (three arcs only)
-  double pt = 0.0;
-  double pi = 0.0;
-};
-
-// Stations run along the arcs from the PC; the PI lies the first tangent
-// distance ahead of the PC. A two-arc curve passes arcLength3 = 0 and has no
-// use for pcc2.
-CompoundStations CompoundStationsFromPc(double pc, double arcLength1, double arcLength2, double arcLength3,
-                                        double tangentPcPi);

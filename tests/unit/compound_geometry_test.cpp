@@ -6,6 +6,7 @@
 #include "entry/station_notation.h"
 #include "geometry/angles.h"
 #include "geometry/real_format.h"
+#include "horizontal/station_derivation.h"
 
 namespace {
 
@@ -42,13 +43,14 @@ TEST(CompoundGeometryTest, TwoArcFigures) {
   EXPECT_EQ(Four(l1), "349.0659");
   EXPECT_EQ(Four(l2), "261.7994");
 
-  CompoundStations at = CompoundStationsFromPc(1000, l1, l2, 0, state.tangentPcPi);
-  EXPECT_EQ(FormatStation(at.pcc), "13+49.07");
-  EXPECT_EQ(FormatStation(at.pt), "16+10.87");
-  EXPECT_EQ(FormatStation(at.pi), "13+78.86");
-  EXPECT_EQ(Four(at.pcc), "1349.0659");
-  EXPECT_EQ(Four(at.pt), "1610.8652");
-  EXPECT_EQ(Four(at.pi), "1378.8620");
+  state.pcStation = 1000;
+  DeriveStations('b', KnownPoint::PC, state);
+  EXPECT_EQ(FormatStation(state.pccStation), "13+49.07");
+  EXPECT_EQ(FormatStation(state.ptStation), "16+10.87");
+  EXPECT_EQ(FormatStation(state.piStation), "13+78.86");
+  EXPECT_EQ(Four(state.pccStation), "1349.0659");
+  EXPECT_EQ(Four(state.ptStation), "1610.8652");
+  EXPECT_EQ(Four(state.piStation), "1378.8620");
 }
 
 TEST(CompoundGeometryTest, ThreeArcFigures) {
@@ -66,11 +68,12 @@ TEST(CompoundGeometryTest, ThreeArcFigures) {
   EXPECT_EQ(Four(l2), "183.2596");
   EXPECT_EQ(Four(l3), "174.5329");
 
-  CompoundStations at = CompoundStationsFromPc(2000, l1, l2, l3, state.tangentPcPi);
-  EXPECT_EQ(Four(at.pcc), "2174.5329");
-  EXPECT_EQ(Four(at.pcc2), "2357.7925");
-  EXPECT_EQ(Four(at.pt), "2532.3254");
-  EXPECT_EQ(Four(at.pi), "2320.4288");
+  state.pcStation = 2000;
+  DeriveStations('c', KnownPoint::PC, state);
+  EXPECT_EQ(Four(state.pccStation), "2174.5329");
+  EXPECT_EQ(Four(state.pcc2Station), "2357.7925");
+  EXPECT_EQ(Four(state.ptStation), "2532.3254");
+  EXPECT_EQ(Four(state.piStation), "2320.4288");
 }
 
 // Arcs of one radius and one angle make a simple curve of the summed angle:
