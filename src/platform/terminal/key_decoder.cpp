@@ -48,15 +48,11 @@ constexpr ModifiedScan ModifiedCursorKeys[] = {{72, 141, 152}, {80, 145, 160}, {
 // The Linux console's F1-F5: ESC [ [ A..E.
 constexpr int ConsoleFunctionKeys[] = {59, 60, 61, 62, 63};
 
-int Lookup(const CodeScan* table, size_t count, int code) {
-  for (size_t i = 0; i < count; ++i)
-    if (table[i].code == code) return table[i].scanCode;
-  return 0;
-}
-
 template <size_t N>
 int Lookup(const CodeScan (&table)[N], int code) {
-  return Lookup(table, N, code);
+  for (const CodeScan& entry : table)
+    if (entry.code == code) return entry.scanCode;
+  return 0;
 }
 
 // The numbers of a parameter string "a;b:c;d": each field's first number,
