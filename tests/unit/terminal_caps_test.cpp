@@ -9,27 +9,22 @@ namespace {
 struct GlyphCase {
   const char* term;
   const char* codeset;
-  const char* override;
   bool lineDrawing;
   GlyphSet expected;
 };
 
-TEST(TerminalCapsTest, GlyphsFollowTheLocaleTheConsoleAndTheOverride) {
+TEST(TerminalCapsTest, GlyphsFollowTheLocaleAndTheConsole) {
   const GlyphCase cases[] = {
-      {"xterm-256color", "UTF-8", "", true, GlyphSet::Utf8},
-      {"xterm-256color", "ANSI_X3.4-1968", "", true, GlyphSet::Utf8},  // LANG=C in a UTF-8 terminal
-      {"xterm-256color", "ISO-8859-1", "", true, GlyphSet::DecGraphics},
-      {"vt52", "ISO-8859-1", "", false, GlyphSet::Ascii},
-      {"linux", "UTF-8", "", true, GlyphSet::DecGraphics},  // console fonts lack double lines
-      {"linux", "UTF-8", "utf8", true, GlyphSet::Utf8},
-      {"xterm-256color", "UTF-8", "ascii", true, GlyphSet::Ascii},
-      {"xterm-256color", "UTF-8", "dec", true, GlyphSet::DecGraphics},
+      {"xterm-256color", "UTF-8", true, GlyphSet::Utf8},
+      {"xterm-256color", "ANSI_X3.4-1968", true, GlyphSet::Utf8},  // LANG=C in a UTF-8 terminal
+      {"xterm-256color", "ISO-8859-1", true, GlyphSet::DecGraphics},
+      {"vt52", "ISO-8859-1", false, GlyphSet::Ascii},
+      {"linux", "UTF-8", true, GlyphSet::DecGraphics},  // console fonts lack double lines
   };
   for (const GlyphCase& c : cases) {
     TerminalCaps caps;
     caps.lineDrawing = c.lineDrawing;
-    EXPECT_EQ(ChooseGlyphs(caps, c.term, c.codeset, c.override), c.expected)
-        << c.term << " " << c.codeset << " " << c.override;
+    EXPECT_EQ(ChooseGlyphs(caps, c.term, c.codeset), c.expected) << c.term << " " << c.codeset;
   }
 }
 

@@ -46,7 +46,7 @@ TerminalBackend::~TerminalBackend() { Stop(); }
 bool TerminalBackend::Start(std::string& error) {
   std::string term = Environment("TERM");
   TerminalCaps caps = LookUpTerminalCaps(term.c_str());
-  GlyphSet glyphs = ChooseGlyphs(caps, term, LocaleCodeset(), Environment("CURVECALC_GLYPHS"));
+  GlyphSet glyphs = ChooseGlyphs(caps, term, LocaleCodeset());
   writer_ = ScreenWriter(WriterOptions{glyphs, caps.colors >= 16});
   decoder_.SetExtraKeys(caps.keys);
   if (!EnterTerminalMode(InFd, OutFd, EnterBytes(caps), LeaveBytes(caps), error)) return false;

@@ -71,11 +71,7 @@ TerminalCaps LookUpTerminalCaps(const char* term) {
   return caps;
 }
 
-GlyphSet ChooseGlyphs(const TerminalCaps& caps, const std::string& term, const std::string& codeset,
-                      const std::string& override) {
-  if (override == "utf8") return GlyphSet::Utf8;
-  if (override == "dec") return GlyphSet::DecGraphics;
-  if (override == "ascii") return GlyphSet::Ascii;
+GlyphSet ChooseGlyphs(const TerminalCaps& caps, const std::string& term, const std::string& codeset) {
   GlyphSet fallback = caps.lineDrawing ? GlyphSet::DecGraphics : GlyphSet::Ascii;
   if (StartsWith(term, "linux")) return fallback;
   if (codeset == "UTF-8" || codeset == "utf8" || codeset == "ANSI_X3.4-1968" || codeset.empty()) return GlyphSet::Utf8;

@@ -27,9 +27,7 @@ TerminalCaps LookUpTerminalCaps(const char* term);
 // UTF-8 in a UTF-8 locale and in the C locale (terminals today are UTF-8
 // whatever LANG says); line drawing on the Linux console, whose fonts often
 // lack double lines, and in other character sets; ASCII where neither works.
-// CURVECALC_GLYPHS=utf8|dec|ascii overrides the choice.
-GlyphSet ChooseGlyphs(const TerminalCaps& caps, const std::string& term, const std::string& codeset,
-                      const std::string& override);
+GlyphSet ChooseGlyphs(const TerminalCaps& caps, const std::string& term, const std::string& codeset);
 
 // The bytes that set the terminal up for the run and those that undo them.
 std::string EnterBytes(const TerminalCaps& caps);
