@@ -82,6 +82,19 @@ TEST_F(CompoundFlowTest, EscapeAtTheFirstPromptKeepsThePullDownOpen) {
   EXPECT_EQ(Text(15, 3, 16), "              ");
 }
 
+TEST_F(CompoundFlowTest, EscapeAtTheFirstThreeArcPromptKeepsThePullDownOpen) {
+  Open(2);
+  Escape();
+  Run();
+  EXPECT_TRUE(CompoundPullDownOpen());
+  // Still on the three-arc item: Enter starts it again.
+  Keys("\r");
+  Answer("1000");
+  Answer("700");
+  Run();
+  EXPECT_TRUE(Asks("Third Radius: "));
+}
+
 TEST_F(CompoundFlowTest, EscapesStepBackThroughTheEntries) {
   Open(2);
   Answer("1000");

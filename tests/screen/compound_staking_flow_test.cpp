@@ -101,6 +101,47 @@ TEST_F(CompoundFlowTest, EscapeAtTheThirdIncrementReturnsToTheSecondArc) {
   EXPECT_FALSE(CompoundPullDownOpen());
 }
 
+// The offset is tested against the radius before the Escape is: a value
+// above the radius typed and escaped is refused and asked again; an Escape on
+// an empty field goes back to the increment.
+TEST_F(CompoundFlowTest, AnOffsetAboveTheRadiusIsRefusedEvenWhenEscaped) {
+  Open(1);
+  TwoArcFigures();
+  Keys("\r");
+  KnownPc("10+00");
+  Answer("100");
+  Keys("1000.5");
+  Escape();
+  Run();
+  EXPECT_TRUE(BandShows("       Offset is larger than radius!              "));
+  Keys("\r");
+  Run();
+  EXPECT_TRUE(BandShows(" Radius = 1000.0000 ft"));
+  EXPECT_TRUE(Asks("Enter Offset Distance #1: "));
+  Escape();
+  Run();
+  EXPECT_TRUE(BandShows(" Length of Arc = 349.0659 ft"));
+  EXPECT_TRUE(Asks("Enter Increment (Distance Between Stations): "));
+}
+
+TEST_F(CompoundFlowTest, EscapeAtTheSecondIncrementOfThreeReturnsToTheFirstArc) {
+  Open(2);
+  ThreeArcFigures();
+  Keys("\r");
+  KnownPc("20+00");
+  Arc("100");
+  Run();
+  EXPECT_TRUE(BandShows(" Length of Arc = 183.2596 ft"));
+  Escape();
+  Run();
+  EXPECT_TRUE(BandShows(" Length of Arc = 174.5329 ft"));
+  EXPECT_TRUE(Asks("Enter Increment (Distance Between Stations): "));
+  Answer("100");
+  Answer("0");
+  Run();
+  EXPECT_TRUE(BandShows(" PC = 20+00.00   PCC = 21+74.53"));
+}
+
 TEST_F(CompoundFlowTest, OffsetEqualToTheRadiusIsAccepted) {
   Open(1);
   TwoArcFigures();
