@@ -53,6 +53,12 @@ TEST_F(CompoundFlowTest, EscapeAtTheSecondIncrementStartsAgain) {
   Run();
   EXPECT_TRUE(Asks("First Radius: "));
   EXPECT_FALSE(CompoundPullDownOpen());
+  EXPECT_TRUE(BandShows(" Length of Arc = 261.7994 ft"));
+  // The old arc's length leaves the band once the new curve is under way.
+  Answer("1000");
+  Run();
+  EXPECT_TRUE(Asks("Second Radius: "));
+  EXPECT_EQ(Row(23).find("Length of Arc"), std::string::npos);
 }
 
 TEST_F(CompoundFlowTest, EscapesInsideTheFirstArc) {
