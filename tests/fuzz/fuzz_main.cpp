@@ -6,6 +6,7 @@
 //   --seed S                      sequence i uses seed S + i
 //   --tokens N                    the length of a sequence (about N keys)
 //   --replay "<sequence>"         runs one recorded sequence and says how it ends
+//   --show                        with --replay: prints the last screen too
 //   --verify-replay               replays every sequence from its record and
 //                                 checks it ends the same (slower)
 //   --require-coverage            fails when a flow was never reached
@@ -18,6 +19,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/crt.h"
 #include "platform/text_files.h"
 #include "support/fuzz_engine.h"
 
@@ -84,9 +86,11 @@ int main(int argc, char** argv) {
   const char* replay = nullptr;
   bool verifyReplay = false;
   bool requireCoverage = false;
+  bool show = false;
   for (int i = 1; i < argc; ++i) {
     const bool hasValue = i + 1 < argc;
     if (!std::strcmp(argv[i], "--verify-replay")) verifyReplay = true;
+    else if (!std::strcmp(argv[i], "--show")) show = true;
     else if (!std::strcmp(argv[i], "--require-coverage")) requireCoverage = true;
     else if (hasValue && !std::strcmp(argv[i], "--sequences")) sequences = std::atol(argv[++i]);
     else if (hasValue && !std::strcmp(argv[i], "--seconds")) seconds = std::atof(argv[++i]), sequences = -1;
@@ -102,6 +106,8 @@ int main(int argc, char** argv) {
   if (replay != nullptr) {
     FuzzOutcome outcome = RunFuzzSequence(replay);
     std::printf("%s%s (%ld steps)\n", outcome.failed ? "FAIL: " : "ok", outcome.reason.c_str(), outcome.steps);
+    if (show)
+      for (int row = 1; row <= ScreenRows; ++row) std::printf("%2d|%s|\n", row, ScreenRowText(row).c_str());
     return outcome.failed ? 1 : 0;
   }
   std::printf("fuzz: seed %llu, %d tokens a sequence\n", seed, tokens);

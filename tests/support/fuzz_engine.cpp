@@ -501,6 +501,8 @@ FuzzOutcome RunGeneratedFuzzSequence(std::uint64_t seed, int tokens) {
 
 FuzzOutcome RunFuzzSequence(const std::string& sequence) { return Run(sequence, nullptr); }
 
+void LoadFuzzSequence(HeadlessBackend& machine, const std::string& sequence) { Load(machine, sequence); }
+
 std::vector<FlowCount> FuzzCoverage() {
   if (coverage.empty()) coverage = AllFlows();
   return coverage;

@@ -29,6 +29,11 @@ struct FuzzOutcome {
 // length.
 FuzzOutcome RunGeneratedFuzzSequence(std::uint64_t seed, int tokens);
 
+// Adds the steps of a sequence to the machine's script (for tests that drive
+// the program in this notation).
+class HeadlessBackend;
+void LoadFuzzSequence(HeadlessBackend& machine, const std::string& sequence);
+
 // Runs the program from a fresh start through a recorded sequence and checks it.
 FuzzOutcome RunFuzzSequence(const std::string& sequence);
 
