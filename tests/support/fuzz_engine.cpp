@@ -1,6 +1,7 @@
 #include "support/fuzz_engine.h"
 
 #include <cstdio>
+#include <fstream>
 #include <random>
 #include <sstream>
 #include <string_view>
@@ -429,8 +430,9 @@ FuzzOutcome Run(const std::string& sequence, Generator* generator) {
   ResetCrt();
   ResetSharedState();
   ResetShellState();
-  // Every run starts from the colours of a fresh install.
-  std::remove(FilePath("scolor.dat").c_str());
+  // Every run starts from the colours of a fresh install (written here, as
+  // the program would, but without its wait for the disk).
+  std::ofstream(FilePath("scolor.dat"), std::ios::binary | std::ios::trunc) << ColorSettingsText(ColorSettings{});
   const long formatsAtStart = NonFiniteFormatCount();
   ScreenReports reports;
   unsigned long generationSeen = ScreenGeneration() - 1;
