@@ -1,4 +1,5 @@
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -9,7 +10,7 @@
 #include "shell_fixture.h"
 
 // The colour file in the states the shell's own tests leave out: a directory
-// in its place, and a read-only file. (Missing, short, garbage, a file that
+// in its place, and a read-only file (which root may write all the same). (Missing, short, garbage, a file that
 // cannot be created and a read-only directory are the shell's tests.)
 namespace {
 
@@ -75,6 +76,22 @@ TEST_F(ColorFileFaultTest, AReadOnlyFileIsReadAndLeftAsItWas) {
   ASSERT_EQ(stat((directory + "/scolor.dat").c_str(), &after), 0);
   EXPECT_EQ(after.st_ino, before.st_ino);
   EXPECT_EQ(after.st_mode, before.st_mode);
+}
+
+
+TEST_F(ColorFileFaultTest, AReadOnlyFileIsNotReplacedBySaving) {
+  WriteFile("scolor.dat", "4\r\n2\r\n0\r\n15\r\n");
+  fs::permissions(directory + "/scolor.dat", fs::perms::owner_read);
+  if (access((directory + "/scolor.dat").c_str(), W_OK) == 0) GTEST_SKIP() << "this user may write a read-only file";
+  HeadlessSession session(machine);
+  session.Start([] { RunProgram(); });
+  SavePointerColour();
+  session.Continue();
+  EXPECT_EQ(Text(23, 8, 49), savedNotice);
+  machine.Type("x");
+  session.Continue();
+  EXPECT_EQ(colors.pointerColor, 3);  // kept for this run
+  EXPECT_EQ(ReadFile("scolor.dat"), "4\r\n2\r\n0\r\n15\r\n");
 }
 
 }  // namespace
