@@ -5,6 +5,7 @@
 //   --sequences N | --seconds S   how long to run (1000 sequences by default)
 //   --seed S                      sequence i uses seed S + i
 //   --tokens N                    the length of a sequence (about N keys)
+//   --noise P                     the percent of batches typed at random (12)
 //   --replay "<sequence>"         runs one recorded sequence and says how it ends
 //   --show                        with --replay: prints the last screen too
 //   --verify-replay               replays every sequence from its record and
@@ -83,6 +84,7 @@ int main(int argc, char** argv) {
   double seconds = 0;
   unsigned long long seed = 1;
   int tokens = 120;
+  int noise = 12;
   const char* replay = nullptr;
   bool verifyReplay = false;
   bool requireCoverage = false;
@@ -96,6 +98,7 @@ int main(int argc, char** argv) {
     else if (hasValue && !std::strcmp(argv[i], "--seconds")) seconds = std::atof(argv[++i]), sequences = -1;
     else if (hasValue && !std::strcmp(argv[i], "--seed")) seed = std::strtoull(argv[++i], nullptr, 10);
     else if (hasValue && !std::strcmp(argv[i], "--tokens")) tokens = std::atoi(argv[++i]);
+    else if (hasValue && !std::strcmp(argv[i], "--noise")) noise = std::atoi(argv[++i]);
     else if (hasValue && !std::strcmp(argv[i], "--replay")) replay = argv[++i];
     else {
       std::fprintf(stderr, "curvecalc_fuzz: unknown argument %s\n", argv[i]);
@@ -110,7 +113,7 @@ int main(int argc, char** argv) {
       for (int row = 1; row <= ScreenRows; ++row) std::printf("%2d|%s|\n", row, ScreenRowText(row).c_str());
     return outcome.failed ? 1 : 0;
   }
-  std::printf("fuzz: seed %llu, %d tokens a sequence\n", seed, tokens);
+  std::printf("fuzz: seed %llu, %d tokens a sequence, %d%% noise\n", seed, tokens, noise);
   std::thread(Watchdog, 20).detach();
   ResetFuzzCoverage();
   auto start = std::chrono::steady_clock::now();
@@ -120,7 +123,7 @@ int main(int argc, char** argv) {
     if (sequences >= 0 ? run >= sequences : elapsed >= seconds) break;
     const unsigned long long sequenceSeed = seed + (unsigned long long)run;
     current = "(generated from seed " + std::to_string(sequenceSeed) + ")";
-    FuzzOutcome outcome = RunGeneratedFuzzSequence(sequenceSeed, tokens);
+    FuzzOutcome outcome = RunGeneratedFuzzSequence(sequenceSeed, tokens, noise);
     current = outcome.sequence;
     deadlineTick.fetch_add(1);
     steps += outcome.steps;

@@ -97,12 +97,10 @@ const int barWeights[BarItemCount + 1] = {0, 30, 20, 20, 26, 3, 1};
 // The cells as they stand, one byte each (code page 437, so the ASCII the
 // generator and the checks look for reads as itself), a line break a row.
 std::string ScreenText() {
-  std::string text;
-  text.reserve((ScreenColumns + 1) * ScreenRows);
-  for (int row = 1; row <= ScreenRows; ++row) {
-    for (int column = 1; column <= ScreenColumns; ++column) text += (char)ScreenCell(column, row).ch;
-    text += '\n';
-  }
+  std::string text((ScreenColumns + 1) * ScreenRows, '\n');
+  char* cell = text.data();
+  for (int row = 1; row <= ScreenRows; ++row, ++cell)
+    for (int column = 1; column <= ScreenColumns; ++column) *cell++ = (char)ScreenCell(column, row).ch;
   return text;
 }
 
@@ -110,7 +108,8 @@ bool Shows(const std::string& screen, std::string_view text) { return screen.fin
 
 class Generator {
  public:
-  Generator(std::uint64_t seed, int tokens) : random_(seed), budget_(tokens) {}
+  Generator(std::uint64_t seed, int tokens, int noisePercent)
+      : random_(seed), budget_(tokens), noisePercent_(noisePercent) {}
 
   // The opening: sometimes a printer that fails, then a bar item.
   std::string Opening() {
@@ -127,7 +126,7 @@ class Generator {
     std::ostringstream out;
     out << "P1 ";
     const std::string screen = ScreenText();
-    if (Chance(12)) {
+    if (Chance(noisePercent_)) {
       for (int i = Between(1, 4); i > 0; --i) Noise(out);
     } else if (Shows(screen, "Hit any key") || Shows(screen, "Printer Error!")) {
       Continue(out);
@@ -215,6 +214,13 @@ class Generator {
       --budget_;
       return;
     }
+    if (roll <= 20) {
+      // The mouse: the left button on an item for the screen, the right one
+      // for the printer.
+      out << (Chance(65) ? "L" : "R") << Between(4, 76) << "," << Between(3, 19) << " ";
+      --budget_;
+      return;
+    }
     for (int i = Between(0, 9); i > 0; --i) {
       out << (Chance(80) ? "X80 " : "X72 ");
       --budget_;
@@ -273,6 +279,7 @@ class Generator {
 
   std::mt19937_64 random_;
   int budget_;
+  int noisePercent_;
 };
 
 // --- what the run checks ---
@@ -496,8 +503,8 @@ FuzzOutcome Run(const std::string& sequence, Generator* generator) {
 
 }  // namespace
 
-FuzzOutcome RunGeneratedFuzzSequence(std::uint64_t seed, int tokens) {
-  Generator generator(seed, tokens);
+FuzzOutcome RunGeneratedFuzzSequence(std::uint64_t seed, int tokens, int noisePercent) {
+  Generator generator(seed, tokens, noisePercent);
   return Run(generator.Opening(), &generator);
 }
 

@@ -26,8 +26,8 @@ struct FuzzOutcome {
 // (a value for the prompt shown, an item of the open menu, a key for a
 // message) or, now and then, something random. Every batch starts with a
 // pause, so the recorded sequence replays the same run. tokens bounds the
-// length.
-FuzzOutcome RunGeneratedFuzzSequence(std::uint64_t seed, int tokens);
+// length; noisePercent is the share of batches typed at random.
+FuzzOutcome RunGeneratedFuzzSequence(std::uint64_t seed, int tokens, int noisePercent = 12);
 
 // Adds the steps of a sequence to the machine's script (for tests that drive
 // the program in this notation).
