@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <cctype>
 #include <filesystem>
 
@@ -61,4 +63,10 @@ void LoadColorSettings() {
   colors = ParseColorSettings(text).value_or(ColorSettings{});
 }
 
-bool SaveColorSettings() { return WriteTextFileAtomic(colorFileName, ColorSettingsText(colors)); }
+bool SaveColorSettings() {
+  // A colour file made read-only stays as it is, though the rename that
+  // replaces it would not ask.
+  const std::string path = FilePath(colorFileName);
+  if (access(path.c_str(), F_OK) == 0 && access(path.c_str(), W_OK) != 0) return false;
+  return WriteTextFileAtomic(colorFileName, ColorSettingsText(colors));
+}

@@ -134,6 +134,8 @@ const PullDown& PullDownOf(int item) {
 
 }  // namespace
 
+void (*pullDownItemChosen)(int barItem, int item, bool toPrinter) = nullptr;
+
 MenuDescription PullDownLayout(int item) {
   const PullDown& pullDown = PullDownOf(item);
   MenuDescription layout;
@@ -155,9 +157,10 @@ MenuDescription PullDownLayout(int item) {
 void RunPullDown(int item) {
   const PullDown& pullDown = PullDownOf(item);
   MenuHooks hooks;
-  hooks.choose = [&pullDown](int chosen, bool toPrinter) {
+  hooks.choose = [&pullDown, item](int chosen, bool toPrinter) {
     const PullDownItem& row = pullDown.items[chosen - 1];
     void (*action)() = toPrinter ? row.onPrinter : row.onScreen;
+    if (pullDownItemChosen != nullptr) pullDownItemChosen(item, chosen, toPrinter);
     if (action == nullptr) return;
     action();
     if (row.clearsAfter) {

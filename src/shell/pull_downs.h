@@ -10,3 +10,8 @@ void RunPullDown(int barItem);
 // Its box and rules: a second-level menu opened from it can keep open over
 // its items (ItemSpan).
 MenuDescription PullDownLayout(int barItem);
+
+// The fuzzer's coverage count: when set, called as an item is chosen, before
+// its action (toPrinter: by Ctrl-Enter or the right button). Unset in the
+// program.
+extern void (*pullDownItemChosen)(int barItem, int item, bool toPrinter);

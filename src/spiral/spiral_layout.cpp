@@ -95,6 +95,7 @@ bool EnterSpiral(SpiralCurve& curve) {
 
 // False when the printer failed.
 bool ShowReport(const SpiralCurve& curve, Output& out) {
+  if (spiralOutputStarted != nullptr) spiralOutputStarted('r', out.toPrinter);
   ClearLowerArea();
   ClearHelpArea();
   ClearWorkArea();
@@ -121,6 +122,7 @@ void ShowPauseBox() {
 // One layout table: the entering spiral from the TS to the SC, or the leaving
 // spiral from the ST back to the CS. False when the printer failed.
 bool ShowLayoutTable(const SpiralCurve& curve, bool leaving, Output& out) {
+  if (spiralOutputStarted != nullptr) spiralOutputStarted(leaving ? 'l' : 'e', out.toPrinter);
   CurveState& cs = curveState;
   const double first = leaving ? curve.csStation : curve.tsStation;
   const double last = leaving ? curve.stStation : curve.scStation;
@@ -167,6 +169,8 @@ bool ShowLayoutTable(const SpiralCurve& curve, bool leaving, Output& out) {
 }
 
 }  // namespace
+
+void (*spiralOutputStarted)(char part, bool toPrinter) = nullptr;
 
 void SpiralCurveLayout(bool toPrinter) {
   SpiralCurve curve;

@@ -61,6 +61,8 @@ RowValues ComputeRow(RowFamily family, int i, double referenceStation, double pr
 
 }  // namespace
 
+void (*stationTableStarted)(TableMode mode) = nullptr;
+
 void PrintStationTable(const TableMode& mode, const double& referenceStation) {
   const TableModeInfo info = ModeInfo(mode);
   // The callers pass fields of curveState by reference; take the values now.
@@ -75,6 +77,7 @@ void PrintStationTable(const TableMode& mode, const double& referenceStation) {
     CancelFlag = false;
     return;
   }
+  if (stationTableStarted != nullptr) stationTableStarted(info.mode);
 
   HidePointer();
   int pageLines = 0;

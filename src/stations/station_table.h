@@ -7,3 +7,7 @@
 // (14 rows a page) or the printer (55 rows a page). referenceStation is the
 // station the deflections count from. CancelFlag is clear on return.
 void PrintStationTable(const TableMode& mode, const double& referenceStation);
+
+// The fuzzer's coverage count: when set, called with the mode as a table
+// starts. Unset in the program.
+extern void (*stationTableStarted)(TableMode mode);

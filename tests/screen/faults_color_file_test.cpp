@@ -1,0 +1,97 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "core/codes.h"
+#include "platform/headless_session.h"
+#include "shell/color_settings.h"
+#include "shell_fixture.h"
+
+// The colour file in the states the shell's own tests leave out: a directory
+// in its place, and a read-only file (which root may write all the same). (Missing, short, garbage, a file that
+// cannot be created and a read-only directory are the shell's tests.)
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int DefaultCorner = 0x70;   // black on light grey
+constexpr int DefaultInitial = 0x24;  // red on the green pointer
+const char* const savedNotice = " Colours could not be saved to scolor.dat ";
+
+class ColorFileFaultTest : public ShellTest {
+ protected:
+  // Options, the pointer colour picker, the next colour and Ctrl-Q.
+  void SavePointerColour() {
+    machine.Extended(Key::AltO).Pause(50).Extended(Key::Down).Extended(Key::Down).Key(13).Pause(50);
+    machine.Key(Key::CtrlQ).Pause(50);
+  }
+};
+
+TEST_F(ColorFileFaultTest, ADirectoryInPlaceOfTheFileLeavesTheDefaultsAndTheSaveSaysItFailed) {
+  fs::create_directory(directory + "/scolor.dat");
+  HeadlessSession session(machine);
+  session.Start([] { RunProgram(); });
+  // Not read as an empty file (all colours 0: black on black).
+  EXPECT_EQ(Attr(1, 1), DefaultCorner);
+  EXPECT_EQ(Attr(5, 1), DefaultInitial);
+  EXPECT_EQ(Row(23), std::string(80, ' '));
+
+  SavePointerColour();
+  session.Continue();
+  EXPECT_EQ(Text(23, 8, 49), savedNotice);
+  EXPECT_FALSE(session.Finished());
+  EXPECT_TRUE(fs::is_directory(directory + "/scolor.dat"));
+  EXPECT_TRUE(fs::is_empty(directory + "/scolor.dat"));
+  machine.Type("x");
+  session.Continue();
+  EXPECT_EQ(Row(23), std::string(80, ' '));
+  EXPECT_EQ(colors.pointerColor, 3);  // kept for this run
+}
+
+TEST_F(ColorFileFaultTest, AFileReplacedByADirectoryWhileRunningFailsTheSaveOnly) {
+  HeadlessSession session(machine);
+  session.Start([] { RunProgram(); });
+  fs::remove(directory + "/scolor.dat");
+  fs::create_directory(directory + "/scolor.dat");
+  SavePointerColour();
+  session.Continue();
+  EXPECT_EQ(Text(23, 8, 49), savedNotice);
+  machine.Type("x").Pause(50).Extended(Key::AltT);
+  session.Continue();
+  EXPECT_EQ(Text(3, 49, 72), " Decimal Degrees to DMS ");
+  EXPECT_FALSE(session.Finished());
+}
+
+TEST_F(ColorFileFaultTest, AReadOnlyFileIsReadAndLeftAsItWas) {
+  WriteFile("scolor.dat", "1\r\n3\r\n14\r\n1\r\n");
+  fs::permissions(directory + "/scolor.dat", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  struct stat before {};
+  ASSERT_EQ(stat((directory + "/scolor.dat").c_str(), &before), 0);
+  EXPECT_EQ(RunProgramUntilIdle(), -1);
+  EXPECT_EQ(Attr(1, 1), 0x1E);  // yellow on blue, as the file says
+  EXPECT_EQ(ReadFile("scolor.dat"), "1\r\n3\r\n14\r\n1\r\n");
+  struct stat after {};
+  ASSERT_EQ(stat((directory + "/scolor.dat").c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(after.st_mode, before.st_mode);
+}
+
+
+TEST_F(ColorFileFaultTest, AReadOnlyFileIsNotReplacedBySaving) {
+  WriteFile("scolor.dat", "4\r\n2\r\n0\r\n15\r\n");
+  fs::permissions(directory + "/scolor.dat", fs::perms::owner_read);
+  if (access((directory + "/scolor.dat").c_str(), W_OK) == 0) GTEST_SKIP() << "this user may write a read-only file";
+  HeadlessSession session(machine);
+  session.Start([] { RunProgram(); });
+  SavePointerColour();
+  session.Continue();
+  EXPECT_EQ(Text(23, 8, 49), savedNotice);
+  machine.Type("x");
+  session.Continue();
+  EXPECT_EQ(colors.pointerColor, 3);  // kept for this run
+  EXPECT_EQ(ReadFile("scolor.dat"), "4\r\n2\r\n0\r\n15\r\n");
+}
+
+}  // namespace
