@@ -83,7 +83,8 @@ Fault SolvePviGradesPoint(CurveState& c) {
   Real l2 = (-1.0L * qb - root) / (2.0L * qa);
   double pvc = (double)(pvi - l1 / 2.0L);
   double pvt = (double)(pvi + l1 / 2.0L);
-  Real length = (pvc <= c.knownPointStation && c.knownPointStation <= pvt) ? l1 : l2;
+  // A zero L1 "holds" a point at the PVI only as a curve of no length.
+  Real length = (l1 > 0 && pvc <= c.knownPointStation && c.knownPointStation <= pvt) ? l1 : l2;
   if (length <= 0) return VerticalFault::LengthNotPositive;
   c.verticalLength = (double)length;
   return VerticalFault::None;

@@ -64,6 +64,7 @@ TEST(VerticalSolverTest, EveryCaseReproducesTheReferenceCurveFromItsShareOfTheFa
       {A::Pvc, V::SecondGradeLengthPoint, 1000, 100, none, -1, 400, 1100, 101.625},
       {A::Pvi, V::GradesLength, 1200, 104, 2, -1, 400, none, none},
       {A::Pvi, V::GradesPoint, 1200, 104, 2, -1, none, 1100, 101.625},  // L1 = 100 misses the point
+      {A::Pvi, V::GradesPoint, 1200, 104, 2, -1, none, 1200, 102.5},  // the point at the PVI: L1 = 0
       {A::Pvi, V::FirstGradeLengthPoint, 1200, 104, 2, none, 400, 1100, 101.625},
       {A::Pvi, V::SecondGradeLengthPoint, 1200, 104, none, -1, 400, 1100, 101.625},
       {A::Pvt, V::GradesLength, 1400, 102, 2, -1, 400, none, none},
