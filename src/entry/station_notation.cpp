@@ -6,6 +6,8 @@
 #include "geometry/real_format.h"
 
 std::string FormatStation(double x) {
+  // Never expected; the same mark as for any real, so no "nan" reaches a page.
+  if (!std::isfinite(x)) return FormatReal(x, 0, 0);
   if (std::signbit(x) && x != 0.0) {
     std::string positive = FormatStation(-x);
     return positive == "00+00.00" ? positive : "-" + positive;
@@ -29,7 +31,9 @@ std::string FormatStation(double x) {
       return "+" + digits.substr(0, 2) + "." + digits.substr(2, 2);
     default:
       if (e < -2) return "00+00.00";
-      if (e > 12) e = 12;  // past 15 significant digits; no flow gets here
+      // Past 15 significant digits the places left are zeros, so the value
+      // written is still the station's.
+      if ((int)digits.size() < e + 3) digits.resize(e + 3, '0');
       return digits.substr(0, e - 1) + "+" + digits.substr(e - 1, 2) + "." + digits.substr(e + 1, 2);
   }
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "entry/station_notation.h"
 #include "geometry/real_format.h"
 
@@ -35,8 +37,15 @@ TEST(FormatStation, Notation) {
       {99.994, "+99.99"},     {99.996, "1+00.00"},    {100, "1+00.00"},       {123.45, "1+23.45"},
       {1234.5, "12+34.50"},   {1234.56, "12+34.56"},  {100000, "1000+00.00"}, {-123.45, "-1+23.45"},
       {-0.001, "00+00.00"},   {4592.5886, "45+92.59"},
+      // Past 15 significant digits: rounded to 15, then zeros.
+      {9999999999999.99, "99999999999+99.99"}, {1e13, "100000000000+00.00"},
+      {12345678901234.5, "123456789012+34.50"}, {1e17, "1000000000000000+00.00"},
   };
   for (const auto& c : cases) EXPECT_EQ(FormatStation(c.x), c.text) << c.x;
+}
+
+TEST(FormatStation, NoNaNOrInfinityIsWritten) {
+  for (double x : {std::nan(""), HUGE_VAL, -HUGE_VAL}) EXPECT_EQ(FormatStation(x), "?") << x;
 }
 
 TEST(FormatStation, HalvesAreDecidedOnTheStoredDouble) {
