@@ -6,8 +6,10 @@
 
 HeronResult HeronArea(double a, double b, double c) {
   HeronResult r;
-  const long double s = ((long double)a + b + c) * 0.5L;
-  r.semiPerimeter = (double)s;
+  r.semiPerimeter = (double)(((long double)a + b + c) * 0.5L);
+  // The product is taken with the stored semi-perimeter, so that a flat
+  // triangle's product comes out 0 rather than just below it.
+  const long double s = r.semiPerimeter;
   const long double product = (s - a) * s * (s - b) * (s - c);
   r.product = (double)product;
   r.valid = std::isfinite(r.product) && !(product < 0.0L);

@@ -32,6 +32,10 @@ INSTANTIATE_TEST_SUITE_P(Sides, HeronTest,
                                            // flat: the product is 0, not an error
                                            HeronCase{1, 2, 3, true, "    0.0000"},
                                            HeronCase{3, 2, 1, true, "    0.0000"},
+                                           // flat with sides that are not whole: the product is
+                                           // taken with the stored semi-perimeter, which keeps it 0
+                                           HeronCase{0.01, 0.03, 0.04, true, "    0.0000"},
+                                           HeronCase{0.01, 0.04, 0.05, true, "    0.0000"},
                                            HeronCase{1, 2, 4, false, ""}, HeronCase{0, 3, 3, true, "    0.0000"},
                                            HeronCase{0, 3, 4, false, ""}, HeronCase{0, 0, 0, true, "    0.0000"},
                                            // too large to multiply out: refused, never infinite
