@@ -40,27 +40,28 @@ std::int16_t BuildStationList(double increment, double first, double last, bool 
     }
     return 2;
   }
-  leadIn = (double)(FirstFullAfter(increment, first) * increment - first);
-  leadOut = (double)(last - LastFullAtOrBefore(increment, last) * increment);
+  const long double nFirst = FirstFullAfter(increment, first);
+  const long double nLast = LastFullAtOrBefore(increment, last);
+  leadIn = (double)(nFirst * increment - first);
+  leadOut = (double)(last - nLast * increment);
 
+  // The full stations nFirst..nLast, counted in whole numbers: comparing a
+  // written station with the last full one would let rounding add a station
+  // past the last whenever the increment is not a whole number of feet.
+  const long double fullStations = nLast - nFirst + 1.0L;
   int b = 1;
-  long double k = 0.0L;
-  double scratch = first;
-  double* entry = fillList ? &stationList[1] : &scratch;
-  *entry = first;
-  const double lastFull = last - leadOut;
-  // At most 1000 increments reach this loop; the bound keeps stations too
-  // large for their increment from looping.
-  while (lastFull > *entry && b < 1002) {
+  if (fillList) stationList[1] = first;
+  double previous = first;
+  // At most 1000 full stations lie on the normal road; the bound keeps
+  // stations too large for their increment from running on.
+  for (long double k = 0.0L; k < fullStations && k < 1001.0L; k += 1.0L) {
+    const double station = (double)((long double)first + leadIn + k * increment);
+    // A full station a rounding error past the first station is the first
+    // station itself, already listed.
+    if (!(station > previous)) continue;
     ++b;
-    double value = (double)(first + leadIn + k * increment);
-    if (fillList) {
-      stationList[b] = value;
-      entry = &stationList[b];
-    } else {
-      scratch = value;
-    }
-    k += 1.0L;
+    if (fillList) stationList[b] = station;
+    previous = station;
   }
   if (std::fabs(leadOut) < 0.004999999999L) --b;
   int count = b + 1;

@@ -40,6 +40,29 @@ TEST_F(BuildStationListTest, WorkedExamples) {
   for (const auto& c : cases) EXPECT_EQ(Build(c.increment, c.first, c.last), c.list) << c.first << ".." << c.last;
 }
 
+// Increments such as 20.12 ft or 0.1 ft are not exact in binary: rounding must
+// neither add a station past the last one nor repeat the first.
+TEST_F(BuildStationListTest, IncrementsOfFeetAndHundredthsEndAtTheLastStation) {
+  const struct {
+    double increment, first, last;
+    std::vector<double> list;
+  } cases[] = {
+      {20.12, 1000, 1030.68, {1000, 1006, 1026.12, 1030.68}},
+      {25.4, 1016.28, 1093.49, {1016.28, 1041.4, 1066.8, 1092.2, 1093.49}},
+      {10.1, 1010.36, 1030.7, {1010.36, 1020.1, 1030.2, 1030.7}},
+      {0.1, 1000, 1000.5, {1000, 1000.1, 1000.2, 1000.3, 1000.4, 1000.5}},
+  };
+  for (const auto& c : cases) {
+    std::vector<double> list = Build(c.increment, c.first, c.last);
+    ASSERT_EQ(list.size(), c.list.size()) << c.increment << ": " << c.first << ".." << c.last;
+    for (std::size_t i = 0; i < list.size(); ++i) EXPECT_NEAR(list[i], c.list[i], 1e-9) << c.increment << " #" << i;
+    for (std::size_t i = 1; i < list.size(); ++i) EXPECT_LT(list[i - 1], list[i]) << c.increment << " #" << i;
+    EXPECT_EQ(list.back(), c.last);
+    int count = BuildStationList(c.increment, c.first, c.last, false, leadIn, leadOut);
+    EXPECT_EQ(count, (int)c.list.size()) << c.increment;
+  }
+}
+
 TEST_F(BuildStationListTest, LeadInAndLeadOut) {
   Build(100, 1200, 1500);
   EXPECT_DOUBLE_EQ(leadIn, 100);
