@@ -301,7 +301,10 @@ void DeriveVerticalElements(CurveState& c) {
 }
 
 bool HasTurningPoint(const CurveState& c) {
-  return 0 <= c.turningPointDistance && c.turningPointDistance <= c.verticalLength;
+  // A curve that ends level has its high or low point at the PVT, where the
+  // division that finds it may land a hair beyond the length.
+  Real end = (Real)c.verticalLength * (1.0L + 1e-12L);
+  return 0 <= c.turningPointDistance && c.turningPointDistance <= end;
 }
 
 double TurningPointElevation(const CurveState& c) {

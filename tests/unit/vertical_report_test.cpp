@@ -71,4 +71,11 @@ TEST(VerticalReportTest, ASagReportsItsLowPointBelowThePvc) {
   EXPECT_EQ(lines[14], "Rate of Grade Change = 0.00007500");
 }
 
+// +0.04 % to level over 400 ft: the zero slope is the PVT itself.
+TEST(VerticalReportTest, ACurveEndingLevelHasItsHighPointAtThePvt) {
+  std::vector<std::string> lines = VerticalCurveDataLines(Curve(0.04, 0));
+  EXPECT_EQ(lines[10], "Station of Point of Inflection =   14+00.00");
+  EXPECT_EQ(lines[11], "  Grade of Point of Inflection =   100.0800");
+}
+
 }  // namespace

@@ -193,6 +193,7 @@ TEST(VerticalSolverTest, TurningPointOnlyBetweenTheEnds) {
       {2, 1, 800, false},              // zero slope beyond the PVT
       {-1, -3, -200, false},           // zero slope before the PVC
       {0, -1, 0, true},                // level start: the PVC itself
+      {0.04, 0, 400, true},            // level end: the PVT itself, though the division lands a hair beyond
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.g1) + " " + std::to_string(c.g2));
