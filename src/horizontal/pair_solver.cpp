@@ -214,11 +214,13 @@ constexpr PairRow pairs[] = {
     {K::MiddleOrdinate, K::External, MiddleOrdinateWithExternal},
 };
 
-// Whatever the formulas gave, only a real curve goes on.
+// Whatever the formulas gave, only a real curve goes on: a central angle of
+// a half turn or more has no PI in front of its PC (its tangent would come
+// out negative), as the angle entry already refuses for a typed delta.
 PairSolution Checked(PairSolution solution, MessageCode failure) {
   if (solution.failure != Msg::None) return solution;
   if (!std::isfinite(solution.radius) || !std::isfinite(solution.delta) || !(solution.radius > 0.0) ||
-      !(solution.delta > 0.0))
+      !(solution.delta > 0.0) || !(solution.delta < 180.0))
     return Refused(failure);
   return solution;
 }
@@ -261,7 +263,15 @@ PairSolution SolvePointAndElement(KnownElement second, const CurveState& known) 
       if (!(std::fabs(ratio) < 1.0L)) return Refused(Msg::ErrorInData);
       long double gamma = Pi - ArcSin((double)ratio);
       long double epsilon = Pi - beta - gamma;
-      solution = Solved(std::sin(gamma) * std::cos(half) * s / std::sin(epsilon), Degrees(delta));
+      long double radius = std::sin(gamma) * std::cos(half) * s / std::sin(epsilon);
+      // With the point near the line from the PI to the centre, epsilon is a
+      // difference of nearly equal angles and keeps no digits; the law of
+      // cosines in the same triangle (PI to centre R / cos h) stays exact.
+      if (std::fabs(epsilon) < 1e-9L) {
+        long double sinHalf = std::sin(half), cosBeta = std::cos(beta);
+        radius = s * std::cos(half) * (cosBeta + std::sqrt(cosBeta * cosBeta - sinHalf * sinHalf)) / (sinHalf * sinHalf);
+      }
+      solution = Solved(radius, Degrees(delta));
       return Checked(solution, Msg::ErrorInData);
     }
     case K::DegreeOfCurve:

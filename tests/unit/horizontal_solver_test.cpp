@@ -261,6 +261,47 @@ TEST(SolvePointAndElement, PointBeyondTheDiameterHasNoCurve) {
   EXPECT_EQ(SolvePointAndElement(K::Radius, v).failure, 0);
 }
 
+TEST(SolvePointAndElement, APointOnTheLineFromThePiToTheCentreKeepsItsDigits) {
+  // Delta 90 with x = y: the point lies on the line to the centre; the circle
+  // (x - R)^2 + (y - R)^2 = R^2 through it has R = 100 (2 + sqrt 2).
+  const struct {
+    double x, y, radius;
+  } cases[] = {{100, 100, 100 * (2 + std::sqrt(2.0))}, {100, 100.0000001, 0}};
+  for (const auto& c : cases) {
+    CurveState v;
+    v.delta = 90;
+    v.pointDistanceFromPi = c.x;
+    v.pointOffsetFromTangent = c.y;
+    PairSolution s = SolvePointAndElement(K::Delta, v);
+    ASSERT_EQ(s.failure, 0) << c.y;
+    // The circle of radius R tangent at (R, 0) to the tangent line through the point.
+    double radius = c.radius;
+    if (radius == 0) {
+      long double a = 1, b = -2 * ((long double)c.x + c.y), k = (long double)c.x * c.x + (long double)c.y * c.y;
+      radius = (double)((-b + std::sqrt(b * b - 4 * a * k)) / 2);
+    }
+    EXPECT_NEAR(s.radius, radius, 1e-6) << c.y;
+    EXPECT_DOUBLE_EQ(s.delta, 90);
+  }
+}
+
+TEST(SolvePair, ACentralAngleOfAHalfTurnOrMoreIsRefused) {
+  // Radius 100 with an arc of 1000 ft would be 573 degrees; an arc twice the
+  // chord settles near 217 degrees: both would show negative tangents.
+  CurveState v;
+  v.radius = 100;
+  v.lengthOfCurve = 1000;
+  EXPECT_EQ(SolvePair(K::Radius, K::LengthOfArc, v).failure, 110);
+  v.lengthOfCurve = 314.1592654;
+  EXPECT_EQ(SolvePair(K::Radius, K::LengthOfArc, v).failure, 110);
+  v.lengthOfCurve = 314.15;
+  EXPECT_EQ(SolvePair(K::Radius, K::LengthOfArc, v).failure, 0);
+  CurveState w;
+  w.lengthOfCurve = 200;
+  w.longChord = 100;
+  EXPECT_EQ(SolvePair(K::LengthOfArc, K::LongChord, w).failure, 110);
+}
+
 TEST(SolvePointAndElement, DeltaWithoutARealAngleAtThePoint) {
   CurveState v;
   v.delta = 170;  // h = 85: the point at 45 degrees from the PI has |sin beta / cos h| > 1
