@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cstdio>
 
 #include <cstdlib>
 #include <fstream>
@@ -47,6 +50,31 @@ TEST_F(PrinterFileTest, DeviceThatCannotBeOpenedFailsEveryWrite) {
   printer.Open(directory + "/missing/LPT1.PRN");
   EXPECT_FALSE(printer.Write("CURVE DATA\r\n"));
   EXPECT_FALSE(printer.Write("\f"));
+}
+
+TEST_F(PrinterFileTest, AFileRemovedWhileRunningIsCreatedAnew) {
+  PrinterFile printer;
+  printer.Open(path);
+  EXPECT_TRUE(printer.Write("first report\r\n\f"));
+  ASSERT_EQ(unlink(path.c_str()), 0);
+  EXPECT_TRUE(printer.Write("second report\r\n"));
+  EXPECT_EQ(Content(), "second report\r\n");
+  // Replaced by another file of the same name: that one is appended to.
+  ASSERT_EQ(std::rename(path.c_str(), (path + ".old").c_str()), 0);
+  { std::ofstream(path, std::ios::binary) << "new\r\n"; }
+  EXPECT_TRUE(printer.Write("third\r\n"));
+  EXPECT_EQ(Content(), "new\r\nthird\r\n");
+}
+
+TEST_F(PrinterFileTest, ADeviceThatCouldNotBeOpenedIsTriedAgain) {
+  std::string inner = directory + "/later";
+  path = inner + "/LPT1.PRN";
+  PrinterFile printer;
+  printer.Open(path);
+  EXPECT_FALSE(printer.Write("CURVE DATA\r\n"));
+  ASSERT_EQ(mkdir(inner.c_str(), 0755), 0);
+  EXPECT_TRUE(printer.Write("CURVE DATA\r\n"));
+  EXPECT_EQ(Content(), "CURVE DATA\r\n");
 }
 
 TEST_F(PrinterFileTest, FullDeviceFailsTheWrite) {

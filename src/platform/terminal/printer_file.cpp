@@ -1,6 +1,7 @@
 #include "platform/terminal/printer_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,10 +12,25 @@ PrinterFile::~PrinterFile() {
 
 void PrinterFile::Open(const std::string& path) {
   if (fd_ >= 0) return;
+  path_ = path;
   fd_ = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
 }
 
+bool PrinterFile::StillOurs() const {
+  struct stat named, held;
+  if (stat(path_.c_str(), &named) != 0 || fstat(fd_, &held) != 0) return false;
+  return named.st_dev == held.st_dev && named.st_ino == held.st_ino;
+}
+
+void PrinterFile::Reopen() {
+  if (fd_ >= 0) close(fd_);
+  fd_ = -1;
+  Open(path_);
+}
+
 bool PrinterFile::Write(std::string_view bytes) {
+  if (path_.empty()) return false;
+  if (fd_ < 0 || !StillOurs()) Reopen();
   if (fd_ < 0) return false;
   const char* data = bytes.data();
   size_t left = bytes.size();
