@@ -8,12 +8,11 @@ namespace {
 
 // Smallest whole n with n * increment > first, found coarsely then one at a time.
 long double FirstFullAfter(long double increment, long double first) {
-  long double n = 0.0L;
-  if (first > 0.0L) n = std::floor(first / increment) - 1.0L;
-  if (n < 0.0L) n = 0.0L;
+  // A spiral's TS may lie before 0+00: the multiples then run negative.
+  long double n = std::floor(first / increment) - 1.0L;
   // The estimate is off by a step or two; the bounds only matter for
   // stations so large that a step no longer changes them.
-  for (int i = 0; i < 64 && n * increment > first && n > 0.0L; ++i) n -= 1.0L;
+  for (int i = 0; i < 64 && n * increment > first; ++i) n -= 1.0L;
   for (int i = 0; i < 64 && !(n * increment > first); ++i) n += 1.0L;
   return n;
 }

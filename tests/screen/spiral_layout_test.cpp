@@ -152,6 +152,17 @@ TEST_F(SpiralFlowTest, AFourteenRowTablePausesOnce) {
   EXPECT_EQ(Text(23, 8, 73), "                   Stations from CS to ST                         ");
 }
 
+TEST_F(SpiralFlowTest, ATsBeforeTheStartListsItsStationsInOrder) {
+  HeadlessSession session(machine);
+  machine.Type("1\r30\r0\r0\r5\r0\r0\r200\r50\r").Pause(50).Key(13);
+  session.Start([] { SpiralCurveLayout(false); });
+  const char* stations[] = {"  -3+07.41  ", "  -3+00.00  ", "  -2+50.00  ", "  -2+00.00  ", "  -1+50.00  ",
+                            "  -1+07.41  "};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(Text(3 + i, 1, 12), stations[i]) << i;
+  // The SC still closes the spiral with the report's LC, X and Y.
+  EXPECT_EQ(Text(8, 28, 77), "    199.9323     42.5867    199.8477      5.8146  ");
+}
+
 TEST_F(SpiralFlowTest, SpiralsTurningMoreThanTheDeltaAreRefused) {
   HeadlessSession session(machine);
   // Delta 9 degrees against two spirals of 5 degrees each.

@@ -36,6 +36,9 @@ TEST_F(BuildStationListTest, WorkedExamples) {
       {100, 1200, 1200.003, {1200.003}},
       {0, 1200, 987654, {1200, 987654}},
       {50, 1000, 1200, {1000, 1050, 1100, 1150, 1200}},
+      // a spiral's TS can fall before 0+00: full stations run on below it
+      {50, -307.41, -107.41, {-307.41, -300, -250, -200, -150, -107.41}},
+      {50, -107.41, 92.59, {-107.41, -100, -50, 0, 50, 92.59}},
   };
   for (const auto& c : cases) EXPECT_EQ(Build(c.increment, c.first, c.last), c.list) << c.first << ".." << c.last;
 }
