@@ -53,6 +53,9 @@ SpiralCurve ComputeSpiralCurve(const SpiralInputs& in) {
   c.radius = (double)(18000.0L / (Pi * d));
   c.thetaSpiralDegrees = (double)(ls * d / 200.0L);
   c.deltaCircle = (double)(in.delta - 2.0L * c.thetaSpiralDegrees);
+  // Spirals typed to meet at the middle can miss the deflection by a rounding
+  // of the doubles; that is still no circular arc, not a negative one.
+  if (c.deltaCircle < 0.0 && -c.deltaCircle <= 1.0e-12 * in.delta) c.deltaCircle = 0.0;
   if (c.deltaCircle < 0.0) {
     c.fault = SpiralFault::SpiralsExceedDelta;
     return c;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/shared_state.h"
+#include "geometry/angles.h"
 #include "geometry/real_format.h"
 #include "spiral/spiral_geometry.h"
 #include "spiral/spiral_report.h"
@@ -55,6 +56,21 @@ TEST(SpiralCurveTest, SpiralsMeetingAtTheMiddleAreAValidCurve) {
   EXPECT_EQ(c.circularLength, 0.0);
   EXPECT_EQ(c.csStation, c.scStation);
   EXPECT_EQ(c.stStation, c.scStation + 200.0);
+}
+
+TEST(SpiralCurveTest, SpiralsMeetingAtTheMiddleAsTypedInMinutesAndSeconds) {
+  // D 0 25 0 and Ls 175 give theta s 0 21 52.5; twice that is the delta 0 43 45,
+  // which the doubles miss by a rounding.
+  const double degree = DmsToDecimal(0, 25, 0);
+  SpiralCurve c = ComputeSpiralCurve({5000.0, DmsToDecimal(0, 43, 45), degree, 175.0});
+  ASSERT_EQ(c.fault, SpiralFault::None);
+  EXPECT_EQ(c.deltaCircle, 0.0);
+  EXPECT_EQ(c.csStation, c.scStation);
+  std::array<std::string, 16> lines = SpiralReportLines(c, 5000.0, {0, 43, 45}, {0, 25, 0}, false);
+  EXPECT_EQ(lines[5], "  delta circle:    0 deg  0 min 0.000 sec                        ");
+  // One second less is a real shortfall.
+  EXPECT_EQ(ComputeSpiralCurve({5000.0, DmsToDecimal(0, 43, 44), degree, 175.0}).fault,
+            SpiralFault::SpiralsExceedDelta);
 }
 
 TEST(SpiralCurveTest, PiCloserToZeroThanTheTangentGivesATsBeforeZero) {
