@@ -156,6 +156,20 @@ TEST_F(TransitionTest, ZeroIncrementListsTheTwoEnds) {
   EXPECT_EQ(Text(5, 1, 29), "╔═══════════════════════════╗");
 }
 
+TEST_F(TransitionTest, AnIncrementOf15_24EndsTheTableAtTheEndingStation) {
+  HeadlessSession session(machine);
+  machine.Type("10+28\r12\r12+36\r24\r15.24\r").Pause(50).Key('n');
+  session.Start([] { TrapezoidalTransition(false); });
+  EXPECT_EQ(Text(3, 1, 12), "    10+28.00");
+  EXPECT_EQ(Text(4, 1, 12), "    10+36.32");
+  machine.Pause(50).Key(13);
+  session.Continue();
+  // Rows 15 and 16: the last full station, then the ending station.
+  EXPECT_EQ(Text(3, 1, 12), "    12+34.44");
+  EXPECT_EQ(Text(4, 1, 30), "    12+36.00       24.0000    ");
+  EXPECT_EQ(Text(5, 1, 29), "╔═══════════════════════════╗");
+}
+
 TEST_F(TransitionTest, EscapeAtTheIntermediateQuestionStillShowsTheTable) {
   HeadlessSession session(machine);
   machine.Type("10\r12\r12\r24\r50\r").Pause(50).Key(27);
