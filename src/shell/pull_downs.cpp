@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "compound/compound_curves.h"
+#include "core/codes.h"
 #include "core/shared_state.h"
 #include "horizontal/known_element_menus.h"
 #include "shell/bar_items.h"
@@ -22,12 +23,14 @@ namespace {
 
 // One item: Enter or the left button start onScreen; an item with onPrinter
 // also takes Ctrl-Enter and the right button. clearsAfter: the pull-down
-// clears the lower and help areas after the action.
+// clears the lower and help areas after the action. closesAfter: the
+// pull-down closes when the action ends, whatever key the action left.
 struct PullDownItem {
   const char* text;
   void (*onScreen)();
   void (*onPrinter)() = nullptr;
   bool clearsAfter = false;
+  bool closesAfter = false;
 };
 
 constexpr PullDownItem horizontalItems[] = {
@@ -61,11 +64,11 @@ constexpr PullDownItem toolsItems[] = {
     {" DMS to Decimal Degrees ", [] { ConvertDmsToDecimal(); }, nullptr, true},
     {" Angle Sum              ", [] { AngleSum(); }, nullptr, true},
     {" Angle Difference       ", [] { AngleDifference(); }, nullptr, true},
-    {" Trapizoidal Transition ", [] { TrapezoidalTransition(false); }, [] { TrapezoidalTransition(true); }, true},
+    {" Trapizoidal Transition ", [] { TrapezoidalTransition(false); }, [] { TrapezoidalTransition(true); }, true, true},
     {" Herons Formula         ", [] { HeronsFormula(); }, nullptr, true},
     {" Area-Circular Sector   ", [] { SectorArea(); }},
     {" Area-Annulus           ", [] { AnnulusArea(); }},
-    {" Spiral Curve Layout    ", [] { SpiralCurveLayout(false); }, [] { SpiralCurveLayout(true); }, true},
+    {" Spiral Curve Layout    ", [] { SpiralCurveLayout(false); }, [] { SpiralCurveLayout(true); }, true, true},
 };
 
 // Each picker asks the bar to reopen Options in the new colours.
@@ -167,6 +170,7 @@ void RunPullDown(int item) {
       ClearLowerArea();
       ClearHelpArea();
     }
+    if (row.closesAfter) menuKey = Key::Escape;
   };
   RunMenu(PullDownLayout(item), {menuItem, menuItemDrawn, menuKey, pendingBarItem}, hooks);
 }

@@ -342,6 +342,8 @@ TEST_F(SpiralMenuTest, EscapeAtThePiPromptEndsTheLayout) {
   EXPECT_EQ(machine.printerBytes, "");
   // Nothing was asked after the PI.
   EXPECT_EQ(curveState.spiralLength, 0.0);
+  // The Tools pull-down closed with the layout.
+  EXPECT_TRUE(RowsBlank(2, 12));
 }
 
 }  // namespace
