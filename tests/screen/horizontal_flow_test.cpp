@@ -60,6 +60,14 @@ class HorizontalFlowTest : public ShellTest {
     EnterAngle(30);
   }
 
+  // The thirty-degree curve stationed from a PC at 10+00 every 100 ft, up to the first offset.
+  void ReachTheOffsets() {
+    SolveThirtyDegreeCurve();
+    Hit(Key::Enter);
+    Type("10+00\r");
+    Type("100\r");
+  }
+
   std::string Prompt() const { return Text(15, 3, 50); }
   int SecondMenuAttr(int item) const { return Attr(40, 2 + item); }
   bool SecondMenuOpen() const { return Text(2, 33, 35) == "┌──"; }
@@ -214,10 +222,7 @@ TEST_F(HorizontalFlowTest, EscapeAtAStationEntryDerivesNothing) {
 }
 
 TEST_F(HorizontalFlowTest, EscapeAtAnOffsetIsNotTestedAgainstTheRadius) {
-  SolveThirtyDegreeCurve();
-  Hit(Key::Enter);
-  Type("10+00\r");
-  Type("100\r");
+  ReachTheOffsets();
   Type("5000");
   Hit(27);
   EXPECT_TRUE(StartsWith(Prompt(), "Enter Increment (Distance Between Stations): "));
@@ -260,10 +265,7 @@ TEST_F(HorizontalFlowTest, OffsetsAreStoredSmallerFirst) {
     double offset1, offset2;
   } cases[] = {{"10\r", "5\r", 5, 10}, {"5\r", "5\r", 5, 0}, {"5\r", "0\r", 5, 0}};
   for (const Case& c : cases) {
-    SolveThirtyDegreeCurve();
-    Hit(Key::Enter);
-    Type("10+00\r");
-    Type("100\r");
+    ReachTheOffsets();
     Type(c.first);
     EXPECT_TRUE(StartsWith(Prompt(), "Enter Offset Distance #2: "));
     Type(c.second);
@@ -277,10 +279,7 @@ TEST_F(HorizontalFlowTest, OffsetsAreStoredSmallerFirst) {
 }
 
 TEST_F(HorizontalFlowTest, OffsetLargerThanTheRadiusIsRefused) {
-  SolveThirtyDegreeCurve();
-  Hit(Key::Enter);
-  Type("10+00\r");
-  Type("100\r");
+  ReachTheOffsets();
   Type("1000\r");  // equal: accepted
   Type("1000.01\r");
   EXPECT_EQ(Text(23, 10, 59), "       Offset is larger than radius!              ");
@@ -289,10 +288,7 @@ TEST_F(HorizontalFlowTest, OffsetLargerThanTheRadiusIsRefused) {
 }
 
 TEST_F(HorizontalFlowTest, EscapeInTheIntermediateStationsReturnsToTheOffsets) {
-  SolveThirtyDegreeCurve();
-  Hit(Key::Enter);
-  Type("10+00\r");
-  Type("100\r");
+  ReachTheOffsets();
   Type("0\r");
   EXPECT_TRUE(StartsWith(Prompt(), "Do you need intermediate stations?"));
   Hit(27);
@@ -300,10 +296,7 @@ TEST_F(HorizontalFlowTest, EscapeInTheIntermediateStationsReturnsToTheOffsets) {
 }
 
 TEST_F(HorizontalFlowTest, ACompleteRunClosesBothMenus) {
-  SolveThirtyDegreeCurve();
-  Hit(Key::Enter);
-  Type("10+00\r");
-  Type("100\r");
+  ReachTheOffsets();
   Type("0\r");
   Type("n");
   EXPECT_EQ(Text(4, 16, 20), " ■───");
@@ -324,10 +317,7 @@ TEST_F(HorizontalFlowTest, ACompleteRunClosesBothMenus) {
 }
 
 TEST_F(HorizontalFlowTest, CtrlEnterPrintsTheCurveData) {
-  SolveThirtyDegreeCurve();
-  Hit(Key::Enter);
-  Type("10+00\r");
-  Type("100\r");
+  ReachTheOffsets();
   Type("0\r");
   Type("n");
   Hit(Key::CtrlEnter);
