@@ -59,9 +59,12 @@ class StationTableTest : public HeadlessTest {
            Text(5 + rows, 1, 29) == boxBottom;
   }
 
-  void Table(char mode, double reference = 1000) {
+  void Table(char mode, double reference = 1000) { Table(session, mode, reference); }
+
+  // The table on a session of its own, for cases that each need a fresh run.
+  static void Table(HeadlessSession& run, char mode, double reference = 1000) {
     TableMode m = (TableMode)mode;
-    session.Start([m, reference] { PrintStationTable(m, reference); });
+    run.Start([m, reference] { PrintStationTable(m, reference); });
   }
 
   HeadlessSession session{machine};
@@ -104,9 +107,7 @@ TEST_F(StationTableTest, OffsetLinesGiveTheirChordColumns) {
     curveState.offset1 = c.offset1;
     curveState.offset2 = c.offset2;
     HeadlessSession run(machine);
-    TableMode mode = (TableMode)c.mode;
-    double reference = 1000;
-    run.Start([&] { PrintStationTable(mode, reference); });
+    Table(run, c.mode);
     EXPECT_EQ(PageRows(2)[1], c.row2) << c.mode << " " << c.offset2;
     machine.Key(13);
     run.Continue();
@@ -133,9 +134,7 @@ TEST_F(StationTableTest, HelpBandShowsTheOffsets) {
     curveState.pcStation = 1000;
     curveState.ptStation = 1100;
     HeadlessSession run(machine);
-    TableMode mode = (TableMode)c.mode;
-    double reference = 1000;
-    run.Start([&] { PrintStationTable(mode, reference); });
+    Table(run, c.mode);
     EXPECT_EQ(Text(23, 8, 72), c.row23) << c.mode;
     EXPECT_EQ(Text(22, 3, 3), "┌") << c.mode;
     machine.Key(13);
@@ -149,9 +148,7 @@ TEST_F(StationTableTest, NoHelpBandWithoutOffsetsOrForElevations) {
     ResetCrt();
     curveState.offset1 = m == 'y' ? 10 : 0;
     HeadlessSession run(machine);
-    TableMode mode = (TableMode)m;
-    double reference = 1000;
-    run.Start([&] { PrintStationTable(mode, reference); });
+    Table(run, m);
     EXPECT_EQ(Row(22), std::string(80, ' ')) << m;
     EXPECT_EQ(Row(23), std::string(80, ' ')) << m;
     machine.Key(13);
@@ -403,11 +400,7 @@ TEST_F(PrintedStationTableTest, NoPrinterAtTheFirstLine) {
   Write("output menu");
   machine.failPrinterFromWrite = 1;
   HeadlessSession run(machine);
-  run.Start([] {
-    TableMode mode = 'd';
-    double reference = 1000;
-    PrintStationTable(mode, reference);
-  });
+  Table(run, 'd');
   ASSERT_FALSE(run.Finished());
   EXPECT_NE(Row(23).find("Check Your Printer"), std::string::npos);
   EXPECT_NE(Row(24).find("Printer Error!"), std::string::npos);
@@ -424,11 +417,7 @@ TEST_F(PrintedStationTableTest, PrinterFailingInTheMiddleEndsTheTable) {
   Stations(1000, 100, 10);
   machine.failPrinterFromWrite = 4;  // heading and two rows go out
   HeadlessSession run(machine);
-  run.Start([] {
-    TableMode mode = 'd';
-    double reference = 1000;
-    PrintStationTable(mode, reference);
-  });
+  Table(run, 'd');
   ASSERT_FALSE(run.Finished());
   EXPECT_NE(Row(23).find("Check Your Printer"), std::string::npos);
   machine.Key(13);
