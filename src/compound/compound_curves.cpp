@@ -23,11 +23,6 @@
 
 namespace {
 
-constexpr MessageCode LengthOfArcMessage = 'a';
-constexpr MessageCode RadiusMessage = 'b';
-constexpr MessageCode OverflowMessage = 'f';
-constexpr MessageCode ErrorInDataMessage = 'n';
-constexpr MessageCode OffsetTooLargeMessage = 'u';
 constexpr PromptCode IncrementPrompt = 'j';
 constexpr PromptCode OffsetPrompt = 'k';
 constexpr TableMode ScreenTable = 'A';
@@ -72,9 +67,9 @@ const CompoundFlow twoArcFlow = {
     'b',
     16,
     {
-        {&CurveState::pcStation, &CurveState::pccStation, 'q', 'e', "****Arc from PC to PCC****",
+        {&CurveState::pcStation, &CurveState::pccStation, MessageName::PcAndPcc, 'e', "****Arc from PC to PCC****",
          IncrementEscape::KnownStation},
-        {&CurveState::pccStation, &CurveState::ptStation, 'r', 'b', "****Arc from PCC to PT****",
+        {&CurveState::pccStation, &CurveState::ptStation, MessageName::PccAndPt, 'b', "****Arc from PCC to PT****",
          IncrementEscape::FirstRadius},
     },
 };
@@ -84,11 +79,11 @@ const CompoundFlow threeArcFlow = {
     'c',
     22,
     {
-        {&CurveState::pcStation, &CurveState::pccStation, 'q', 'e', "****Arc from PC to PCC1****",
+        {&CurveState::pcStation, &CurveState::pccStation, MessageName::PcAndPcc, 'e', "****Arc from PC to PCC1****",
          IncrementEscape::KnownStation},
-        {&CurveState::pccStation, &CurveState::pcc2Station, 's', 'c', "****Arc from PCC1 to PCC2****",
-         IncrementEscape::PreviousArc},
-        {&CurveState::pcc2Station, &CurveState::ptStation, 't', 'd', "****Arc from PCC2 to PT****",
+        {&CurveState::pccStation, &CurveState::pcc2Station, MessageName::PccAndPcc2, 'c',
+         "****Arc from PCC1 to PCC2****", IncrementEscape::PreviousArc},
+        {&CurveState::pcc2Station, &CurveState::ptStation, MessageName::Pcc2AndPt, 'd', "****Arc from PCC2 to PT****",
          IncrementEscape::PreviousArc},
     },
 };
@@ -142,7 +137,7 @@ bool PrintReport(const std::vector<std::string>& lines) {
 Stage Report(const CompoundFlow& flow) {
   if (!SolveCompoundCurve(curveState, flow.arcCount)) {
     // The angles leave no PI in front of the PC: ask the last angle again.
-    ShowMessage(ErrorInDataMessage);
+    ShowMessage(MessageName::ErrorInData);
     ClearHelpArea();
     return {StageKind::Entry, LastAngleEntry(flow)};
   }
@@ -177,7 +172,7 @@ Stage ArcIncrement(const CompoundFlow& flow, int arc) {
   const StakingStage& stage = flow.arcs[arc];
   s.radius = s.*arcData[arc].radius;
   s.lengthOfCurve = ArcLength(s.radius, s.*arcData[arc].delta);
-  ShowMessage(LengthOfArcMessage);
+  ShowMessage(MessageName::LengthOfArc);
   EnterValue(s.increment, CancelFlag, true, IncrementPrompt, true, false);
   ClearLowerArea();
   if (CancelFlag) {
@@ -191,7 +186,7 @@ Stage ArcIncrement(const CompoundFlow& flow, int arc) {
     }
   }
   if (TooManyIncrements(s.increment, s.*stage.first, s.*stage.last)) {
-    ShowMessage(OverflowMessage);
+    ShowMessage(MessageName::StationOverflow);
     return {StageKind::ArcIncrement, arc};
   }
   return {StageKind::ArcOffset, arc};
@@ -200,11 +195,11 @@ Stage ArcIncrement(const CompoundFlow& flow, int arc) {
 Stage ArcOffset(const CompoundFlow& flow, int arc) {
   CurveState& s = curveState;
   double radius = s.*arcData[arc].radius;
-  ShowMessage(RadiusMessage);
+  ShowMessage(MessageName::Radius);
   EnterValue(s.offset1, CancelFlag, true, OffsetPrompt, true, false);
   // Tested before the Escape, as the entry left it.
   if (s.offset1 > radius) {
-    ShowMessage(OffsetTooLargeMessage);
+    ShowMessage(MessageName::OffsetOverRadius);
     ClearLowerArea();
     return {StageKind::ArcOffset, arc};
   }

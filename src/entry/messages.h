@@ -2,8 +2,44 @@
 
 #include "core/codes.h"
 
-// Results and errors in the band on rows 22-25, chosen by code ('a'-'z',
-// 'A'-'E'); values come from curveState. Error codes (and 'z', 'A', 'B', 'D',
-// 'E') wait for a key or button, reporting Escape into CancelFlag. An
-// undefined code draws the empty frame.
+// The catalogue's codes, named for what they show. Errors come after the
+// results they guard; 'n' to 'p' all read "Error in Data".
+namespace MessageName {
+inline constexpr MessageCode LengthOfArc = 'a';
+inline constexpr MessageCode Radius = 'b';
+inline constexpr MessageCode PcAndPt = 'c';
+inline constexpr MessageCode TangentAndArc = 'd';
+inline constexpr MessageCode NegativePc = 'e';
+inline constexpr MessageCode StationOverflow = 'f';
+inline constexpr MessageCode ArcNotUnderTwoTangents = 'g';
+inline constexpr MessageCode ChordNotUnderTwoTangents = 'h';
+inline constexpr MessageCode TangentMiddleOrdinate = 'i';
+inline constexpr MessageCode TangentExternal = 'j';
+inline constexpr MessageCode ChordNotUnderArc = 'k';
+inline constexpr MessageCode MiddleOrdinateNotUnderArc = 'l';
+inline constexpr MessageCode MiddleOrdinateNotUnderExternal = 'm';
+inline constexpr MessageCode ErrorInData = 'n';
+inline constexpr MessageCode ErrorInDataRadius = 'o';
+inline constexpr MessageCode ErrorInDataSpare = 'p';
+inline constexpr MessageCode PcAndPcc = 'q';
+inline constexpr MessageCode PccAndPt = 'r';
+inline constexpr MessageCode PccAndPcc2 = 's';
+inline constexpr MessageCode Pcc2AndPt = 't';
+inline constexpr MessageCode OffsetOverRadius = 'u';
+inline constexpr MessageCode KnownPointAtPvc = 'v';
+inline constexpr MessageCode LengthNotPositive = 'w';
+inline constexpr MessageCode NegativePvc = 'x';
+inline constexpr MessageCode KnownPointAtOrBeforePvc = 'y';
+inline constexpr MessageCode DmsResult = 'z';
+inline constexpr MessageCode DecimalResult = 'A';
+inline constexpr MessageCode SumOrDifferenceResult = 'B';
+inline constexpr MessageCode BeginningAndEnding = 'C';
+inline constexpr MessageCode TriangleResult = 'D';
+inline constexpr MessageCode AreaResult = 'E';
+}  // namespace MessageName
+
+// Results and errors in the band on rows 22-25, chosen by code; values come
+// from curveState. Error codes (and the angle and area results) wait for a
+// key or button, reporting Escape into CancelFlag. An undefined code draws
+// the empty frame.
 void ShowMessage(MessageCode code);

@@ -13,15 +13,7 @@
 
 namespace {
 
-namespace Msg {
-constexpr MessageCode LengthOfArc = 97;
-constexpr MessageCode Radius = 98;
-constexpr MessageCode PcAndPt = 99;
-constexpr MessageCode TangentAndArc = 100;
-constexpr MessageCode NegativePc = 101;
-constexpr MessageCode TooManyStations = 102;
-constexpr MessageCode OffsetOverRadius = 117;
-}  // namespace Msg
+namespace Msg = MessageName;
 
 constexpr const char* knownStationItems[] = {" PC Station        ", " PI Station        ", " PT Station        "};
 
@@ -94,7 +86,7 @@ void StationCurve(bool& cancel) {
         if (cancel)
           stage = Stage::KnownStation;
         else if (TooManyIncrements(c.increment, c.pcStation, c.ptStation))
-          ShowMessage(Msg::TooManyStations);
+          ShowMessage(Msg::StationOverflow);
         else
           stage = Stage::Offsets;
         break;

@@ -3,12 +3,13 @@
 #include <cmath>
 #include <utility>
 
+#include "entry/messages.h"
 #include "geometry/angles.h"
 
 namespace {
 
 using K = KnownElement;
-namespace Msg = SolverMessage;
+namespace Msg = MessageName;
 
 // The first value of every iteration, pi/4 in radians.
 constexpr long double StartValue = 0.785398163397448310L;
@@ -18,7 +19,7 @@ constexpr float Eighteen000 = 18000.0f;
 constexpr float OneEighty = 180.0f;
 
 PairSolution Solved(long double radius, double deltaDegrees) {
-  return {Msg::None, (double)radius, deltaDegrees};
+  return {SolverMessage::None, (double)radius, deltaDegrees};
 }
 PairSolution Refused(MessageCode code) { return {code, 0.0, 0.0}; }
 
@@ -218,7 +219,7 @@ constexpr PairRow pairs[] = {
 // a half turn or more has no PI in front of its PC (its tangent would come
 // out negative), as the angle entry already refuses for a typed delta.
 PairSolution Checked(PairSolution solution, MessageCode failure) {
-  if (solution.failure != Msg::None) return solution;
+  if (solution.failure != SolverMessage::None) return solution;
   if (!std::isfinite(solution.radius) || !std::isfinite(solution.delta) || !(solution.radius > 0.0) ||
       !(solution.delta > 0.0) || !(solution.delta < 180.0))
     return Refused(failure);

@@ -6,18 +6,9 @@
 #include "core/curve_state.h"
 #include "horizontal/known_element.h"
 
-// Messages of the solvers (their numeric codes).
+// A solve that no check refused (the refusals are named in MessageName).
 namespace SolverMessage {
 inline constexpr MessageCode None = 0;
-inline constexpr MessageCode ArcNotUnderTwoTangents = 103;
-inline constexpr MessageCode ChordNotUnderTwoTangents = 104;
-inline constexpr MessageCode TangentMiddleOrdinate = 105;
-inline constexpr MessageCode TangentExternal = 106;
-inline constexpr MessageCode ChordNotUnderArc = 107;
-inline constexpr MessageCode MiddleOrdinateNotUnderArc = 108;
-inline constexpr MessageCode MiddleOrdinateNotUnderExternal = 109;
-inline constexpr MessageCode ErrorInData = 110;
-inline constexpr MessageCode ErrorInDataRadius = 111;
 }  // namespace SolverMessage
 
 // A solved curve (radius in feet, delta in decimal degrees), or the message

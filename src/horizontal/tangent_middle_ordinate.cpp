@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "entry/messages.h"
 #include "geometry/angles.h"
 
 namespace {
@@ -13,7 +14,6 @@ constexpr long double TwoThirdsPi = 2.09439510239319549L;
 constexpr long double FourThirdsPi = 4.18879020478639098L;
 constexpr long double OneThird = 1.0L / 3.0L;
 constexpr long double OneTwentySeventh = 1.0L / 27.0L;
-constexpr MessageCode TangentMiddleOrdinateError = 105;
 
 }  // namespace
 
@@ -28,13 +28,13 @@ TangentMiddleOrdinateCandidates CandidatesOfTangentAndMiddleOrdinate(double tang
   const long double p = (3.0L * t * t - a * a) * OneThird;
   const long double q = (2.0L * a * a * a - 9.0L * a * t * t + 27.0L * b) * OneTwentySeventh;
   if (-1.0L / (3.0L * p) < 0.0L) {
-    result.failure = TangentMiddleOrdinateError;
+    result.failure = MessageName::TangentMiddleOrdinate;
     return result;
   }
   const long double scale = 2.0L * std::sqrt(-p / 3.0L);
   const long double c = 3.0L * q / (p * scale);
   if (!(c * c < ThreeRootMargin)) {
-    result.failure = TangentMiddleOrdinateError;
+    result.failure = MessageName::TangentMiddleOrdinate;
     return result;
   }
   const long double theta = ArcCos((double)c) * OneThird;
@@ -63,7 +63,7 @@ TangentMiddleOrdinateCandidates ChooseCandidates(double delta1, double delta2, d
     count = 2;
   }
   if (count == 0) {
-    result.failure = TangentMiddleOrdinateError;
+    result.failure = MessageName::TangentMiddleOrdinate;
     return result;
   }
   result.delta1 = kept[0];

@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr MessageCode ErrorInData = 110;
-constexpr MessageCode StationOverflow = 102;
 constexpr HelpCode EnteringHelp = 107;
 constexpr HelpCode LeavingHelp = 108;
 constexpr int ScreenPageRows = 14;
@@ -77,14 +75,14 @@ bool EnterSpiral(SpiralCurve& curve) {
         if (curve.fault != SpiralFault::None) {
           // Spirals turning more than the deflection leave no circular arc;
           // the user shortens them (or the curve was beyond numbers).
-          ShowMessage(ErrorInData);
+          ShowMessage(MessageName::ErrorInData);
           stage = Stage::Length;
           break;
         }
         cs.radius = curve.radius;
         cs.delta = curve.deltaRadians;
         if (StationsOverflow(curve.tsStation, curve.scStation, cs.increment)) {
-          ShowMessage(StationOverflow);
+          ShowMessage(MessageName::StationOverflow);
           stage = Stage::Pi;
           break;
         }

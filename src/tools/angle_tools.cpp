@@ -10,10 +10,6 @@
 
 namespace {
 
-constexpr MessageCode DmsResult = 122;
-constexpr MessageCode DecimalResult = 65;
-constexpr MessageCode SumOrDifferenceResult = 66;
-
 void ShowDmsOf(double angle, MessageCode code) {
   DmsAngle& dms = curveState.deltaDms;
   DecimalToDms(angle, dms.degrees, dms.minutes, dms.seconds);
@@ -38,7 +34,7 @@ bool EnterTwoAngles() {
 void CombineAngles(double (*combine)(double, double)) {
   if (EnterTwoAngles()) {
     curveState.angleResult = combine(curveState.delta, curveState.degreeOfCurve);
-    ShowDmsOf(curveState.angleResult, SumOrDifferenceResult);
+    ShowDmsOf(curveState.angleResult, MessageName::SumOrDifferenceResult);
   }
   ClearLowerArea();
   ClearHelpArea();
@@ -48,7 +44,7 @@ void CombineAngles(double (*combine)(double, double)) {
 
 void ConvertDecimalToDms() {
   EnterValue(curveState.delta, CancelFlag, false, 'H', true, false);
-  if (!CancelFlag) ShowDmsOf(curveState.delta, DmsResult);
+  if (!CancelFlag) ShowDmsOf(curveState.delta, MessageName::DmsResult);
   ClearLowerArea();
   ClearHelpArea();
 }
@@ -56,7 +52,7 @@ void ConvertDecimalToDms() {
 void ConvertDmsToDecimal() {
   CurveState& cs = curveState;
   EnterDmsAngle(cs.deltaDms.degrees, cs.deltaDms.minutes, cs.deltaDms.seconds, cs.delta, 'f', CancelFlag, false);
-  if (!CancelFlag) ShowMessage(DecimalResult);
+  if (!CancelFlag) ShowMessage(MessageName::DecimalResult);
   ClearLowerArea();
   ClearHelpArea();
 }

@@ -11,10 +11,6 @@
 
 namespace {
 
-constexpr MessageCode ErrorInData = 110;
-constexpr MessageCode TriangleResult = 68;
-constexpr MessageCode AreaResult = 69;
-
 void ClearBoxAndBand() {
   ClearLowerArea();
   ClearHelpArea();
@@ -35,7 +31,7 @@ bool EnterDelta() {
 // The area, or Error in Data should the lengths be too large for a number.
 void ShowArea(double area) {
   curveState.areaResult = area;
-  ShowMessage(std::isfinite(area) ? AreaResult : ErrorInData);
+  ShowMessage(std::isfinite(area) ? MessageName::AreaResult : MessageName::ErrorInData);
 }
 
 }  // namespace
@@ -62,10 +58,10 @@ void HeronsFormula() {
   const HeronResult heron = HeronArea(cs.sideOne, cs.sideTwo, cs.sideThree);
   cs.semiPerimeter = heron.semiPerimeter;
   if (!heron.valid) {
-    ShowMessage(ErrorInData);
+    ShowMessage(MessageName::ErrorInData);
   } else {
     cs.triangleArea = heron.area;
-    ShowMessage(TriangleResult);
+    ShowMessage(MessageName::TriangleResult);
   }
   ClearBoxAndBand();
 }

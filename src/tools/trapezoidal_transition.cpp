@@ -13,8 +13,6 @@
 namespace {
 
 constexpr HelpCode EndingNotAfterBeginning = 106;
-constexpr MessageCode StationOverflow = 102;
-constexpr MessageCode BeginningAndEnding = 67;
 
 // Every entry of the chain is followed by the same clearing, escaped or not.
 bool Enter(double& value, PromptCode prompt, bool station) {
@@ -55,7 +53,7 @@ bool EnterTransition() {
         if (!Enter(cs.increment, 'j', false)) {
           stage = Stage::EndingOffset;
         } else if (StationsOverflow(cs.pcStation, cs.ptStation, cs.increment)) {
-          ShowMessage(StationOverflow);
+          ShowMessage(MessageName::StationOverflow);
         } else {
           return true;
         }
@@ -70,7 +68,7 @@ void TrapezoidalTransition(bool toPrinter) {
   if (!EnterTransition()) return;
   CurveState& cs = curveState;
   cs.stationCount = BuildStationList(cs.increment, cs.pcStation, cs.ptStation, true, cs.firstSubchord, cs.lastSubchord);
-  ShowMessage(BeginningAndEnding);
+  ShowMessage(MessageName::BeginningAndEnding);
   // Leaving the question by Escape goes on to the table like No.
   bool leftByEscape = false;
   AskIntermediateStations(leftByEscape, cs.pcStation, cs.ptStation, 'g');

@@ -131,7 +131,7 @@ void SolveVerticalCase(VerticalAnchor anchor, VerticalVariant variant, bool toPr
     }
 
     VerticalSolution solution = SolveVerticalCurve(curveState, anchor, variant);
-    if (solution.fault == VerticalFault::Overflow) {
+    if (solution.fault == MessageName::StationOverflow) {
       ShowMessage(solution.fault);
       index = chain.incrementIndex;
       continue;

@@ -31,8 +31,8 @@ Fault SolvePvcGradesPoint(CurveState& c) {
   Real b = -2.0L * c.knownPointElevation + g1 * 2.0L * x + 2.0L * c.pvcElevation;
   // B vanishes when the point lies on the first tangent.
   Real scale = 2.0L * (std::fabs((Real)c.knownPointElevation) + std::fabs(g1 * x) + std::fabs((Real)c.pvcElevation));
-  if (Vanishes(b, scale)) return VerticalFault::PointAtPvc;
-  if (a / b <= 0) return VerticalFault::LengthNotPositive;
+  if (Vanishes(b, scale)) return MessageName::KnownPointAtPvc;
+  if (a / b <= 0) return MessageName::LengthNotPositive;
   c.verticalLength = (double)(a / b);
   return VerticalFault::None;
 }
@@ -43,7 +43,7 @@ Real SecondGradeFromPvc(Real ep, Real l, Real g1, Real x, Real pvcElevation) {
 }
 
 Fault SolvePvcFirstGradePoint(CurveState& c) {
-  if (c.knownPointStation <= c.pvcStation) return VerticalFault::PointAtOrBeforePvc;
+  if (c.knownPointStation <= c.pvcStation) return MessageName::KnownPointAtOrBeforePvc;
   Real x = (Real)c.knownPointStation - c.pvcStation;
   c.grade2 = (double)SecondGradeFromPvc(c.knownPointElevation, c.verticalLength, Fraction(c.grade1), x,
                                         c.pvcElevation);
@@ -51,12 +51,12 @@ Fault SolvePvcFirstGradePoint(CurveState& c) {
 }
 
 Fault SolvePvcSecondGradePoint(CurveState& c) {
-  if (c.knownPointStation <= c.pvcStation) return VerticalFault::PointAtOrBeforePvc;
+  if (c.knownPointStation <= c.pvcStation) return MessageName::KnownPointAtOrBeforePvc;
   Real x = (Real)c.knownPointStation - c.pvcStation;
   Real l = c.verticalLength, g2 = Fraction(c.grade2), ep = c.knownPointElevation;
   // 2xL − x² = x(2L − x): zero for a point at twice the length.
   Real scale = 2.0L * l + std::fabs((Real)c.knownPointStation) + std::fabs((Real)c.pvcStation);
-  if (Vanishes(2.0L * l - x, scale)) return VerticalFault::ErrorInData;
+  if (Vanishes(2.0L * l - x, scale)) return MessageName::ErrorInData;
   c.grade1 = (double)(100.0L * (2.0L * ep * l - g2 * x * x - 2.0L * l * c.pvcElevation) / (2.0L * x * l - x * x));
   return VerticalFault::None;
 }
@@ -71,11 +71,11 @@ Fault SolvePviGradesPoint(CurveState& c) {
   Real qb = k * d / 2.0L + g1 * xp - g1 * pvi - ep + c.pviElevation;
   Real qc = k * d * d / 2.0L;
   // Equal grades leave no quadratic; a negative discriminant, no real length.
-  if (qa == 0) return VerticalFault::ErrorInData;
+  if (qa == 0) return MessageName::ErrorInData;
   Real discriminant = qb * qb - 4.0L * qa * qc;
   if (discriminant < 0) {
     // A point on a tangent gives a double root; round-off may push it below 0.
-    if (!Vanishes(discriminant, qb * qb + std::fabs(4.0L * qa * qc))) return VerticalFault::ErrorInData;
+    if (!Vanishes(discriminant, qb * qb + std::fabs(4.0L * qa * qc))) return MessageName::ErrorInData;
     discriminant = 0;
   }
   Real root = std::sqrt(discriminant);
@@ -85,7 +85,7 @@ Fault SolvePviGradesPoint(CurveState& c) {
   double pvt = (double)(pvi + l1 / 2.0L);
   // A zero L1 "holds" a point at the PVI only as a curve of no length.
   Real length = (l1 > 0 && pvc <= c.knownPointStation && c.knownPointStation <= pvt) ? l1 : l2;
-  if (length <= 0) return VerticalFault::LengthNotPositive;
+  if (length <= 0) return MessageName::LengthNotPositive;
   c.verticalLength = (double)length;
   return VerticalFault::None;
 }
@@ -99,7 +99,7 @@ bool PointAtPviCurvePvc(const CurveState& c, Real x) {
 Fault SolvePviFirstGradePoint(CurveState& c) {
   Real l = c.verticalLength, g1 = Fraction(c.grade1);
   Real x = (Real)c.knownPointStation - ((Real)c.pviStation - l / 2.0L);
-  if (PointAtPviCurvePvc(c, x)) return VerticalFault::PointAtPvc;
+  if (PointAtPviCurvePvc(c, x)) return MessageName::KnownPointAtPvc;
   c.pvcElevation = (double)((Real)c.pviElevation - g1 * l / 2.0L);
   c.grade2 = (double)SecondGradeFromPvc(c.knownPointElevation, l, g1, x, c.pvcElevation);
   return VerticalFault::None;
@@ -116,10 +116,10 @@ bool FirstGradeFromPvi(Real ep, Real l, Real g2, Real x, Real pviElevation, Real
 Fault SolvePviSecondGradePoint(CurveState& c) {
   Real l = c.verticalLength;
   Real x = (Real)c.knownPointStation - ((Real)c.pviStation - l / 2.0L);
-  if (PointAtPviCurvePvc(c, x)) return VerticalFault::PointAtPvc;
+  if (PointAtPviCurvePvc(c, x)) return MessageName::KnownPointAtPvc;
   Real scale = std::fabs((Real)c.knownPointStation) + std::fabs((Real)c.pviStation) + l;
   if (!FirstGradeFromPvi(c.knownPointElevation, l, Fraction(c.grade2), x, c.pviElevation, scale, c.grade1))
-    return VerticalFault::ErrorInData;
+    return MessageName::ErrorInData;
   return VerticalFault::None;
 }
 
@@ -131,8 +131,8 @@ Fault SolvePvtGradesPoint(CurveState& c) {
   Real b = terms[0] + terms[1] + terms[2] + terms[3] + terms[4];
   Real scale = 0;
   for (Real t : terms) scale += std::fabs(t);
-  if (Vanishes(b, scale)) return VerticalFault::ErrorInData;
-  if (a / b <= 0) return VerticalFault::LengthNotPositive;
+  if (Vanishes(b, scale)) return MessageName::ErrorInData;
+  if (a / b <= 0) return MessageName::LengthNotPositive;
   c.verticalLength = (double)(a / b);
   return VerticalFault::None;
 }
@@ -142,7 +142,7 @@ Fault SolvePvtFirstGradePoint(CurveState& c) {
   Real x = (Real)c.knownPointStation - ((Real)c.pvtStation - l);
   // x² − L² is zero for a point at the PVT or as far before the PVC.
   Real scale = std::fabs((Real)c.knownPointStation) + std::fabs((Real)c.pvtStation) + 2.0L * l;
-  if (Vanishes(x - l, scale) || Vanishes(x + l, scale)) return VerticalFault::ErrorInData;
+  if (Vanishes(x - l, scale) || Vanishes(x + l, scale)) return MessageName::ErrorInData;
   c.grade2 = (double)(100.0L *
                       (2.0L * ep * l + g1 * x * x - g1 * 2.0L * x * l - 2.0L * l * c.pvtElevation + g1 * l * l) /
                       (x * x - l * l));
@@ -155,7 +155,7 @@ Fault SolvePvtSecondGradePoint(CurveState& c) {
   c.pviElevation = (double)((Real)c.pvtElevation - g2 * l / 2.0L);
   Real scale = std::fabs((Real)c.knownPointStation) + std::fabs((Real)c.pvtStation) + 2.0L * l;
   if (!FirstGradeFromPvi(c.knownPointElevation, l, g2, x, c.pviElevation, scale, c.grade1))
-    return VerticalFault::ErrorInData;
+    return MessageName::ErrorInData;
   return VerticalFault::None;
 }
 
@@ -257,7 +257,7 @@ VerticalSolution SolveVerticalCurve(const CurveState& facts, VerticalAnchor anch
   VerticalSolution result{VerticalFault::None, facts};
   const VerticalCase* found = FindCase(anchor, variant);
   if (found == nullptr) {
-    result.fault = VerticalFault::ErrorInData;
+    result.fault = MessageName::ErrorInData;
     return result;
   }
   CurveState curve = facts;
@@ -270,11 +270,11 @@ VerticalSolution SolveVerticalCurve(const CurveState& facts, VerticalAnchor anch
   // The limit is checked on the curve that will be laid out, for the PVI
   // with a point too: the root that was not taken says nothing about it.
   if (VerticalIncrementOverflows(curve.pvcStation, curve.pvtStation, curve.increment)) {
-    result.fault = VerticalFault::Overflow;
+    result.fault = MessageName::StationOverflow;
     return result;
   }
   if (anchor != VerticalAnchor::Pvc && curve.pvcStation < 0) {
-    result.fault = VerticalFault::NegativePvc;
+    result.fault = MessageName::NegativePvc;
     return result;
   }
   found->elevations(curve);
@@ -283,7 +283,7 @@ VerticalSolution SolveVerticalCurve(const CurveState& facts, VerticalAnchor anch
                   curve.pvtElevation, curve.grade1, curve.grade2, curve.verticalLength, curve.verticalMiddleOrdinate,
                   curve.rateOfGradeChange, curve.turningPointDistance, curve.baseElevation,
                   TurningPointElevation(curve)})) {
-    result.fault = VerticalFault::ErrorInData;
+    result.fault = MessageName::ErrorInData;
     return result;
   }
   result.curve = curve;

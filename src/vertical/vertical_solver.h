@@ -2,6 +2,7 @@
 
 #include "core/codes.h"
 #include "core/curve_state.h"
+#include "entry/messages.h"
 
 // The point of the curve known with its elevation, by the letter of its item
 // in the Vertical pull-down.
@@ -15,15 +16,10 @@ enum class VerticalVariant {
   SecondGradeLengthPoint = 4  // g2:length:point
 };
 
-// What a solve answers, as message codes; the flow shows all but None.
+// What a solve answers: None, or the MessageName code the flow shows
+// (StationOverflow goes back to the increment entry, any other ends the case).
 namespace VerticalFault {
 inline constexpr MessageCode None = 0;
-inline constexpr MessageCode Overflow = 'f';               // 102: back to the increment entry
-inline constexpr MessageCode ErrorInData = 'n';            // 110: the case ends
-inline constexpr MessageCode PointAtPvc = 'v';             // 118
-inline constexpr MessageCode LengthNotPositive = 'w';      // 119
-inline constexpr MessageCode NegativePvc = 'x';            // 120
-inline constexpr MessageCode PointAtOrBeforePvc = 'y';     // 121
 }  // namespace VerticalFault
 
 // A vertical curve is laid out in at most this many increments, which leaves

@@ -144,7 +144,7 @@ TEST(VerticalSolverTest, PviWithAPointChecksTheIncrementsOfTheCurveItLaysOut) {
   // PVI 600+00 at 1000, g1 = +2 %, g2 = -1 %, L = 100000: PVC at 100+00 and the
   // point 100 ft before the PVI; the other root is 0.4 ft.
   Facts f{A::Pvi, V::GradesPoint, 60000, 1000, 2, -1, none, 59900, 624.4985};
-  EXPECT_EQ(SolveVerticalCurve(Record(f), f.anchor, f.variant).fault, VerticalFault::Overflow);
+  EXPECT_EQ(SolveVerticalCurve(Record(f), f.anchor, f.variant).fault, MessageName::StationOverflow);
   f.increment = 200;
   VerticalSolution s = SolveVerticalCurve(Record(f), f.anchor, f.variant);
   ASSERT_EQ(s.fault, VerticalFault::None);
@@ -168,7 +168,7 @@ TEST(VerticalSolverTest, PviWithAPointTakesTheRootWhoseCurveHoldsThePoint) {
 TEST(VerticalSolverTest, APointAtThePvcWithinRoundOffIsAtThePvc) {
   for (V v : {V::FirstGradeLengthPoint, V::SecondGradeLengthPoint}) {
     Facts f{A::Pvi, v, 2000.07, 120, 2, -1, 2000, 1000.07, 100};
-    EXPECT_EQ(SolveVerticalCurve(Record(f), f.anchor, f.variant).fault, VerticalFault::PointAtPvc) << (int)v;
+    EXPECT_EQ(SolveVerticalCurve(Record(f), f.anchor, f.variant).fault, MessageName::KnownPointAtPvc) << (int)v;
   }
   // A point a hundredth of a foot after it still solves.
   Facts f{A::Pvi, V::FirstGradeLengthPoint, 2000.07, 120, 2, none, 2000, 1000.08, 100.0002};
@@ -178,7 +178,7 @@ TEST(VerticalSolverTest, APointAtThePvcWithinRoundOffIsAtThePvc) {
 TEST(VerticalSolverTest, OutOfRangeInputGivesErrorInDataNotInfinity) {
   // g1 far beyond any road: the elevations overflow a double.
   Facts f{A::Pvc, V::GradesLength, 1000, 100, 1e306, -1, 1e5, none, none, 0};
-  EXPECT_EQ(SolveVerticalCurve(Record(f), f.anchor, f.variant).fault, VerticalFault::ErrorInData);
+  EXPECT_EQ(SolveVerticalCurve(Record(f), f.anchor, f.variant).fault, MessageName::ErrorInData);
 }
 
 TEST(VerticalSolverTest, TurningPointOnlyBetweenTheEnds) {
