@@ -21,14 +21,16 @@ CurveElements ElementsOf(double radius, double delta) {
   return e;
 }
 
-void ComputeCurveElements() {
-  const CurveElements e = ElementsOf(curveState.radius, curveState.delta);
-  curveState.degreeOfCurve = e.degreeOfCurve;
-  curveState.degreeDms = e.degreeDms;
-  curveState.deltaDms = e.deltaDms;
-  curveState.tangent = e.tangent;
-  curveState.external = e.external;
-  curveState.middleOrdinate = e.middleOrdinate;
-  curveState.lengthOfCurve = e.lengthOfCurve;
-  curveState.longChord = e.longChord;
+void ComputeCurveElements(CurveState& curve) {
+  const CurveElements e = ElementsOf(curve.radius, curve.delta);
+  curve.degreeOfCurve = e.degreeOfCurve;
+  curve.degreeDms = e.degreeDms;
+  curve.deltaDms = e.deltaDms;
+  curve.tangent = e.tangent;
+  curve.external = e.external;
+  curve.middleOrdinate = e.middleOrdinate;
+  curve.lengthOfCurve = e.lengthOfCurve;
+  curve.longChord = e.longChord;
 }
+
+void ComputeCurveElements() { ComputeCurveElements(curveState); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/curve_state.h"
 #include "core/dms_angle.h"
 
 // Every element of a simple curve, from its radius and central angle.
@@ -19,4 +20,7 @@ CurveElements ElementsOf(double radius, double delta);
 
 // From radius (> 0) and delta: degree of curve and the DMS forms, tangent,
 // external, middle ordinate, length of curve and long chord.
+void ComputeCurveElements(CurveState& curve);
+
+// The same for curveState.
 void ComputeCurveElements();

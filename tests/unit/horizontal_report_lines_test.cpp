@@ -14,15 +14,7 @@ CurveState CurveEndingOnAFullStation(double offset1 = 0, double offset2 = 0) {
   CurveState c;
   c.radius = 1000;
   c.delta = 30;
-  CurveElements e = ElementsOf(c.radius, c.delta);
-  c.degreeOfCurve = e.degreeOfCurve;
-  c.degreeDms = e.degreeDms;
-  c.deltaDms = e.deltaDms;
-  c.tangent = e.tangent;
-  c.external = e.external;
-  c.middleOrdinate = e.middleOrdinate;
-  c.lengthOfCurve = e.lengthOfCurve;
-  c.longChord = e.longChord;
+  ComputeCurveElements(c);
   c.ptStation = 1500;
   c.pcStation = 1500 - c.lengthOfCurve;
   c.piStation = c.pcStation + c.tangent;

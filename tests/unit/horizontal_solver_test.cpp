@@ -20,13 +20,7 @@ CurveState ReferenceCurve() {
   CurveState v;
   v.radius = 1000.0;
   v.delta = 30.0;
-  CurveElements e = ElementsOf(v.radius, v.delta);
-  v.degreeOfCurve = e.degreeOfCurve;
-  v.tangent = e.tangent;
-  v.external = e.external;
-  v.middleOrdinate = e.middleOrdinate;
-  v.lengthOfCurve = e.lengthOfCurve;
-  v.longChord = e.longChord;
+  ComputeCurveElements(v);
   return v;
 }
 
