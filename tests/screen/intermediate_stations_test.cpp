@@ -8,6 +8,7 @@
 #include "shell/mouse.h"
 #include "stations/intermediate_stations.h"
 #include "support/headless_fixture.h"
+#include "support/station_list_helpers.h"
 
 namespace {
 
@@ -21,18 +22,7 @@ class IntermediateStationsTest : public HeadlessTest {
     ResetMouseLayer();
     mousePresent = DetectMouse();
     colors = ColorSettings{};
-    List({1200, 1300, 1400, 1500});
-  }
-
-  void List(const std::vector<double>& stations) {
-    for (std::size_t i = 0; i < stations.size(); ++i) stationList[(int)i + 1] = stations[i];
-    curveState.stationCount = (std::int16_t)stations.size();
-  }
-
-  std::vector<double> Listed() const {
-    std::vector<double> stations;
-    for (int i = 1; i <= curveState.stationCount; ++i) stations.push_back(stationList[i]);
-    return stations;
+    FillStationList({1200, 1300, 1400, 1500});
   }
 
   // Runs the dialog over 1200..1500 until it returns (-2) or waits (-1).
@@ -54,7 +44,7 @@ class IntermediateStationsTest : public HeadlessTest {
 TEST_F(IntermediateStationsTest, AStationGoesInInOrder) {
   machine.Type("y").Type("13+50\r").Type("n");
   EXPECT_EQ(Ask(), -2);
-  EXPECT_EQ(Listed(), (std::vector<double>{1200, 1300, 1350, 1400, 1500}));
+  EXPECT_EQ(ListedStations(), (std::vector<double>{1200, 1300, 1350, 1400, 1500}));
   EXPECT_EQ(curveState.stationCount, 5);
   EXPECT_FALSE(cancel);
   EXPECT_FALSE(CancelFlag);
@@ -63,7 +53,7 @@ TEST_F(IntermediateStationsTest, AStationGoesInInOrder) {
 TEST_F(IntermediateStationsTest, StationsGoInOrderWhateverOrderTheyAreTyped) {
   machine.Type("y14+50\r").Type("y12+10\r").Type("y13+99.99\r").Type("y12+05\r").Type("n");
   EXPECT_EQ(Ask(), -2);
-  EXPECT_EQ(Listed(), (std::vector<double>{1200, 1205, 1210, 1300, 1399.99, 1400, 1450, 1500}));
+  EXPECT_EQ(ListedStations(), (std::vector<double>{1200, 1205, 1210, 1300, 1399.99, 1400, 1450, 1500}));
 }
 
 TEST_F(IntermediateStationsTest, DuplicatesAreDroppedSilently) {
@@ -77,11 +67,11 @@ TEST_F(IntermediateStationsTest, DuplicatesAreDroppedSilently) {
       {"13+00.0001", {1200, 1300, 1300.0001, 1400, 1500}},
   };
   for (const auto& c : cases) {
-    List({1200, 1300, 1400, 1500});
+    FillStationList({1200, 1300, 1400, 1500});
     machine.ClearScript();
     machine.Type("y").Type(c.typed + "\r").Pause(50).Key(13).Pause(50).Type("n");
     Ask();
-    EXPECT_EQ(Listed(), c.list) << c.typed;
+    EXPECT_EQ(ListedStations(), c.list) << c.typed;
   }
 }
 
@@ -132,7 +122,7 @@ TEST_F(IntermediateStationsTest, ArrowsSwitchTheChoiceAndEnterTakesIt) {
 TEST_F(IntermediateStationsTest, EnterAtOnceIsNoAndLeavesEverythingAlone) {
   machine.Key(13);
   EXPECT_EQ(Ask(), -2);
-  EXPECT_EQ(Listed(), (std::vector<double>{1200, 1300, 1400, 1500}));
+  EXPECT_EQ(ListedStations(), (std::vector<double>{1200, 1300, 1400, 1500}));
   EXPECT_FALSE(cancel);
 }
 
@@ -203,7 +193,7 @@ TEST_F(IntermediateStationsTest, EscapeAtTheQuestionKeepsTheStationsAdded) {
   machine.Type("y13+50\r").Key(27);
   EXPECT_EQ(Ask(), -2);
   EXPECT_TRUE(cancel);
-  EXPECT_EQ(Listed(), (std::vector<double>{1200, 1300, 1350, 1400, 1500}));
+  EXPECT_EQ(ListedStations(), (std::vector<double>{1200, 1300, 1350, 1400, 1500}));
 }
 
 TEST_F(IntermediateStationsTest, EscapeInTheStationEntryEndsAtOnce) {

@@ -4,27 +4,17 @@
 
 #include "core/shared_state.h"
 #include "stations/station_list_insert.h"
+#include "support/station_list_helpers.h"
 
 namespace {
 
 class StationListInsertTest : public ::testing::Test {
  protected:
   void SetUp() override { ResetSharedState(); }
-
-  void List(const std::vector<double>& stations) {
-    for (std::size_t i = 0; i < stations.size(); ++i) stationList[(int)i + 1] = stations[i];
-    curveState.stationCount = (std::int16_t)stations.size();
-  }
-
-  std::vector<double> Listed() const {
-    std::vector<double> stations;
-    for (int i = 1; i <= curveState.stationCount; ++i) stations.push_back(stationList[i]);
-    return stations;
-  }
 };
 
 TEST_F(StationListInsertTest, ToleranceAgainstAComputedStation) {
-  List({1234.5600001, 1300});
+  FillStationList({1234.5600001, 1300});
   EXPECT_TRUE(StationListed(1234.56));
   EXPECT_TRUE(StationListed(1234.56005));
   EXPECT_FALSE(StationListed(1234.5601001));
@@ -44,13 +34,13 @@ TEST_F(StationListInsertTest, InsertKeepsTheListStrictlyIncreasing) {
       {1399.999, {1200, 1300, 1399.999, 1400}},
   };
   for (const auto& c : cases) {
-    List({1200, 1300, 1400});
+    FillStationList({1200, 1300, 1400});
     EXPECT_TRUE(InsertStation(c.station));
-    EXPECT_EQ(Listed(), c.list) << c.station;
+    EXPECT_EQ(ListedStations(), c.list) << c.station;
   }
-  List({});
+  FillStationList({});
   EXPECT_TRUE(InsertStation(1234));
-  EXPECT_EQ(Listed(), std::vector<double>{1234});
+  EXPECT_EQ(ListedStations(), std::vector<double>{1234});
 }
 
 TEST_F(StationListInsertTest, InsertRefusesAFullList) {
