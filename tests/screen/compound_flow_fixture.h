@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "core/codes.h"
 #include "platform/headless_session.h"
 #include "shell/program.h"
@@ -68,6 +70,18 @@ class CompoundFlowTest : public HeadlessTest {
     }
     session = std::make_unique<HeadlessSession>(machine);
     session->Start([] { RunProgram(); });
+  }
+  // The two-arc report sent to a printer that fails from the given write on:
+  // one box, a key, and back to the menu bar.
+  void ReportToAFailingPrinter(int failFromWrite) {
+    machine.failPrinterFromWrite = failFromWrite;
+    Open(1, Key::CtrlEnter);
+    TwoArcFigures();
+    Run();
+    EXPECT_TRUE(BandShows("Check Your Printer"));
+    Keys("\r");
+    Run();
+    EXPECT_FALSE(CompoundPullDownOpen());
   }
   bool BandShows(const std::string& text) const { return Row(23).find(text) != std::string::npos; }
   bool Asks(const std::string& prompt) const { return Text(15, 3, 2 + (int)prompt.size()) == prompt; }

@@ -148,14 +148,7 @@ TEST_F(CompoundFlowTest, ThreeAnglesOfAHalfTurnGoBackToTheThird) {
 }
 
 TEST_F(CompoundFlowTest, PrinterFailureOnTheReportReturnsToTheMenuBar) {
-  machine.failPrinterFromWrite = 1;
-  Open(1, Key::CtrlEnter);
-  TwoArcFigures();
-  Run();
-  EXPECT_TRUE(BandShows("Check Your Printer"));
-  Keys("\r");
-  Run();
-  EXPECT_FALSE(CompoundPullDownOpen());
+  ReportToAFailingPrinter(1);
   EXPECT_FALSE(BandShows("Check Your Printer"));
   EXPECT_EQ(machine.printerBytes, "");
   EXPECT_EQ(Text(2, 1, 79).find("═"), std::string::npos);
@@ -164,14 +157,7 @@ TEST_F(CompoundFlowTest, PrinterFailureOnTheReportReturnsToTheMenuBar) {
 // A printer that fails in the middle of the report is treated as at its
 // first line: one box, nothing more sent, back to the menu bar.
 TEST_F(CompoundFlowTest, PrinterFailureLaterInTheReportEndsItTheSameWay) {
-  machine.failPrinterFromWrite = 3;
-  Open(1, Key::CtrlEnter);
-  TwoArcFigures();
-  Run();
-  EXPECT_TRUE(BandShows("Check Your Printer"));
-  Keys("\r");
-  Run();
-  EXPECT_FALSE(CompoundPullDownOpen());
+  ReportToAFailingPrinter(3);
   EXPECT_EQ(machine.printerBytes,
             "     Arc One:  Delta 1 =  20 deg  0 min 0.00 sec \r\n"
             "              Radius 1 = 1000.0000                          \r\n");
