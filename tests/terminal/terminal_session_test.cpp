@@ -107,20 +107,20 @@ TEST_F(TerminalSessionTest, EscapeThenALetterTypedLaterIsNotAnAltKey) {
   EXPECT_NE(pane.Text(2, 3, 32), HorizontalTop);
 }
 
-TEST_F(TerminalSessionTest, F3EndsWithCodeZeroAndTheTerminalRestored) {
-  TmuxPane pane(80, 25);
-  ASSERT_TRUE(pane.WaitForRow(1, MenuBar));
-  pane.Send("\x1BOR");
-  EXPECT_EQ(pane.WaitForExit(), 0);
-  ExpectRestored(pane);
-}
-
-TEST_F(TerminalSessionTest, CtrlCEndsTheProgramAsAltXDoes) {
-  TmuxPane pane(80, 25);
-  ASSERT_TRUE(pane.WaitForRow(1, MenuBar));
-  pane.Send("\x03");
-  EXPECT_EQ(pane.WaitForExit(), 0);
-  ExpectRestored(pane);
+// F3, and Ctrl-C as Alt-X does: exit code zero and the terminal restored.
+TEST_F(TerminalSessionTest, EndingKeysExitWithCodeZeroAndTheTerminalRestored) {
+  const struct {
+    const char* name;
+    const char* bytes;
+  } keys[] = {{"F3", "\x1BOR"}, {"Ctrl-C", "\x03"}};
+  for (const auto& key : keys) {
+    SCOPED_TRACE(key.name);
+    TmuxPane pane(80, 25);
+    ASSERT_TRUE(pane.WaitForRow(1, MenuBar));
+    pane.Send(key.bytes);
+    EXPECT_EQ(pane.WaitForExit(), 0);
+    ExpectRestored(pane);
+  }
 }
 
 TEST_F(TerminalSessionTest, TerminatingAndFatalSignalsEndItWithTheTerminalRestored) {
