@@ -9,6 +9,18 @@ namespace {
 
 using CompoundReportScreenTest = HeadlessTest;
 
+// Sets arc n (1 to 3) of curveState to a radius and whole degrees, as the
+// entries leave it: delta in radians, and its DMS form.
+void SetArc(int n, double radius, double degrees) {
+  static constexpr double CurveState::*radii[] = {&CurveState::radius1, &CurveState::radius2, &CurveState::radius3};
+  static constexpr double CurveState::*deltas[] = {&CurveState::delta1, &CurveState::delta2, &CurveState::delta3};
+  static constexpr DmsAngle CurveState::*dms[] = {&CurveState::delta1Dms, &CurveState::delta2Dms,
+                                                  &CurveState::delta3Dms};
+  curveState.*radii[n - 1] = radius;
+  curveState.*deltas[n - 1] = (double)(degrees * DegToRad);
+  curveState.*dms[n - 1] = {degrees, 0, 0};
+}
+
 std::string Rule() {
   std::string rule;
   for (int i = 0; i < 79; ++i) rule += "═";
@@ -22,13 +34,9 @@ TEST_F(CompoundReportScreenTest, TwoArcReportFillsRowsTwoToFifteen) {
   Window(1, 1, 80, 25);
   TextBackground(4);
   ClrScr();
+  SetArc(1, 1000, 20);
+  SetArc(2, 500, 30);
   CurveState& s = curveState;
-  s.radius1 = 1000;
-  s.delta1 = (double)(20 * DegToRad);
-  s.delta1Dms = {20, 0, 0};
-  s.radius2 = 500;
-  s.delta2 = (double)(30 * DegToRad);
-  s.delta2Dms = {30, 0, 0};
   ASSERT_TRUE(SolveCompoundCurve(s, 2));
   ShowCompoundReport(CompoundReportLines(s, 2), 16);
 
@@ -49,16 +57,10 @@ TEST_F(CompoundReportScreenTest, TwoArcReportFillsRowsTwoToFifteen) {
 }
 
 TEST_F(CompoundReportScreenTest, ThreeArcReportEndsOnRowNineteen) {
+  SetArc(1, 1000, 10);
+  SetArc(2, 700, 15);
+  SetArc(3, 500, 20);
   CurveState& s = curveState;
-  s.radius1 = 1000;
-  s.delta1 = (double)(10 * DegToRad);
-  s.delta1Dms = {10, 0, 0};
-  s.radius2 = 700;
-  s.delta2 = (double)(15 * DegToRad);
-  s.delta2Dms = {15, 0, 0};
-  s.radius3 = 500;
-  s.delta3 = (double)(20 * DegToRad);
-  s.delta3Dms = {20, 0, 0};
   ASSERT_TRUE(SolveCompoundCurve(s, 3));
   ShowCompoundReport(CompoundReportLines(s, 3), 22);
   EXPECT_EQ(Text(2, 1, 79), Rule());
