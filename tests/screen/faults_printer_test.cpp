@@ -109,7 +109,9 @@ class PrinterFaultTest : public ShellTest {
     ResetCrt();
     ResetSharedState();
     ResetShellState();
-    machine.failPrinterFromWrite = failFrom;
+    // -1: the printer could not be opened at all.
+    machine.failPrinterFromWrite = failFrom < 0 ? 0 : failFrom;
+    machine.printerOpenFails = failFrom < 0;
     LoadFuzzSequence(machine, keys);
     Run run;
     int answered = 0;
@@ -148,7 +150,7 @@ class PrinterFaultTest : public ShellTest {
   }
 };
 
-TEST_F(PrinterFaultTest, APrinterFailingAtAnyLineShowsTheBoxKeepsWhatWasPrintedAndGoesBackToTheMenu) {
+TEST_F(PrinterFaultTest, APrinterUnopenedOrFailingAtAnyLineShowsTheBoxKeepsWhatWasPrintedAndGoesBack) {
   for (const PrinterCase& c : printerCases) {
     SCOPED_TRACE(c.name);
     const Run full = Print(c.keys, c.probe, 0);
@@ -159,7 +161,7 @@ TEST_F(PrinterFaultTest, APrinterFailingAtAnyLineShowsTheBoxKeepsWhatWasPrintedA
     EXPECT_TRUE(Shows(full.screen, c.backAt)) << full.screen;
     EXPECT_TRUE(Shows(full.probed, c.probeShows)) << full.probed;
 
-    for (int failFrom : {1, 2, full.writes / 2, full.writes}) {
+    for (int failFrom : {-1, 1, 2, full.writes / 2, full.writes}) {
       SCOPED_TRACE("printer fails from write " + std::to_string(failFrom));
       const Run failed = Print(c.keys, c.probe, failFrom);
       EXPECT_EQ(failed.code, -1);
@@ -167,7 +169,7 @@ TEST_F(PrinterFaultTest, APrinterFailingAtAnyLineShowsTheBoxKeepsWhatWasPrintedA
       // What went out before the failure is the start of the full output.
       EXPECT_LT(failed.bytes.size(), full.bytes.size());
       EXPECT_EQ(full.bytes.compare(0, failed.bytes.size(), failed.bytes), 0);
-      if (failFrom == 1) {
+      if (failFrom <= 1) {
         EXPECT_EQ(failed.bytes, "");
       }
       EXPECT_TRUE(Shows(failed.screen, c.backAt)) << failed.screen;

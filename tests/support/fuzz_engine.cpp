@@ -13,7 +13,6 @@
 #include "platform/text_files.h"
 #include "shell/bar_items.h"
 #include "shell/color_settings.h"
-#include "shell/mouse.h"
 #include "shell/program.h"
 #include "shell/pull_downs.h"
 #include "shell/shell_state.h"
@@ -134,7 +133,7 @@ class Generator {
       static const char answers[] = "NNNnYYy";
       Type(out, std::string(1, answers[Between(0, 6)]));
     } else if (!Prompt(out, screen)) {
-      Menu(out, screen);
+      Menu(out);
     }
     return out.str();
   }
@@ -200,9 +199,8 @@ class Generator {
 
   // An item of whatever menu is open: a few steps down, then Enter or, for
   // the printer, Ctrl-Enter; with no menu open, a bar item.
-  void Menu(std::ostringstream& out, const std::string& screen) {
+  void Menu(std::ostringstream& out) {
     const bool pullDownOpen = ScreenRowText(2).find_first_not_of(' ') != std::string::npos;
-    (void)screen;
     if (!pullDownOpen && Chance(70)) {
       out << "X" << barItems[BarItem()].altScanCode << " ";
       --budget_;
