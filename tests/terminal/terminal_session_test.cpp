@@ -164,6 +164,30 @@ TEST_F(TerminalSessionTest, SmallTerminalShowsTheNoticeUntilItIsEnlarged) {
   EXPECT_TRUE(pane.WaitFor([&] { return pane.Row(1).substr(0, MenuBar.size()) == MenuBar; })) << pane.Row(1);
 }
 
+TEST_F(TerminalSessionTest, AResizeInTheMiddleOfAnEntryLosesNothing) {
+  TmuxPane pane(80, 25);
+  ASSERT_TRUE(pane.WaitForRow(1, MenuBar)) << pane.Row(1);
+  pane.Send("\x1Bh");  // Horizontal
+  ASSERT_TRUE(pane.WaitFor([&] { return pane.Text(2, 3, 32) == HorizontalTop; })) << pane.Row(2);
+  pane.Send("\r");  // Delta, then Degree of Curve in the second menu beside it
+  ASSERT_TRUE(pane.WaitFor([&] { return pane.Text(4, 34, 48) == " Degree of Curv"; })) << pane.Row(4);
+  pane.Send("\r");
+  ASSERT_TRUE(pane.WaitFor([&] { return pane.Row(15).find("Enter Delta Angle: ") != std::string::npos; }))
+      << pane.Row(15);
+  pane.Send("3");
+  ASSERT_TRUE(pane.WaitFor([&] { return pane.Row(16).find("Deg: 3_") != std::string::npos; })) << pane.Row(16);
+  pane.Resize(70, 20);
+  ASSERT_TRUE(pane.WaitFor([&] { return pane.Row(1).rfind(SmallNotice, 0) == 0; })) << pane.Row(1);
+  pane.Send("0");  // typed while the notice shows
+  pane.Resize(80, 25);
+  ASSERT_TRUE(pane.WaitForRow(1, MenuBar)) << pane.Row(1);
+  EXPECT_TRUE(pane.WaitFor([&] { return pane.Row(16).find("Deg: 30_") != std::string::npos; })) << pane.Row(16);
+  EXPECT_NE(pane.Row(15).find("Enter Delta Angle: "), std::string::npos) << pane.Row(15);
+  pane.Send("\r0\r0\r");
+  EXPECT_TRUE(pane.WaitFor([&] { return pane.Row(15).find("Enter Degree of Curve: ") != std::string::npos; }))
+      << pane.Row(15);
+}
+
 TEST_F(TerminalSessionTest, EightColourTerminalsAndLineDrawingKeepTheBar) {
   for (const char* term : {"screen", "linux"}) {
     SCOPED_TRACE(term);
