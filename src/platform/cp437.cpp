@@ -1,6 +1,7 @@
 #include "platform/cp437.h"
 
 #include <array>
+#include <unordered_map>
 
 namespace {
 constexpr std::array<char32_t, 256> kCp437 = {
@@ -43,9 +44,15 @@ char32_t Cp437ToUnicode(unsigned char ch) { return kCp437[ch]; }
 
 unsigned char UnicodeToCp437(char32_t code) {
   if (code >= 0x20 && code < 0x7F) return (unsigned char)code;
-  for (int i = 0; i < 256; ++i)
-    if (kCp437[i] == code) return (unsigned char)i;
-  return '?';
+  // Every box line of every frame comes through here: a map built once
+  // rather than a search of the table per character.
+  static const std::unordered_map<char32_t, unsigned char> reverse = [] {
+    std::unordered_map<char32_t, unsigned char> map;
+    for (int i = 255; i >= 0; --i) map[kCp437[i]] = (unsigned char)i;
+    return map;
+  }();
+  auto found = reverse.find(code);
+  return found == reverse.end() ? '?' : found->second;
 }
 
 void AppendUtf8(std::string& out, char32_t code) {
