@@ -124,7 +124,7 @@ TEST_F(TerminalSessionTest, EndingKeysExitWithCodeZeroAndTheTerminalRestored) {
 }
 
 TEST_F(TerminalSessionTest, TerminatingAndFatalSignalsEndItWithTheTerminalRestored) {
-  for (int signal : {SIGTERM, SIGHUP, SIGQUIT, SIGINT, SIGSEGV, SIGABRT}) {
+  for (int signal : {SIGTERM, SIGHUP, SIGQUIT, SIGINT, SIGSEGV, SIGABRT, SIGUSR1, SIGALRM, SIGXCPU}) {
     SCOPED_TRACE("signal " + std::to_string(signal));
     TmuxPane pane(80, 25);
     ASSERT_TRUE(pane.WaitForRow(1, MenuBar));

@@ -34,7 +34,11 @@ volatile sig_atomic_t owned = 0;
 volatile sig_atomic_t active = 0;
 volatile sig_atomic_t stopping = 0;
 
-constexpr int EndingSignals[] = {SIGTERM, SIGHUP, SIGQUIT, SIGINT, SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
+// Every signal whose default action ends the process: none may leave the
+// terminal raw.
+constexpr int EndingSignals[] = {SIGTERM, SIGHUP,  SIGQUIT, SIGINT,  SIGSEGV, SIGABRT,   SIGBUS,  SIGFPE,
+                                 SIGILL,  SIGTRAP, SIGSYS,  SIGUSR1, SIGUSR2, SIGALRM,   SIGXCPU, SIGXFSZ,
+                                 SIGPROF, SIGVTALRM, SIGPOLL, SIGPWR, SIGSTKFLT};
 
 void WriteAll(int fd, const char* bytes, size_t length) {
   while (length > 0) {
