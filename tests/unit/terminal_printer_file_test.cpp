@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -75,6 +76,22 @@ TEST_F(PrinterFileTest, ADeviceThatCouldNotBeOpenedIsTriedAgain) {
   ASSERT_EQ(mkdir(inner.c_str(), 0755), 0);
   EXPECT_TRUE(printer.Write("CURVE DATA\r\n"));
   EXPECT_EQ(Content(), "CURVE DATA\r\n");
+}
+
+// LPT1.PRN made a pipe to a print spooler: no reader must not hang the
+// program, and a reader that went away must fail the write, not end it.
+TEST_F(PrinterFileTest, APipeWithoutReaderFailsTheWriteAtOnce) {
+  ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+  PrinterFile printer;
+  printer.Open(path);
+  EXPECT_FALSE(printer.Write("CURVE DATA\r\n"));
+  int reader = open(path.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  EXPECT_TRUE(printer.Write("CURVE DATA\r\n"));
+  char received[32] = {};
+  EXPECT_EQ(read(reader, received, sizeof received), 12);
+  close(reader);
+  EXPECT_FALSE(printer.Write("\f"));
 }
 
 TEST_F(PrinterFileTest, FullDeviceFailsTheWrite) {

@@ -1,6 +1,7 @@
 #include "platform/terminal/printer_file.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,7 +14,12 @@ PrinterFile::~PrinterFile() {
 void PrinterFile::Open(const std::string& path) {
   if (fd_ >= 0) return;
   path_ = path;
-  fd_ = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+  // The file may be a pipe to a spooler: with no reader it fails at once
+  // instead of hanging, and a reader that goes away fails the write instead
+  // of ending the program.
+  signal(SIGPIPE, SIG_IGN);
+  fd_ = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
+  if (fd_ >= 0) fcntl(fd_, F_SETFL, fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
 }
 
 bool PrinterFile::StillOurs() const {
