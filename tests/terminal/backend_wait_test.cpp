@@ -16,9 +16,11 @@ TEST(BackendWaitTest, DrawingShowsAtTheNextWaitAndAPauseKeepsKeys) {
   ASSERT_TRUE(pane.WaitForRow(1, Padded("start")));
   ASSERT_TRUE(pane.WaitFor([&] { return std::ifstream(pane.directory() + "/drawn").good(); }));
   EXPECT_EQ(pane.Row(2), Padded(""));  // drawn, but the program has not waited since
+  // Typed before the pause begins, so they are certainly there while it
+  // lasts, however slowly this machine runs the test.
+  pane.Send("xyz");
   std::ofstream(pane.directory() + "/go").put('\n');
   ASSERT_TRUE(pane.WaitForRow(2, Padded("drawn before the pause")));
-  pane.Send("xyz");
   EXPECT_TRUE(pane.WaitForRow(3, Padded("keys: xyz"))) << pane.Row(3);
   pane.Send("q");
   EXPECT_EQ(pane.WaitForExit(), 0);
