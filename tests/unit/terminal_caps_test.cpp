@@ -19,7 +19,9 @@ TEST(TerminalCapsTest, GlyphsFollowTheLocaleAndTheConsole) {
       {"xterm-256color", "ANSI_X3.4-1968", true, GlyphSet::Utf8},  // LANG=C in a UTF-8 terminal
       {"xterm-256color", "ISO-8859-1", true, GlyphSet::DecGraphics},
       {"vt52", "ISO-8859-1", false, GlyphSet::Ascii},
-      {"linux", "UTF-8", true, GlyphSet::DecGraphics},  // console fonts lack double lines
+      {"linux", "UTF-8", true, GlyphSet::Utf8},  // the console in UTF-8 mode ignores line drawing
+      {"linux", "ANSI_X3.4-1968", true, GlyphSet::DecGraphics},
+      {"linux", "ISO-8859-1", true, GlyphSet::DecGraphics},
   };
   for (const GlyphCase& c : cases) {
     TerminalCaps caps;

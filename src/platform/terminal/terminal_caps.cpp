@@ -73,8 +73,12 @@ TerminalCaps LookUpTerminalCaps(const char* term) {
 
 GlyphSet ChooseGlyphs(const TerminalCaps& caps, const std::string& term, const std::string& codeset) {
   GlyphSet fallback = caps.lineDrawing ? GlyphSet::DecGraphics : GlyphSet::Ascii;
-  if (StartsWith(term, "linux")) return fallback;
-  if (codeset == "UTF-8" || codeset == "utf8" || codeset == "ANSI_X3.4-1968" || codeset.empty()) return GlyphSet::Utf8;
+  const bool utf8Locale = codeset == "UTF-8" || codeset == "utf8";
+  // The Linux console in UTF-8 mode ignores the line-drawing character set
+  // (boxes would show as lqqqk), so it gets UTF-8 too; in the C locale it
+  // may be in either mode and the line-drawing set is the safe choice.
+  if (StartsWith(term, "linux")) return utf8Locale ? GlyphSet::Utf8 : fallback;
+  if (utf8Locale || codeset == "ANSI_X3.4-1968" || codeset.empty()) return GlyphSet::Utf8;
   return fallback;
 }
 

@@ -25,8 +25,8 @@ struct TerminalCaps {
 TerminalCaps LookUpTerminalCaps(const char* term);
 
 // UTF-8 in a UTF-8 locale and in the C locale (terminals today are UTF-8
-// whatever LANG says); line drawing on the Linux console, whose fonts often
-// lack double lines, and in other character sets; ASCII where neither works.
+// whatever LANG says); on the Linux console UTF-8 only in a UTF-8 locale;
+// line drawing elsewhere; ASCII where neither works.
 GlyphSet ChooseGlyphs(const TerminalCaps& caps, const std::string& term, const std::string& codeset);
 
 // The bytes that set the terminal up for the run and those that undo them.
