@@ -26,8 +26,6 @@ class AngleEntryTest : public HeadlessTest {
  protected:
   void SetUp() override {
     HeadlessTest::SetUp();
-    colors = ColorSettings{};
-    ResetMouseLayer();
     mousePresent = true;
   }
   void Enter(PromptCode code) { EnterDmsAngle(degrees, minutes, seconds, decimal, code, cancel, false); }

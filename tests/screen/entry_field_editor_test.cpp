@@ -13,8 +13,6 @@ class FieldEditorTest : public HeadlessTest {
  protected:
   void SetUp() override {
     HeadlessTest::SetUp();
-    colors = ColorSettings{};
-    ResetMouseLayer();
     mousePresent = true;
   }
   void Edit(bool wholeNumber, bool plainNumber, bool minusAllowed = false) {

@@ -14,8 +14,6 @@ class BandTest : public HeadlessTest {
  protected:
   void SetUp() override {
     HeadlessTest::SetUp();
-    colors = ColorSettings{};
-    ResetMouseLayer();
     mousePresent = true;
   }
   std::string Frame(int row) { return Text(row, 3, 76); }

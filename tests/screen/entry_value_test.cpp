@@ -24,8 +24,6 @@ class ValueEntryTest : public HeadlessTest {
  protected:
   void SetUp() override {
     HeadlessTest::SetUp();
-    colors = ColorSettings{};
-    ResetMouseLayer();
     mousePresent = true;
   }
   // The inside of the box on a row, columns 2-76.

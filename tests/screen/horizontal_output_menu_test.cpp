@@ -20,8 +20,6 @@ class OutputMenuTest : public HeadlessTest {
  protected:
   void SetUp() override {
     HeadlessTest::SetUp();
-    colors = ColorSettings{};
-    ResetMouseLayer();
     mousePresent = true;
     CurveState& c = curveState;
     c.radius = 1000;

@@ -14,8 +14,6 @@ class PickOneTest : public HeadlessTest {
  protected:
   void SetUp() override {
     HeadlessTest::SetUp();
-    colors = ColorSettings{};
-    ResetMouseLayer();
     mousePresent = true;
     curveState.tangent = 267.949192;
     curveState.middleOrdinate = 34.0741737;

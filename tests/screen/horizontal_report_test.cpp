@@ -15,8 +15,6 @@ class CurveDataReportTest : public HeadlessTest {
  protected:
   void SetUp() override {
     HeadlessTest::SetUp();
-    colors = ColorSettings{};
-    ResetMouseLayer();
     mousePresent = true;
     curveState.radius = 1000;
     curveState.delta = 30;

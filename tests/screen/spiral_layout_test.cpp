@@ -17,8 +17,6 @@ class SpiralFlowTest : public HeadlessTest {
  protected:
   void SetUp() override {
     HeadlessTest::SetUp();
-    colors = ColorSettings{};
-    ResetMouseLayer();
     mousePresent = false;
   }
   // PI 50+00, delta 30 0 0, D 5 0 0, Ls 200, then the increment.

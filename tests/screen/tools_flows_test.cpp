@@ -15,8 +15,6 @@ class ToolsFlowTest : public HeadlessTest {
  protected:
   void SetUp() override {
     HeadlessTest::SetUp();
-    colors = ColorSettings{};
-    ResetMouseLayer();
     mousePresent = false;
   }
   // Runs a tool with the typed keys up to its result, returns the band's

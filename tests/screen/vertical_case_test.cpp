@@ -27,8 +27,6 @@ class VerticalCaseTest : public HeadlessTest {
  protected:
   void SetUp() override {
     HeadlessTest::SetUp();
-    colors = ColorSettings{};
-    ResetMouseLayer();
     mousePresent = true;
     caseBackedOut = false;
     pendingBarItem = 0;

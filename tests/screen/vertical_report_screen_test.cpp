@@ -13,8 +13,6 @@ class VerticalReportScreenTest : public HeadlessTest {
  protected:
   void SetUp() override {
     HeadlessTest::SetUp();
-    colors = ColorSettings{};
-    ResetMouseLayer();
     mousePresent = true;
     // The reference curve: PVC 10+00 at 100.00, +2 % to -1 % over 400 ft.
     CurveState facts;

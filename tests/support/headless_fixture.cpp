@@ -8,6 +8,7 @@
 #include "core/shared_state.h"
 #include "platform/cp437.h"
 #include "platform/text_files.h"
+#include "shell/shell_state.h"
 
 void HeadlessTest::SetUp() {
   char pattern[] = "/tmp/curvecalc-test-XXXXXX";
@@ -18,6 +19,7 @@ void HeadlessTest::SetUp() {
   SetBackend(&machine);
   ResetCrt();
   ResetSharedState();
+  ResetShellState();
 }
 
 void HeadlessTest::TearDown() {

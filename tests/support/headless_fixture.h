@@ -7,7 +7,8 @@
 #include "platform/crt.h"
 #include "platform/headless_backend.h"
 
-// A fresh program state on the headless machine, with files in a temporary
+// A fresh program state (shared state, colours, menus, mouse layer) on the
+// headless machine, with files in a temporary
 // directory of the test's own.
 class HeadlessTest : public ::testing::Test {
  protected:
