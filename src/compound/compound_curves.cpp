@@ -125,15 +125,6 @@ Stage EnterOne(const CompoundFlow& flow, int entry) {
 
 int LastAngleEntry(const CompoundFlow& flow) { return 2 * flow.arcCount - 1; }
 
-// Writes the report lines but the two rules; false when the printer failed
-// (its box has been shown and the band cleared).
-bool PrintReport(const std::vector<std::string>& lines) {
-  PrinterReport printer;
-  for (std::size_t i = 1; i + 1 < lines.size(); ++i)
-    if (!printer.Line(lines[i])) return false;
-  return printer.FormFeed();
-}
-
 Stage Report(const CompoundFlow& flow) {
   if (!SolveCompoundCurve(curveState, flow.arcCount)) {
     // The angles leave no PI in front of the PC: ask the last angle again.
@@ -143,7 +134,7 @@ Stage Report(const CompoundFlow& flow) {
   }
   std::vector<std::string> lines = CompoundReportLines(curveState, flow.arcCount);
   ShowCompoundReport(lines, flow.reportBottomRow);
-  if (printerTarget && !PrintReport(lines)) {
+  if (printerTarget && !PrinterReport().Print(PrintedCompoundReport(curveState, flow.arcCount))) {
     ClearLowerArea();
     ClearWorkArea();
     return {StageKind::Left};
@@ -228,11 +219,7 @@ Stage ArcStations(const CompoundFlow& flow, int arc) {
 
 // The title and offset lines head the printed table of an offset arc; a
 // printer that fails on them gets its box once and no table for this arc.
-bool PrintArcTitle(const char* title, double offset) {
-  if (offset == 0.0) return true;
-  PrinterReport printer;
-  return printer.Line(title) && printer.Line("Offset = " + FormatReal(offset, 1, 4));
-}
+bool PrintArcTitle(const char* title, double offset) { return PrinterReport().Print(PrintedArcTitle(title, offset)); }
 
 Stage ArcTables(const CompoundFlow& flow, int arc) {
   CurveState& s = curveState;

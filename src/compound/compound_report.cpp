@@ -82,6 +82,22 @@ std::vector<std::string> CompoundReportLines(const CurveState& state, int arcCou
   return lines;
 }
 
+PrintedDocument PrintedCompoundReport(const CurveState& state, int arcCount) {
+  const std::vector<std::string> lines = CompoundReportLines(state, arcCount);
+  PrintedDocument printed;
+  for (std::size_t i = 1; i + 1 < lines.size(); ++i) printed.Line(lines[i]);
+  printed.EndOfReport();
+  return printed;
+}
+
+PrintedDocument PrintedArcTitle(const char* title, double offset) {
+  PrintedDocument printed;
+  if (offset == 0.0) return printed;
+  printed.Line(title);
+  printed.Line("Offset = " + FormatReal(offset, 1, 4));
+  return printed;
+}
+
 void ShowCompoundReport(const std::vector<std::string>& lines, int bottomRow) {
   HidePointer();
   ClearWorkArea();

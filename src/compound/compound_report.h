@@ -4,11 +4,19 @@
 #include <vector>
 
 #include "core/curve_state.h"
+#include "core/printed_document.h"
 
 // The report of a compound curve of arcCount (2 or 3) arcs: each arc's angle
 // as typed, radius, tangent and length, then the two tangent distances of the
 // whole curve, between two rules. The printer takes every line but the rules.
 std::vector<std::string> CompoundReportLines(const CurveState& state, int arcCount);
+
+// The printed report: every line but the rules, then a form feed.
+PrintedDocument PrintedCompoundReport(const CurveState& state, int arcCount);
+
+// What heads an arc's printed table when the arc has an offset line: its
+// title and the offset; nothing without one.
+PrintedDocument PrintedArcTitle(const char* title, double offset);
 
 // The report in the work area: a window from row 2 down to bottomRow, cleared
 // in the menu colours, the lines written one under the other.

@@ -17,8 +17,8 @@ namespace M = MessageName;
 std::string Feet(double value) { return FormatReal(value, 1, 4) + " ft"; }
 std::string Station(double value) { return FormatStation(value); }
 
-std::string DmsResult() {
-  const DmsAngle& a = curveState.deltaDms;
+std::string DmsResult(const CurveState& c) {
+  const DmsAngle& a = c.deltaDms;
   return "          " + FormatReal(a.degrees, 3, 0) + " deg " + FormatReal(a.minutes, 2, 0) + " min " +
          FormatReal(a.seconds, 4, 4) + " sec ";
 }
@@ -29,50 +29,50 @@ const char* const errorInData = "            Error in Data                      
 struct Message {
   MessageCode code;
   int column;
-  std::string (*line1)();
+  std::string (*line1)(const CurveState&);
   const char* line2;  // nullptr: none
   bool waits;
 };
 
 // Lines built from values are functions; fixed texts are written exactly.
-#define TEXT(literal) [] { return std::string(literal); }
+#define TEXT(literal) [](const CurveState&) { return std::string(literal); }
 
 const Message catalogue[] = {
-    {M::LengthOfArc, 20, [] { return " Length of Arc = " + Feet(curveState.lengthOfCurve); }, nullptr, false},
-    {M::Radius, 24, [] { return " Radius = " + Feet(curveState.radius); }, nullptr, false},
+    {M::LengthOfArc, 20, [](const CurveState& c) { return " Length of Arc = " + Feet(c.lengthOfCurve); }, nullptr, false},
+    {M::Radius, 24, [](const CurveState& c) { return " Radius = " + Feet(c.radius); }, nullptr, false},
     {M::PcAndPt, 15,
-     [] { return " PC = " + Station(curveState.pcStation) + "   PT = " + Station(curveState.ptStation); }, nullptr,
+     [](const CurveState& c) { return " PC = " + Station(c.pcStation) + "   PT = " + Station(c.ptStation); }, nullptr,
      false},
     {M::TangentAndArc, 10,
-     [] { return "Tangent = " + Feet(curveState.tangent) + "    Length of Arc = " + Feet(curveState.lengthOfCurve); },
+     [](const CurveState& c) { return "Tangent = " + Feet(c.tangent) + "    Length of Arc = " + Feet(c.lengthOfCurve); },
      nullptr, false},
     {M::PcAndPcc, 15,
-     [] { return " PC = " + Station(curveState.pcStation) + "   PCC = " + Station(curveState.pccStation); }, nullptr,
+     [](const CurveState& c) { return " PC = " + Station(c.pcStation) + "   PCC = " + Station(c.pccStation); }, nullptr,
      false},
     {M::PccAndPt, 15,
-     [] { return " PCC = " + Station(curveState.pccStation) + "   PT = " + Station(curveState.ptStation); }, nullptr,
+     [](const CurveState& c) { return " PCC = " + Station(c.pccStation) + "   PT = " + Station(c.ptStation); }, nullptr,
      false},
     {M::PccAndPcc2, 15,
-     [] { return " PCC = " + Station(curveState.pccStation) + "  PCC2 = " + Station(curveState.pcc2Station); }, nullptr,
+     [](const CurveState& c) { return " PCC = " + Station(c.pccStation) + "  PCC2 = " + Station(c.pcc2Station); }, nullptr,
      false},
     {M::Pcc2AndPt, 15,
-     [] { return " PCC2 = " + Station(curveState.pcc2Station) + "   PT = " + Station(curveState.ptStation); }, nullptr,
+     [](const CurveState& c) { return " PCC2 = " + Station(c.pcc2Station) + "   PT = " + Station(c.ptStation); }, nullptr,
      false},
     {M::BeginningAndEnding, 15,
-     [] {
-       return " Beginning Sta. = " + Station(curveState.pcStation) + "   Ending Sta. = " +
-              Station(curveState.ptStation);
+     [](const CurveState& c) {
+       return " Beginning Sta. = " + Station(c.pcStation) + "   Ending Sta. = " +
+              Station(c.ptStation);
      },
      nullptr, false},
     {M::DmsResult, 8, DmsResult, blank65.c_str(), true},
     {M::SumOrDifferenceResult, 8, DmsResult, blank65.c_str(), true},
-    {M::DecimalResult, 8, [] { return "          " + FormatReal(curveState.delta, 9, 4) + " deg "; }, blank65.c_str(),
+    {M::DecimalResult, 8, [](const CurveState& c) { return "          " + FormatReal(c.delta, 9, 4) + " deg "; }, blank65.c_str(),
      true},
     {M::TriangleResult, 8,
-     [] { return "     The Area of the Triangle is " + FormatReal(curveState.triangleArea, 10, 4) + " square units "; },
+     [](const CurveState& c) { return "     The Area of the Triangle is " + FormatReal(c.triangleArea, 10, 4) + " square units "; },
      blank65.c_str(), true},
     {M::AreaResult, 8,
-     [] { return "     The Area is: " + FormatReal(curveState.areaResult, 10, 4) + " square units "; }, blank65.c_str(),
+     [](const CurveState& c) { return "     The Area is: " + FormatReal(c.areaResult, 10, 4) + " square units "; }, blank65.c_str(),
      true},
     {M::NegativePc, 10, TEXT("  P.C. Station is negative:  This is not allowed  "), nullptr, true},
     {M::StationOverflow, 10, TEXT("  OverFlow of Stations! Pick Another Increment!   "), nullptr, true},
@@ -87,9 +87,9 @@ const Message catalogue[] = {
     {M::MiddleOrdinateNotUnderArc, 10, TEXT("  Middle Ordinate must be less than the length of "),
      "              arc divide by pi                    ", true},
     {M::MiddleOrdinateNotUnderExternal, 10, TEXT("  Middle Ordinate must be less than the external  "), nullptr, true},
-    {M::ErrorInData, 10, [] { return std::string(errorInData); }, nullptr, true},
-    {M::ErrorInDataRadius, 10, [] { return std::string(errorInData); }, nullptr, true},
-    {M::ErrorInDataSpare, 10, [] { return std::string(errorInData); }, nullptr, true},
+    {M::ErrorInData, 10, [](const CurveState& c) { return std::string(errorInData); }, nullptr, true},
+    {M::ErrorInDataRadius, 10, [](const CurveState& c) { return std::string(errorInData); }, nullptr, true},
+    {M::ErrorInDataSpare, 10, [](const CurveState& c) { return std::string(errorInData); }, nullptr, true},
     {M::OffsetOverRadius, 10, TEXT("       Offset is larger than radius!              "), nullptr, true},
     {M::KnownPointAtPvc, 8, TEXT("            Known point cannot be the PVC                        "), blank65.c_str(),
      true},
@@ -105,19 +105,49 @@ const Message catalogue[] = {
 
 }  // namespace
 
+namespace {
+
+const Message* Find(MessageCode code) {
+  for (const Message& message : catalogue)
+    if (message.code == code) return &message;
+  return nullptr;
+}
+
+}  // namespace
+
+MessageLines MessageText(MessageCode code, const CurveState& curve) {
+  const Message* message = Find(code);
+  if (message == nullptr) return {};
+  return {message->line1(curve), message->line2 != nullptr ? message->line2 : ""};
+}
+
+std::string MessageSentence(MessageCode code, const CurveState& curve) {
+  const MessageLines lines = MessageText(code, curve);
+  std::string sentence;
+  for (const std::string* line : {&lines.first, &lines.second}) {
+    const auto begin = line->find_first_not_of(' ');
+    if (begin == std::string::npos) continue;
+    const auto end = line->find_last_not_of(' ');
+    if (!sentence.empty()) sentence += ' ';
+    sentence += line->substr(begin, end - begin + 1);
+  }
+  // Some texts put two blanks after a colon; a sentence needs one.
+  for (auto at = sentence.find("  "); at != std::string::npos; at = sentence.find("  ")) sentence.erase(at, 1);
+  return sentence;
+}
+
 void ShowMessage(MessageCode code) {
   DrawHelpFrame();
-  for (const Message& message : catalogue) {
-    if (message.code != code) continue;
-    HidePointer();
-    GotoXY(message.column, 23);
-    Write(message.line1());
-    if (message.line2 != nullptr) {
-      GotoXY(message.column, 24);
-      Write(message.line2);
-    }
-    ShowPointer();
-    if (message.waits) WaitKeyOrButton(CancelFlag);
-    return;
+  const Message* message = Find(code);
+  if (message == nullptr) return;
+  const MessageLines lines = MessageText(code, curveState);
+  HidePointer();
+  GotoXY(message->column, 23);
+  Write(lines.first);
+  if (message->line2 != nullptr) {
+    GotoXY(message->column, 24);
+    Write(lines.second);
   }
+  ShowPointer();
+  if (message->waits) WaitKeyOrButton(CancelFlag);
 }

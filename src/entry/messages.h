@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include "core/codes.h"
+#include "core/curve_state.h"
 
 // The catalogue's codes, named for what they show. Errors come after the
 // results they guard; 'n' to 'p' all read "Error in Data".
@@ -37,6 +40,18 @@ inline constexpr MessageCode BeginningAndEnding = 'C';
 inline constexpr MessageCode TriangleResult = 'D';
 inline constexpr MessageCode AreaResult = 'E';
 }  // namespace MessageName
+
+// The one or two lines of a message as the band shows them, values taken
+// from curve; both empty for an undefined code, second empty for one line.
+struct MessageLines {
+  std::string first;
+  std::string second;
+};
+MessageLines MessageText(MessageCode code, const CurveState& curve);
+
+// The same text as one sentence, without the band's padding: what the
+// command line says when a check refuses its values.
+std::string MessageSentence(MessageCode code, const CurveState& curve);
 
 // Results and errors in the band on rows 22-25, chosen by code; values come
 // from curveState. Error codes (and the angle and area results) wait for a

@@ -19,7 +19,10 @@ void ShowPrinterError() {
 bool PrinterReport::Send(const std::string& bytes) {
   if (failed_) return false;
   // The printer speaks code page 437, as the screen does.
-  if (Backend().PrinterWrite(Utf8ToCp437(bytes))) return true;
+  if (Backend().PrinterWrite(Utf8ToCp437(bytes))) {
+    ++sent_;
+    return true;
+  }
   // A failure at any line ends the report the same way: the box, then back
   // to the menu with nothing more sent.
   failed_ = true;
@@ -28,12 +31,17 @@ bool PrinterReport::Send(const std::string& bytes) {
   return false;
 }
 
-bool PrinterReport::Line(std::string_view text) { return Send(std::string(text) + "\r\n"); }
+bool PrinterReport::Line(std::string_view text) { return Print({{{PrintedDocument::Piece::Line, std::string(text)}}}); }
 
-bool PrinterReport::FormFeed() {
-  bool sent = Send("\f\r\n");
-  Backend().PrinterFlush();
-  return sent;
+bool PrinterReport::FormFeed() { return Print({{{PrintedDocument::Piece::EndOfReport, {}}}}); }
+
+bool PrinterReport::PageBreak() { return Print({{{PrintedDocument::Piece::PageBreak, {}}}}); }
+
+bool PrinterReport::Print(const PrintedDocument& document) {
+  for (const PrintedDocument::Entry& entry : document.entries) {
+    const bool sent = Send(PrinterBytes(entry));
+    if (entry.piece == PrintedDocument::Piece::EndOfReport) Backend().PrinterFlush();
+    if (!sent) return false;
+  }
+  return true;
 }
-
-bool PrinterReport::PageBreak() { return Send("\f"); }

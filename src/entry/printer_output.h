@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/printed_document.h"
+
 // The printer error box in the band; waits for a key or button.
 void ShowPrinterError();
 
@@ -17,9 +19,14 @@ class PrinterReport {
   bool FormFeed();
   // A form feed alone, with no line end: a page break inside a table.
   bool PageBreak();
+  // Every entry of the document in order, one write each, up to a failure.
+  bool Print(const PrintedDocument& document);
   bool Failed() const { return failed_; }
+  // How many writes reached the printer.
+  int Sent() const { return sent_; }
 
  private:
   bool Send(const std::string& bytes);
   bool failed_ = false;
+  int sent_ = 0;
 };

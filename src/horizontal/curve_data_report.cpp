@@ -125,6 +125,21 @@ std::vector<std::string> ChordBlock(const CurveState& c, int increment, bool for
   };
 }
 
+PrintedDocument PrintedCurveData(const CurveState& curve) {
+  PrintedDocument printed;
+  printed.Line(title);
+  for (const std::string& line : CurveDataHeader(curve)) printed.Line(line);
+  printed.Line("  ");
+  printed.Line("  ");
+  for (int increment : standardIncrements) {
+    for (const std::string& line : ChordBlock(curve, increment, true)) printed.Line(line);
+    printed.Line(" ");
+    printed.Line(" ");
+  }
+  printed.PageBreak();
+  return printed;
+}
+
 namespace {
 
 void ReportOnScreen() {
@@ -165,23 +180,17 @@ void ReportOnScreen() {
 
 void ReportOnPrinter() {
   HidePointer();
+  PrintedDocument printed = PrintedCurveData(curveState);
+  const PrintedDocument::Entry pageEnd = printed.entries.back();
+  printed.entries.pop_back();
   PrinterReport report;
-  if (!report.Line(title)) {
+  if (!report.Print(printed) && report.Sent() == 0) {
     ShowPointer();
     return;
   }
-  for (const std::string& line : CurveDataHeader(curveState)) report.Line(line);
-  report.Line("  ");
-  report.Line("  ");
-  for (int increment : standardIncrements) {
-    for (const std::string& line : ChordBlock(curveState, increment, true)) report.Line(line);
-    report.Line(" ");
-    report.Line(" ");
-  }
   ClearWorkArea();
   ClearLowerArea();
-  // This report ejects its page with the form feed alone.
-  report.PageBreak();
+  report.Print({{pageEnd}});
   ShowPointer();
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/curve_state.h"
+#include "core/printed_document.h"
 
 // The elements of the stationed simple curve and, for each standard
 // increment of 25, 50, 75 and 100 ft, its first sub-chord, full chord and last
@@ -15,3 +16,7 @@ void CurveDataReport();
 std::vector<std::string> CurveDataHeader(const CurveState& curve);
 // The five lines of one standard increment (25, 50, 75 or 100).
 std::vector<std::string> ChordBlock(const CurveState& curve, int increment, bool forPrinter);
+
+// The printed report: title, elements and the four increments' chords; it
+// ejects its page with a form feed alone.
+PrintedDocument PrintedCurveData(const CurveState& curve);

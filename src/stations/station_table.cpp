@@ -1,54 +1,28 @@
 #include "stations/station_table.h"
 
 #include <algorithm>
-#include <array>
-#include <string>
 
 #include "core/shared_state.h"
 #include "entry/help_lines.h"
+#include "entry/pager.h"
 #include "entry/printer_output.h"
-#include "entry/value_entry.h"
 #include "platform/crt.h"
 #include "shell/color_settings.h"
 #include "shell/mouse.h"
 #include "shell/screen_regions.h"
-#include "stations/station_rows.h"
-#include "stations/station_table_layouts.h"
 
 namespace {
 
-constexpr int screenPageRows = 14;
-constexpr int printerPageRows = 55;
-
-void ShowPauseBox() {
-  Write("╔═══════════════════════════╗");
-  WriteLn();
-  Write("║  Hit any key to continue! ║");
-  WriteLn();
-  Write("╚═══════════════════════════╝");
-  WriteLn();
-}
-
-// The rows window is rows 3-20; returns true when the pause ended with Escape.
-bool PausePage() {
-  ShowPauseBox();
-  WaitKeyOrButton(CancelFlag);
-  bool escaped = CancelFlag;
-  HidePointer();
-  ClearWindowBlack();
-  return escaped;
-}
-
-RowValues ComputeRow(RowFamily family, int i, double referenceStation, double previousOffset) {
-  const CurveState& c = curveState;
-  double station = stationList[i];
-  double previous = i > 1 ? stationList[i - 1] : station;
+RowValues ComputeRow(RowFamily family, const CurveState& c, const std::vector<double>& stations, std::size_t i,
+                     double referenceStation, double previousOffset) {
+  const double station = stations[i];
+  const double previous = i > 0 ? stations[i - 1] : station;
   switch (family) {
     case RowFamily::Deflection:
-      return DeflectionRow(i == 1, station, previous, referenceStation, c.degreeOfCurve, c.radius, c.offset1,
+      return DeflectionRow(i == 0, station, previous, referenceStation, c.degreeOfCurve, c.radius, c.offset1,
                            c.offset2);
     case RowFamily::Transition:
-      return TransitionRow(i == 1, station, previous, previousOffset, c.pcStation, c.ptStation, c.offset1,
+      return TransitionRow(i == 0, station, previous, previousOffset, c.pcStation, c.ptStation, c.offset1,
                            c.offset2);
     case RowFamily::Elevation:
       return ElevationRow(station, c.pvcStation, c.grade1, c.rateOfGradeChange, c.baseElevation,
@@ -61,88 +35,90 @@ RowValues ComputeRow(RowFamily family, int i, double referenceStation, double pr
 
 }  // namespace
 
+StationTable BuildStationTable(TableMode mode, const CurveState& curve, const std::vector<double>& stations,
+                               double referenceStation) {
+  StationTable table;
+  table.info = ModeInfo(mode);
+  table.layout = SelectLayout(table.info.mode, curve.offset1, curve.offset2,
+                              {curve.gradeConstant1, curve.gradeConstant2, curve.gradeConstant3, curve.gradeConstant4});
+  if (!table.layout.known) return table;
+  table.heading = HeadingLines(table.layout, table.info.printer, curve.offset1, curve.offset2);
+  double previousOffset = 0.0;
+  for (std::size_t i = 0; i < stations.size(); ++i) {
+    StationTableRow row;
+    row.station = stations[i];
+    row.values = ComputeRow(table.info.family, curve, stations, i, referenceStation, previousOffset);
+    if (table.info.family == RowFamily::Transition) previousOffset = row.values[RowValue::Offset];
+    row.text = FormatRow(table.layout, row.station, row.values);
+    table.rows.push_back(std::move(row));
+  }
+  return table;
+}
+
+PrintedDocument PrintedStationTable(const StationTable& table) {
+  PrintedDocument document;
+  if (!table.layout.known) return document;
+  for (const std::string& line : table.heading) document.Line(line);
+  std::vector<std::string> rows;
+  for (const StationTableRow& row : table.rows) rows.push_back(row.text);
+  AppendPrinterPages(document, rows,
+                     {PrintedDocument::Piece::EndOfReport, PrintedDocument::Piece::EndOfReport});
+  return document;
+}
+
+std::vector<double> ListedStations() {
+  const int count = std::clamp<int>(curveState.stationCount, 0, StationList::capacity);
+  std::vector<double> stations;
+  for (int i = 1; i <= count; ++i) stations.push_back(stationList[i]);
+  return stations;
+}
+
 void (*stationTableStarted)(TableMode mode) = nullptr;
 
 void PrintStationTable(const TableMode& mode, const double& referenceStation) {
-  const TableModeInfo info = ModeInfo(mode);
-  // The callers pass fields of curveState by reference; take the values now.
-  const double reference = referenceStation;
-  const double offset1 = curveState.offset1;
-  const double offset2 = curveState.offset2;
-  const TableLayout layout =
-      SelectLayout(info.mode, offset1, offset2,
-                   {curveState.gradeConstant1, curveState.gradeConstant2, curveState.gradeConstant3,
-                    curveState.gradeConstant4});
-  if (!layout.known) {
+  // The callers pass fields of curveState by reference; the table takes values.
+  const StationTable table = BuildStationTable(mode, curveState, ListedStations(), referenceStation);
+  if (!table.layout.known) {
     CancelFlag = false;
     return;
   }
-  if (stationTableStarted != nullptr) stationTableStarted(info.mode);
+  if (stationTableStarted != nullptr) stationTableStarted(table.info.mode);
+  const bool toPrinter = table.info.printer;
+  const double offset1 = curveState.offset1, offset2 = curveState.offset2;
 
   HidePointer();
-  int pageLines = 0;
-  double previousOffset = 0.0;
-
-  if (!info.printer && info.screenMode != 'y' && (offset1 != 0.0 || offset2 != 0.0)) ShowHelp('f');
-  if (!info.printer && info.mode == 'A' && offset1 != 0.0) ShowHelp('g');
+  if (!toPrinter && table.info.screenMode != 'y' && (offset1 != 0.0 || offset2 != 0.0)) ShowHelp('f');
+  if (!toPrinter && table.info.mode == 'A' && offset1 != 0.0) ShowHelp('g');
 
   Window(1, 1, 80, 20);
   GotoXY(1, 2);
   UseMenuColors();
-  PrinterReport report;
-  bool printing = true;
-  bool firstLine = true;
-  for (const std::string& line : HeadingLines(layout, info.printer, offset1, offset2)) {
-    if (!info.printer) {
-      Write(line);
-      continue;
+  if (toPrinter) {
+    const PrintedDocument printed = PrintedStationTable(table);
+    const auto headingEnd = printed.entries.begin() + (std::ptrdiff_t)table.heading.size();
+    PrinterReport report;
+    const bool headed = report.Print({{printed.entries.begin(), headingEnd}});
+    // No printer at the first line: back to the menu as it stands.
+    if (!headed && report.Sent() == 0) {
+      CancelFlag = false;
+      return;
     }
-    if (!report.Line(line)) {
-      // No printer at the first line: back to the menu as it stands.
-      if (firstLine) {
-        CancelFlag = false;
-        return;
-      }
-      printing = false;
-      break;
-    }
-    firstLine = false;
+    Window(1, 3, 80, 20);
+    ClearWindowBlack();
+    if (headed) report.Print({{headingEnd, printed.entries.end()}});
+  } else {
+    for (const std::string& line : table.heading) Write(line);
+    Window(1, 3, 80, 20);
+    ClearWindowBlack();
+    CancelFlag = false;
+    std::vector<std::string> rows;
+    for (const StationTableRow& row : table.rows) rows.push_back(row.text);
+    const std::size_t shown = PageRowsOnScreen(rows);
+    if (table.info.family == RowFamily::Elevation && shown > 0)
+      curveState.centerlineElevation = table.rows[shown - 1].values[RowValue::Centerline];
   }
-
-  Window(1, 3, 80, 20);
-  ClearWindowBlack();
-  CancelFlag = false;
-
-  const int count = std::min<int>(curveState.stationCount, StationList::capacity);
-  for (int i = 1; i <= count && printing; ++i) {
-    RowValues values = ComputeRow(info.family, i, reference, previousOffset);
-    if (info.family == RowFamily::Transition) previousOffset = values[RowValue::Offset];
-    if (info.family == RowFamily::Elevation) curveState.centerlineElevation = values[RowValue::Centerline];
-    std::string row = FormatRow(layout, stationList[i], values);
-    const bool lastRow = i == count;
-
-    if (info.printer) {
-      if (!report.Line(row)) break;
-      ShowPointer();
-      ++pageLines;
-      if (pageLines == printerPageRows) {
-        pageLines = 0;
-        if (!report.FormFeed()) break;
-      }
-      if (pageLines < printerPageRows && lastRow && !report.FormFeed()) break;
-      continue;
-    }
-
-    Write(row);
-    WriteLn();
-    ++pageLines;
-    if (pageLines == screenPageRows) {
-      pageLines = 0;
-      if (PausePage()) break;
-    } else if (lastRow) {
-      PausePage();
-    }
-  }
+  if (toPrinter && table.info.family == RowFamily::Elevation && !table.rows.empty())
+    curveState.centerlineElevation = table.rows.back().values[RowValue::Centerline];
 
   Window(1, 2, 80, 20);
   ClearWindowBlack();

@@ -1,11 +1,48 @@
 #pragma once
 
-#include "core/codes.h"
+#include <string>
+#include <vector>
 
-// Lists a row for every station of the station list in the layout of mode
-// ('a'-'f', 'A', 'D', 'g', 'h', 'y', 'z'); the letter also picks the screen
-// (14 rows a page) or the printer (55 rows a page). referenceStation is the
-// station the deflections count from. CancelFlag is clear on return.
+#include "core/codes.h"
+#include "core/curve_state.h"
+#include "core/printed_document.h"
+#include "stations/station_rows.h"
+#include "stations/station_table_layouts.h"
+
+// One row of a station table: its station, the values its layout picks from,
+// and its text.
+struct StationTableRow {
+  double station = 0.0;
+  RowValues values;
+  std::string text;
+};
+
+// A station table as lines and values, before any destination: the heading
+// lines (on the printer the offsets line first, where the layout has one) and
+// a row for every station. A layout that is not known has neither.
+struct StationTable {
+  TableModeInfo info{};
+  TableLayout layout;
+  std::vector<std::string> heading;
+  std::vector<StationTableRow> rows;
+};
+
+// The table of mode ('a'-'f', 'A', 'D', 'g', 'h', 'y', 'z') for the curve's
+// offsets, grades and elevations, over the stations in order; deflections
+// count from referenceStation.
+StationTable BuildStationTable(TableMode mode, const CurveState& curve, const std::vector<double>& stations,
+                               double referenceStation);
+
+// The printed table: heading, rows in printer pages, a form feed after each
+// full page and at the end.
+PrintedDocument PrintedStationTable(const StationTable& table);
+
+// The shared list's stations, entries 1 to stationCount.
+std::vector<double> ListedStations();
+
+// The table of mode over the shared station list, on the screen (14 rows a
+// page) or the printer (55 rows a page) as the letter says. CancelFlag is
+// clear on return.
 void PrintStationTable(const TableMode& mode, const double& referenceStation);
 
 // The fuzzer's coverage count: when set, called with the mode as a table

@@ -44,3 +44,10 @@ std::vector<std::string> VerticalCurveDataLines(const CurveState& c) {
   lines.push_back("Rate of Grade Change = " + FormatReal(c.rateOfGradeChange, 10, 8));
   return lines;
 }
+
+PrintedDocument PrintedVerticalCurveData(const CurveState& curve) {
+  PrintedDocument printed;
+  for (std::string& line : VerticalCurveDataLines(curve)) printed.Line(std::move(line));
+  printed.EndOfReport();
+  return printed;
+}

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/curve_state.h"
+#include "core/printed_document.h"
 
 // The station of the high or low point: the PVC plus the distance to the
 // zero slope.
@@ -13,3 +14,6 @@ double TurningPointStation(const CurveState& curve);
 // from its title to the rate of grade change, the empty lines included; the
 // screen's rule and the printer's form feed are the caller's.
 std::vector<std::string> VerticalCurveDataLines(const CurveState& curve);
+
+// The printed report: the same lines, ended by a form feed.
+PrintedDocument PrintedVerticalCurveData(const CurveState& curve);

@@ -16,10 +16,8 @@ void PrintVerticalCurveData(bool toPrinter) {
   std::vector<std::string> lines = VerticalCurveDataLines(curveState);
   HidePointer();
   if (toPrinter) {
-    PrinterReport printer;
-    for (const std::string& line : lines)
-      if (!printer.Line(line)) return;  // the box was shown; the case goes on to its table
-    printer.FormFeed();
+    // A failure shows the box; the case goes on to its table.
+    PrinterReport().Print(PrintedVerticalCurveData(curveState));
     return;
   }
   ClearWorkArea();
