@@ -1,8 +1,10 @@
 #include "stations/station_list_builder.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/shared_state.h"
+#include "stations/station_list_insert.h"
 
 namespace {
 
@@ -27,29 +29,27 @@ long double LastFullAtOrBefore(long double increment, long double last) {
 
 }  // namespace
 
-std::int16_t BuildStationList(double increment, double first, double last, bool fillList, double& leadIn,
-                              double& leadOut) {
+StationLayout StationsBetween(double increment, double first, double last) {
+  StationLayout layout;
+  std::vector<double>& list = layout.stations;
   // A negative or non-finite increment cannot come from the entries; it takes
   // the fallback too rather than loop.
   if (increment == 0.0 || ((long double)last - first) / increment > 1000.0L || !(increment > 0.0) ||
       !std::isfinite(increment) || !std::isfinite(first) || !std::isfinite(last)) {
-    if (fillList) {
-      stationList[1] = first;
-      stationList[2] = last;
-    }
-    return 2;
+    list = {first, last};
+    layout.fallback = true;
+    return layout;
   }
   const long double nFirst = FirstFullAfter(increment, first);
   const long double nLast = LastFullAtOrBefore(increment, last);
-  leadIn = (double)(nFirst * increment - first);
-  leadOut = (double)(last - nLast * increment);
+  const double leadIn = layout.leadIn = (double)(nFirst * increment - first);
+  const double leadOut = layout.leadOut = (double)(last - nLast * increment);
 
   // The full stations nFirst..nLast, counted in whole numbers: comparing a
   // written station with the last full one would let rounding add a station
   // past the last whenever the increment is not a whole number of feet.
   const long double fullStations = nLast - nFirst + 1.0L;
-  int b = 1;
-  if (fillList) stationList[1] = first;
+  list.push_back(first);
   double previous = first;
   // At most 1000 full stations lie on the normal road; the bound keeps
   // stations too large for their increment from running on.
@@ -58,12 +58,31 @@ std::int16_t BuildStationList(double increment, double first, double last, bool 
     // A full station a rounding error past the first station is the first
     // station itself, already listed.
     if (!(station > previous)) continue;
-    ++b;
-    if (fillList) stationList[b] = station;
+    list.push_back(station);
     previous = station;
   }
-  if (std::fabs(leadOut) < 0.004999999999L) --b;
-  int count = b + 1;
-  if (fillList) stationList[count] = last;
-  return (std::int16_t)count;
+  // A full station within a rounding of the last is the last itself.
+  if (std::fabs(leadOut) < 0.004999999999L) list.pop_back();
+  list.push_back(last);
+  return layout;
+}
+
+std::int16_t BuildStationList(double increment, double first, double last, bool fillList, double& leadIn,
+                              double& leadOut) {
+  const StationLayout layout = StationsBetween(increment, first, last);
+  // The two-station fallback leaves the leads as they were.
+  if (!layout.fallback) {
+    leadIn = layout.leadIn;
+    leadOut = layout.leadOut;
+  }
+  if (fillList)
+    for (std::size_t i = 0; i < layout.stations.size(); ++i) stationList[(int)i + 1] = layout.stations[i];
+  return (std::int16_t)layout.stations.size();
+}
+
+bool InsertInOrder(std::vector<double>& stations, double station) {
+  for (double listed : stations)
+    if (std::fabs((long double)listed - station) <= DuplicateTolerance) return false;
+  stations.insert(std::upper_bound(stations.begin(), stations.end(), station), station);
+  return true;
 }

@@ -1,6 +1,7 @@
 #include "stations/station_rows.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "geometry/angles.h"
 
@@ -51,6 +52,7 @@ RowValues DeflectionRow(bool firstRow, double station, double previous, double r
   RowValues row;
   double deflection = firstRow ? 0.0 : Deflection(referenceStation, station, degreeOfCurve);
   double step = firstRow ? 0.0 : Deflection(previous, station, degreeOfCurve);
+  row[RowValue::Deflection] = deflection;
   DecimalToDms(deflection, row[RowValue::Degrees], row[RowValue::Minutes], row[RowValue::Seconds]);
 
   double chord = ChordOfDeflection(step, radius);
@@ -91,4 +93,35 @@ RowValues ElevationRow(double station, double pvcStation, double grade1, double 
   const RowValue constants[] = {RowValue::Constant1, RowValue::Constant2, RowValue::Constant3, RowValue::Constant4};
   for (int k = 0; k < 4; ++k) row[constants[k]] = (double)((long double)centerline + gradeConstants[k]);
   return row;
+}
+
+const char* RowValueName(RowValue value) {
+  static constexpr const char* names[] = {
+      "deflection",
+      "deflection_degrees",
+      "deflection_minutes",
+      "deflection_seconds",
+      "chord",
+      "chord_minus_offset2",
+      "chord_minus_offset1",
+      "chord_plus_offset1",
+      "chord_plus_offset2",
+      "total_chord",
+      "total_chord_minus_offset2",
+      "total_chord_minus_offset1",
+      "total_chord_plus_offset1",
+      "total_chord_plus_offset2",
+      "tangent_offset_x",
+      "tangent_offset_y",
+      "offset",
+      "distance",
+      "total_distance",
+      "elevation",
+      "elevation_constant1",
+      "elevation_constant2",
+      "elevation_constant3",
+      "elevation_constant4",
+  };
+  static_assert(std::size(names) == (std::size_t)RowValue::Count);
+  return names[(std::size_t)value];
 }

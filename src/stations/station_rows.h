@@ -32,6 +32,7 @@ double CenterlineElevation(double station, double pvcStation, double grade1, dou
                            double baseElevation);
 
 enum class RowValue : unsigned char {
+  Deflection,  // decimal degrees, from the reference station
   Degrees,
   Minutes,
   Seconds,
@@ -57,6 +58,9 @@ enum class RowValue : unsigned char {
   Constant4,
   Count
 };
+
+// A value's name where a row is written as named values (snake_case).
+const char* RowValueName(RowValue value);
 
 struct RowValues {
   std::array<double, (std::size_t)RowValue::Count> value{};
