@@ -2,9 +2,11 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <exception>
 #include <string>
 
+#include "cli/command_line.h"
 #include "platform/backend.h"
 #include "platform/terminal/terminal_backend.h"
 #include "platform/terminal/tty_control.h"
@@ -21,7 +23,9 @@ void RestoreAtExit() { LeaveTerminalMode(); }
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  std::string printerPath;
+  if (const std::optional<int> status = RunCommandLine(argc, argv, std::cout, std::cerr, printerPath)) return *status;
   if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
     std::fputs("curvecalc: standard input and output must be a terminal\n", stderr);
     return 1;

@@ -7,6 +7,7 @@
 #include "entry/band_box.h"
 #include "entry/entry_box.h"
 #include "entry/field_editor.h"
+#include "entry/messages.h"
 #include "entry/value_entry.h"
 #include "geometry/angles.h"
 #include "platform/crt.h"
@@ -124,12 +125,26 @@ void EnterDmsAngle(double& degrees, double& minutes, double& seconds, double& de
   }
 }
 
-void ShowAngleTooLarge() {
-  ShowBandBox("│           The Delta Angle cannot be greater than or equal to           │",
-              "│                             180 degrees!                               │");
-}
+namespace {
 
-void ShowMinSecTooLarge() {
-  ShowBandBox("│             Angle minutes & seconds cannot be greater than or          │",
-              "│                            equal to 60!                                │");
+constexpr std::string_view AngleTooLarge[] = {
+    "│           The Delta Angle cannot be greater than or equal to           │",
+    "│                             180 degrees!                               │"};
+constexpr std::string_view MinSecTooLarge[] = {
+    "│             Angle minutes & seconds cannot be greater than or          │",
+    "│                            equal to 60!                                │"};
+
+}  // namespace
+
+void ShowAngleTooLarge() { ShowBandBox(AngleTooLarge[0], AngleTooLarge[1]); }
+
+void ShowMinSecTooLarge() { ShowBandBox(MinSecTooLarge[0], MinSecTooLarge[1]); }
+
+std::string AngleRefusal(PromptCode code, const DmsAngle& typed, double decimal) {
+  const AnglePrompt* entry = FindAnglePrompt(code);
+  // The order of the entry's own checks.
+  if (entry != nullptr && entry->belowHalfTurn && decimal >= 180.0) return Sentence({AngleTooLarge[0], AngleTooLarge[1]});
+  if (typed.minutes >= 60.0 || typed.seconds >= 60.0) return Sentence({MinSecTooLarge[0], MinSecTooLarge[1]});
+  if (decimal == 0.0) return Sentence({entry != nullptr ? entry->zeroMessage : AngleZero});
+  return {};
 }

@@ -123,15 +123,21 @@ MessageLines MessageText(MessageCode code, const CurveState& curve) {
 
 std::string MessageSentence(MessageCode code, const CurveState& curve) {
   const MessageLines lines = MessageText(code, curve);
+  return Sentence({lines.first, lines.second});
+}
+
+std::string Sentence(std::initializer_list<std::string_view> lines) {
   std::string sentence;
-  for (const std::string* line : {&lines.first, &lines.second}) {
-    const auto begin = line->find_first_not_of(' ');
+  for (std::string_view line : lines) {
+    std::string text(line);
+    for (std::string_view noise : {"│", "<Hit any key to continue>"})
+      for (auto at = text.find(noise); at != std::string::npos; at = text.find(noise)) text.erase(at, noise.size());
+    const auto begin = text.find_first_not_of(' ');
     if (begin == std::string::npos) continue;
-    const auto end = line->find_last_not_of(' ');
+    const auto end = text.find_last_not_of(' ');
     if (!sentence.empty()) sentence += ' ';
-    sentence += line->substr(begin, end - begin + 1);
+    sentence += text.substr(begin, end - begin + 1);
   }
-  // Some texts put two blanks after a colon; a sentence needs one.
   for (auto at = sentence.find("  "); at != std::string::npos; at = sentence.find("  ")) sentence.erase(at, 1);
   return sentence;
 }

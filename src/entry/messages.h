@@ -1,6 +1,8 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "core/codes.h"
 #include "core/curve_state.h"
@@ -52,6 +54,10 @@ MessageLines MessageText(MessageCode code, const CurveState& curve);
 // The same text as one sentence, without the band's padding: what the
 // command line says when a check refuses its values.
 std::string MessageSentence(MessageCode code, const CurveState& curve);
+
+// Lines of a box or band as one sentence: frames, padding, doubled blanks and
+// the "<Hit any key to continue>" of a wait left out.
+std::string Sentence(std::initializer_list<std::string_view> lines);
 
 // Results and errors in the band on rows 22-25, chosen by code; values come
 // from curveState. Error codes (and the angle and area results) wait for a

@@ -7,6 +7,7 @@
 #include "core/shared_state.h"
 #include "entry/entry_box.h"
 #include "entry/field_editor.h"
+#include "entry/messages.h"
 #include "entry/prompt_catalogue.h"
 #include "platform/crt.h"
 #include "shell/mouse.h"
@@ -55,4 +56,9 @@ void EnterValue(double& value, bool& cancel, bool zeroAllowed, PromptCode code, 
     GotoXY(3, 4);
     Write(std::string(69, ' '));
   }
+}
+
+std::string ZeroRefusal(PromptCode code) {
+  const ValuePrompt* entry = FindValuePrompt(code);
+  return Sentence({entry != nullptr && entry->zeroMessage != nullptr ? entry->zeroMessage : AnyZero});
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/codes.h"
 
 // The boxed entry of one value on rows 14-18, its prompt chosen by code
@@ -12,3 +14,6 @@ void EnterValue(double& value, bool& cancel, bool zeroAllowed, PromptCode code, 
 // Waits for one key (drained with any keys typed ahead) or one mouse button;
 // escaped tells whether a key was Escape.
 void WaitKeyOrButton(bool& escaped);
+
+// What the entry of code says when it refuses a zero, as one sentence.
+std::string ZeroRefusal(PromptCode code);

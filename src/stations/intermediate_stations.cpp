@@ -111,6 +111,15 @@ void Notice(std::string_view text) {
 
 }  // namespace
 
+bool StationInStretch(double station, double first, double last) { return station >= first && station <= last; }
+
+std::string IntermediateStationRefusal(double station, double first, double last, char rangeLetter,
+                                       std::size_t listed) {
+  if (listed >= (std::size_t)StationList::capacity) return "Station list is full";
+  if (!StationInStretch(station, first, last)) return std::string(RangeMessageFor(rangeLetter));
+  return {};
+}
+
 void AskIntermediateStations(bool& intermediateCancel, const double& first, const double& last, char rangeLetter) {
   const double from = first;
   const double to = last;
@@ -139,7 +148,7 @@ void AskIntermediateStations(bool& intermediateCancel, const double& first, cons
     double station = 0.0;
     EnterValue(station, CancelFlag, true, stationPrompt, false, false);
     if (CancelFlag) return;
-    if (!(station >= from && station <= to)) {
+    if (!StationInStretch(station, from, to)) {
       Notice(RangeMessageFor(rangeLetter));
       continue;
     }

@@ -1,0 +1,143 @@
+#include "cli/cli_output.h"
+
+#include <algorithm>
+#include <charconv>
+#include <sstream>
+
+#include "cli/cli_errors.h"
+#include "entry/station_notation.h"
+#include "geometry/angles.h"
+
+std::string NumberText(double value) {
+  if (value == 0.0) return "0";  // never "-0"
+  char text[400];
+  const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
+  return std::string(text, result.ptr);
+}
+
+namespace {
+
+std::string CellText(const DataCell& cell) { return cell.isText ? cell.text : NumberText(cell.number); }
+
+std::string CsvField(const std::string& text) {
+  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+  std::string quoted = "\"";
+  for (char ch : text) {
+    if (ch == '"') quoted += '"';
+    quoted += ch;
+  }
+  return quoted + "\"";
+}
+
+std::string CsvLine(const std::vector<std::string>& fields) {
+  std::string line;
+  for (std::size_t i = 0; i < fields.size(); ++i) line += (i ? "," : "") + CsvField(fields[i]);
+  return line + "\r\n";
+}
+
+nlohmann::json JsonCell(const DataCell& cell) { return cell.isText ? nlohmann::json(cell.text) : nlohmann::json(cell.number); }
+
+std::vector<std::string> SplitList(const std::string& list) {
+  std::vector<std::string> names;
+  std::stringstream stream(list);
+  for (std::string name; std::getline(stream, name, ',');) names.push_back(name);
+  return names;
+}
+
+std::string Joined(const std::vector<std::string>& names) {
+  std::string text;
+  for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
+  return text;
+}
+
+}  // namespace
+
+std::string CsvText(const DataTable& table) {
+  std::string text = CsvLine(table.columns);
+  for (const std::vector<DataCell>& row : table.rows) {
+    std::vector<std::string> fields;
+    for (const DataCell& cell : row) fields.push_back(CellText(cell));
+    text += CsvLine(fields);
+  }
+  return text;
+}
+
+nlohmann::json JsonRows(const DataTable& table) {
+  nlohmann::json rows = nlohmann::json::array();
+  for (const std::vector<DataCell>& row : table.rows) {
+    nlohmann::json object = nlohmann::json::object();
+    for (std::size_t i = 0; i < row.size() && i < table.columns.size(); ++i) object[table.columns[i]] = JsonCell(row[i]);
+    rows.push_back(object);
+  }
+  return rows;
+}
+
+nlohmann::json JsonAngle(double decimalDegrees) {
+  double degrees = 0.0, minutes = 0.0, seconds = 0.0;
+  DecimalToDms(decimalDegrees, degrees, minutes, seconds);
+  return {{"decimal_degrees", decimalDegrees}, {"degrees", degrees}, {"minutes", minutes}, {"seconds", seconds}};
+}
+
+nlohmann::json JsonStation(double station) { return {{"feet", station}, {"text", FormatStation(station)}}; }
+
+DataTable StationTableData(const StationTable& table) {
+  DataTable data;
+  data.columns = {"station", "station_text"};
+  std::vector<RowValue> values;
+  const bool deflections = table.info.family == RowFamily::Deflection;
+  if (deflections) values.push_back(RowValue::Deflection);
+  for (const ColumnField& field : table.layout.fields) values.push_back(field.value);
+  for (RowValue value : values) data.columns.push_back(RowValueName(value));
+  for (const StationTableRow& row : table.rows) {
+    std::vector<DataCell> cells = {row.station, FormatStation(row.station)};
+    for (RowValue value : values) cells.push_back(row.values[value]);
+    data.rows.push_back(std::move(cells));
+  }
+  return data;
+}
+
+DataTable ReportData(const std::vector<NamedValue>& values) {
+  DataTable data;
+  data.columns = {"name", "value"};
+  for (const NamedValue& value : values) data.rows.push_back({value.name, value.value});
+  return data;
+}
+
+std::vector<std::string> ShownParts(const std::string& showList, const std::vector<std::string>& known,
+                                    const std::vector<std::string>& defaults, const std::string& csvDefault,
+                                    OutputFormat format) {
+  if (showList.empty()) return format == OutputFormat::Csv ? std::vector<std::string>{csvDefault} : defaults;
+  std::vector<std::string> names = SplitList(showList);
+  if (names.empty()) throw UsageError("--show '" + showList + "': name at least one of " + Joined(known));
+  for (const std::string& name : names) {
+    if (std::find(known.begin(), known.end(), name) == known.end())
+      throw UsageError("--show '" + showList + "': '" + name + "' is not one of " + Joined(known));
+    if (std::count(names.begin(), names.end(), name) > 1)
+      throw UsageError("--show '" + showList + "': '" + name + "' is named twice");
+  }
+  if (format == OutputFormat::Csv && names.size() != 1)
+    throw UsageError("--show '" + showList + "': with --format csv name exactly one of " + Joined(known));
+  return names;
+}
+
+OutputFormat ParseFormat(const std::string& text) {
+  if (text == "text") return OutputFormat::Text;
+  if (text == "csv") return OutputFormat::Csv;
+  if (text == "json") return OutputFormat::Json;
+  throw UsageError("--format '" + text + "': is not one of text, csv, json");
+}
+
+std::string FormatOutput(const CommandOutput& output, OutputFormat format) {
+  switch (format) {
+    case OutputFormat::Text: {
+      std::string text;
+      for (const CommandPart& part : output.parts) text += PlainText(part.printed);
+      return text;
+    }
+    case OutputFormat::Csv:
+      return output.parts.empty() ? std::string() : CsvText(output.parts.front().data);
+    case OutputFormat::Json:
+      return output.json.dump(2) + "\n";
+  }
+  return {};
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <vector>
+
+#include "core/printed_document.h"
+#include "stations/station_table.h"
+
+enum class OutputFormat { Text, Csv, Json };
+
+// One cell of a data table: a number at full precision or a text.
+struct DataCell {
+  DataCell(double value) : number(value) {}
+  DataCell(std::string value) : isText(true), text(std::move(value)) {}
+  DataCell(const char* value) : isText(true), text(value) {}
+  bool isText = false;
+  double number = 0.0;
+  std::string text;
+};
+
+struct DataTable {
+  std::vector<std::string> columns;
+  std::vector<std::vector<DataCell>> rows;
+};
+
+// The shortest plain decimal text that reads back to the same double.
+std::string NumberText(double value);
+
+// RFC 4180: a header line of the column names, then a line per row, CR LF
+// line ends, fields quoted only where they must be.
+std::string CsvText(const DataTable& table);
+
+// The rows as objects with the column names as keys.
+nlohmann::json JsonRows(const DataTable& table);
+
+// An angle as decimal degrees and as degrees, minutes and seconds.
+nlohmann::json JsonAngle(double decimalDegrees);
+// A station in feet and in its notation.
+nlohmann::json JsonStation(double station);
+
+// A station table's rows: the station in feet and as text, then each value
+// the layout shows (the deflection also as decimal degrees).
+DataTable StationTableData(const StationTable& table);
+
+// name,value rows.
+struct NamedValue {
+  std::string name;
+  DataCell value;
+};
+DataTable ReportData(const std::vector<NamedValue>& values);
+
+// What a command hands back: each output it can show, by name, with its
+// printed lines and its data, and the whole solved problem as one object.
+struct CommandPart {
+  std::string name;
+  PrintedDocument printed;
+  DataTable data;
+};
+struct CommandOutput {
+  std::vector<CommandPart> parts;  // the ones asked for, in order
+  nlohmann::json json;
+};
+
+// The parts named in a --show list (comma separated), checked against the
+// names a command has; an empty list gives the defaults. With CSV exactly
+// one part must be named, and an empty list gives csvDefault.
+std::vector<std::string> ShownParts(const std::string& showList, const std::vector<std::string>& known,
+                                    const std::vector<std::string>& defaults, const std::string& csvDefault,
+                                    OutputFormat format);
+
+OutputFormat ParseFormat(const std::string& text);
+
+// Writes the output in the format: the printed lines as plain text, the one
+// part's CSV, or the JSON object.
+std::string FormatOutput(const CommandOutput& output, OutputFormat format);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "stations/station_list_builder.h"
+
+// The station list of a stretch as the full-screen flows build it: the
+// stations at the increment, then the typed intermediate stations, each
+// checked as the intermediate-stations dialog checks it (rangeLetter picks
+// its message). A refused station is a CheckFailure naming it.
+StationLayout StakedStations(double increment, double first, double last, const std::vector<double>& typed,
+                             char rangeLetter);
+
+// --station values, in the order given.
+std::vector<double> TypedStations(const std::vector<std::string>& texts);
+
+// --increment, or the default when not given; zero is allowed.
+double IncrementValue(const std::string& text, bool given, double defaultValue);
+
+// Fails with the message of code, worded as the full-screen program shows it.
+[[noreturn]] void Refuse(unsigned char messageCode, const struct CurveState& curve);

@@ -1,0 +1,91 @@
+#include "cli/cli_values.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <regex>
+
+#include "cli/cli_errors.h"
+#include "geometry/angles.h"
+
+namespace {
+
+[[noreturn]] void Refuse(const std::string& option, const std::string& text, const std::string& why) {
+  throw UsageError(option + " '" + text + "': " + why);
+}
+
+// Digits with at most one point; no exponent, no hexadecimal, no inf or nan.
+bool PlainDecimal(const std::string& text) {
+  static const std::regex form(R"([0-9]+(\.[0-9]*)?|\.[0-9]+)");
+  return std::regex_match(text, form);
+}
+
+double ToDouble(const std::string& option, const std::string& text) {
+  const double value = std::strtod(text.c_str(), nullptr);
+  if (!std::isfinite(value)) Refuse(option, text, "is too large");
+  return value;
+}
+
+}  // namespace
+
+double ParseNumber(const std::string& option, const std::string& text, bool minusAllowed) {
+  std::string digits = text;
+  bool negative = false;
+  if (!digits.empty() && digits[0] == '-') {
+    if (!minusAllowed) Refuse(option, text, "cannot be negative");
+    negative = true;
+    digits.erase(0, 1);
+  } else if (!digits.empty() && digits[0] == '+') {
+    digits.erase(0, 1);
+  }
+  if (!PlainDecimal(digits)) Refuse(option, text, "is not a number");
+  const double value = ToDouble(option, digits);
+  // -0 is 0, as the entry fields read it.
+  return negative && value != 0.0 ? -value : value;
+}
+
+double ParseStation(const std::string& option, const std::string& text) {
+  if (!text.empty() && text[0] == '-') Refuse(option, text, "a station cannot be negative");
+  static const std::regex notation(R"(([0-9]*)\+([0-9]{2}(\.[0-9]*)?))");
+  std::smatch parts;
+  if (std::regex_match(text, parts, notation)) {
+    const double hundreds = parts[1].length() > 0 ? ToDouble(option, parts[1].str()) : 0.0;
+    return (double)((long double)hundreds * 100.0L + std::strtold(parts[2].str().c_str(), nullptr));
+  }
+  if (!PlainDecimal(text)) Refuse(option, text, "is not a station (write 12+34.56 or 1234.56)");
+  return ToDouble(option, text);
+}
+
+AngleValue ParseAngle(const std::string& option, const std::string& text) {
+  if (!text.empty() && text[0] == '-') Refuse(option, text, "an angle cannot be negative");
+  AngleValue angle;
+  if (PlainDecimal(text)) {
+    angle.decimal = ToDouble(option, text);
+    DecimalToDms(angle.decimal, angle.dms.degrees, angle.dms.minutes, angle.dms.seconds);
+    return angle;
+  }
+  // Degrees, then optional minutes and seconds, in one of three spellings.
+  static const std::regex forms[] = {
+      std::regex(R"(([0-9]+)d(?:([0-9]+)m)?(?:([0-9]+(?:\.[0-9]*)?)s)?)"),
+      std::regex(R"(([0-9]+):([0-9]+)(?::([0-9]+(?:\.[0-9]*)?))?)"),
+      std::regex("([0-9]+)\u00b0(?:([0-9]+)')?(?:([0-9]+(?:\\.[0-9]*)?)\")?"),
+  };
+  for (const std::regex& form : forms) {
+    std::smatch parts;
+    if (!std::regex_match(text, parts, form)) continue;
+    auto part = [&](int k) { return parts[k].matched ? ToDouble(option, parts[k].str()) : 0.0; };
+    angle.dms = {part(1), part(2), part(3)};
+    if (angle.dms.minutes >= 60.0 || angle.dms.seconds >= 60.0)
+      Refuse(option, text, "minutes and seconds must be below 60");
+    angle.decimal = DmsToDecimal(angle.dms.degrees, angle.dms.minutes, angle.dms.seconds);
+    return angle;
+  }
+  Refuse(option, text, "is not an angle (write 30.5, 30d15m20.5s, 30:15:20.5 or 30\u00b015'20.5\")");
+}
+
+std::pair<std::string, std::string> SplitPair(const std::string& option, const std::string& text) {
+  const auto comma = text.find(',');
+  if (comma == std::string::npos || text.find(',', comma + 1) != std::string::npos)
+    Refuse(option, text, "needs two values separated by a comma");
+  return {text.substr(0, comma), text.substr(comma + 1)};
+}

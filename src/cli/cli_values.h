@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "core/dms_angle.h"
+
+// Values as a user types them on the command line. Each parser names the
+// option and the text in the UsageError it throws.
+
+// A number in plain decimal notation; a minus sign only where allowed.
+double ParseNumber(const std::string& option, const std::string& text, bool minusAllowed = false);
+
+// A station: 12+34.56 (two digits after the plus) or 1234.56 in feet.
+double ParseStation(const std::string& option, const std::string& text);
+
+// An angle: decimal degrees (30.5) or degrees, minutes and seconds written
+// 30d15m20.5s, 30:15:20.5 or 30°15'20.5". Minutes and seconds are whole
+// minutes and seconds below 60 as the angle entry takes them.
+struct AngleValue {
+  double decimal = 0.0;
+  DmsAngle dms;  // as typed; from the decimal value when typed in degrees
+};
+AngleValue ParseAngle(const std::string& option, const std::string& text);
+
+// Two values separated by a comma, each read by the given parser.
+std::pair<std::string, std::string> SplitPair(const std::string& option, const std::string& text);

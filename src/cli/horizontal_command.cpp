@@ -1,0 +1,303 @@
+#include <memory>
+
+#include "cli/cli_errors.h"
+#include "cli/cli_output.h"
+#include "cli/cli_stationing.h"
+#include "cli/cli_values.h"
+#include "cli/commands.h"
+#include "core/curve_state.h"
+#include "entry/angle_entry.h"
+#include "entry/messages.h"
+#include "entry/value_entry.h"
+#include "geometry/angles.h"
+#include "geometry/real_format.h"
+#include "horizontal/curve_data_report.h"
+#include "horizontal/curve_elements.h"
+#include "horizontal/known_element.h"
+#include "horizontal/pair_solver.h"
+#include "horizontal/station_derivation.h"
+#include "horizontal/tangent_middle_ordinate.h"
+#include "stations/station_table.h"
+
+namespace {
+
+using K = KnownElement;
+
+// The elements a curve can be given by, in the menus' order.
+struct ElementOption {
+  const char* name;
+  K element;
+  const char* help;
+};
+constexpr ElementOption elementOptions[] = {
+    {"--delta", K::Delta, "central angle (30.5, 30d30m, 30:30:00)"},
+    {"--degree", K::DegreeOfCurve, "degree of curve, arc definition (an angle)"},
+    {"--radius", K::Radius, "radius, feet"},
+    {"--tangent", K::Tangent, "tangent distance, feet"},
+    {"--length", K::LengthOfArc, "length of arc, feet"},
+    {"--chord", K::LongChord, "long chord, feet"},
+    {"--middle-ordinate", K::MiddleOrdinate, "middle ordinate, feet"},
+    {"--external", K::External, "external distance, feet"},
+};
+constexpr std::size_t elementCount = std::size(elementOptions);
+
+// The three tables of the output menu, by their printed modes.
+struct TableOutput {
+  const char* name;
+  TableMode mode;
+};
+constexpr TableOutput tableOutputs[] = {{"deflections", 'd'}, {"chords", 'e'}, {"tangent-offsets", 'f'}};
+
+struct HorizontalOptions {
+  std::string values[elementCount];
+  CLI::Option* given[elementCount] = {};
+  std::string point, solution, pc, pi, pt, increment;
+  CLI::Option *pointGiven = nullptr, *solutionGiven = nullptr, *incrementGiven = nullptr;
+  CLI::Option *pcGiven = nullptr, *piGiven = nullptr, *ptGiven = nullptr;
+  std::vector<std::string> offsets, stations;
+  OutputOptions output;
+};
+
+// A typed element into the curve, refused as its entry would refuse it.
+void Enter(const ElementOption& option, const std::string& text, CurveState& curve) {
+  const ElementEntry& entry = EntryOf(option.element);
+  if (entry.isAngle) {
+    const AngleValue angle = ParseAngle(option.name, text);
+    const std::string refusal = AngleRefusal(entry.code, angle.dms, angle.decimal);
+    if (!refusal.empty()) throw CheckFailure(std::string(option.name) + " " + text + ": " + refusal);
+    curve.*entry.field = angle.decimal;
+    curve.*entry.dms = angle.dms;
+    return;
+  }
+  const double value = ParseNumber(option.name, text);
+  if (value == 0.0) throw CheckFailure(std::string(option.name) + " " + text + ": " + ZeroRefusal(entry.code));
+  curve.*entry.field = value;
+}
+
+std::string DeltaText(double delta) {
+  double degrees = 0.0, minutes = 0.0, seconds = 0.0;
+  DecimalToDms(delta, degrees, minutes, seconds);
+  return "Delta " + FormatReal(degrees, 1, 0) + " deg " + FormatReal(minutes, 1, 0) + " min " +
+         FormatReal(seconds, 1, 2) + " sec";
+}
+
+// Tangent with middle ordinate: the curve --solution picks among those that fit.
+PairSolution SolveTangentAndMiddleOrdinate(const HorizontalOptions& o, const CurveState& curve) {
+  const TangentMiddleOrdinateCandidates candidates =
+      CandidatesOfTangentAndMiddleOrdinate(curve.tangent, curve.middleOrdinate);
+  if (candidates.failure != 0) return {candidates.failure, 0.0, 0.0};
+  std::vector<double> deltas;
+  for (double delta : {candidates.delta1, candidates.delta2})
+    if (delta != 0.0) deltas.push_back(delta);
+  if (deltas.empty()) return {MessageName::TangentMiddleOrdinate, 0.0, 0.0};
+  std::size_t chosen = 0;
+  if (o.solutionGiven->count() == 0) {
+    if (deltas.size() > 1)
+      throw UsageError("a tangent and a middle ordinate fit two curves: --solution 1 (" + DeltaText(deltas[0]) +
+                       ") or --solution 2 (" + DeltaText(deltas[1]) + ")");
+  } else if (o.solution == "1" || (o.solution == "2" && deltas.size() > 1)) {
+    chosen = o.solution == "1" ? 0 : 1;
+  } else {
+    throw UsageError("--solution '" + o.solution + "': is not " + (deltas.size() > 1 ? "1 or 2" : "1, the one curve"));
+  }
+  return {0, RadiusOfTangentAndDelta(curve.tangent, deltas[chosen]), deltas[chosen]};
+}
+
+PairSolution Solve(const HorizontalOptions& o, CurveState& curve) {
+  std::vector<const ElementOption*> given;
+  for (std::size_t i = 0; i < elementCount; ++i)
+    if (o.given[i]->count() > 0) given.push_back(&elementOptions[i]);
+  for (const ElementOption* option : given) Enter(*option, o.values[option - elementOptions], curve);
+  if (o.solutionGiven->count() > 0 &&
+      !(given.size() == 2 && given[0]->element == K::Tangent && given[1]->element == K::MiddleOrdinate))
+    throw UsageError("--solution is only for --tangent with --middle-ordinate");
+
+  if (o.pointGiven->count() > 0) {
+    if (given.size() != 1 || given[0]->element == K::LengthOfArc || given[0]->element == K::LongChord ||
+        given[0]->element == K::MiddleOrdinate || given[0]->element == K::External)
+      throw UsageError("--point takes exactly one of --delta, --degree, --radius, --tangent");
+    const auto [x, y] = SplitPair("--point", o.point);
+    curve.pointDistanceFromPi = ParseNumber("--point", x);
+    curve.pointOffsetFromTangent = ParseNumber("--point", y);
+    for (auto [value, code] : {std::pair{curve.pointDistanceFromPi, 'n'}, std::pair{curve.pointOffsetFromTangent, 'o'}})
+      if (value == 0.0) throw CheckFailure("--point " + o.point + ": " + ZeroRefusal(code));
+    return SolvePointAndElement(given[0]->element, curve);
+  }
+  if (given.size() != 2)
+    throw UsageError("give exactly two of --delta, --degree, --radius, --tangent, --length, --chord, "
+                     "--middle-ordinate, --external (or --point with one of the first four); " +
+                     std::to_string(given.size()) + " given");
+  if (given[0]->element == K::DegreeOfCurve && given[1]->element == K::Radius)
+    throw UsageError("--degree and --radius are the same element: give one of them and another");
+  if (given[0]->element == K::Tangent && given[1]->element == K::MiddleOrdinate)
+    return SolveTangentAndMiddleOrdinate(o, curve);
+  return SolvePair(given[0]->element, given[1]->element, curve);
+}
+
+// Which station is known, exactly one of --pc, --pi, --pt.
+void PlaceCurve(const HorizontalOptions& o, CurveState& curve) {
+  struct Known {
+    CLI::Option* given;
+    const std::string* text;
+    const char* name;
+    KnownPoint point;
+    double CurveState::*field;
+  };
+  const Known known[] = {{o.pcGiven, &o.pc, "--pc", KnownPoint::PC, &CurveState::pcStation},
+                         {o.piGiven, &o.pi, "--pi", KnownPoint::PI, &CurveState::piStation},
+                         {o.ptGiven, &o.pt, "--pt", KnownPoint::PT, &CurveState::ptStation}};
+  const Known* chosen = nullptr;
+  for (const Known& k : known) {
+    if (k.given->count() == 0) continue;
+    if (chosen != nullptr) throw UsageError(std::string("give one of --pc, --pi, --pt, not ") + chosen->name + " and " + k.name);
+    chosen = &k;
+  }
+  if (chosen == nullptr) throw UsageError("give the station of the PC, the PI or the PT: --pc, --pi or --pt");
+  curve.*chosen->field = ParseStation(chosen->name, *chosen->text);
+  DeriveStations('a', chosen->point, curve);
+  if (chosen->point != KnownPoint::PC && curve.pcStation < 0.0) Refuse(MessageName::NegativePc, curve);
+}
+
+void SetOffsets(const std::vector<std::string>& texts, CurveState& curve) {
+  if (texts.size() > 2) throw UsageError("--offset is given at most twice");
+  double offsets[2] = {};
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    offsets[i] = ParseNumber("--offset", texts[i]);
+    if (offsets[i] > curve.radius) Refuse(MessageName::OffsetOverRadius, curve);
+  }
+  OrderOffsets(offsets[0], offsets[1]);
+  curve.offset1 = offsets[0];
+  curve.offset2 = offsets[1];
+}
+
+std::vector<NamedValue> ReportValues(const CurveState& c) {
+  return {{"pc_station", c.pcStation},
+          {"pi_station", c.piStation},
+          {"pt_station", c.ptStation},
+          {"station_count", (double)c.stationCount},
+          {"increment", c.increment},
+          {"delta", c.delta},
+          {"degree_of_curve", c.degreeOfCurve},
+          {"radius", c.radius},
+          {"tangent", c.tangent},
+          {"length_of_curve", c.lengthOfCurve},
+          {"long_chord", c.longChord},
+          {"external", c.external},
+          {"middle_ordinate", c.middleOrdinate},
+          {"deflection_per_foot", (double)(c.degreeOfCurve / 200.0L)},
+          {"offset1", c.offset1},
+          {"offset2", c.offset2}};
+}
+
+nlohmann::json Json(const HorizontalOptions& o, const CurveState& c, const std::vector<double>& typedStations,
+                    const std::vector<CommandPart>& parts) {
+  nlohmann::json inputs = nlohmann::json::object();
+  for (std::size_t i = 0; i < elementCount; ++i) {
+    if (o.given[i]->count() == 0) continue;
+    const ElementEntry& entry = EntryOf(elementOptions[i].element);
+    const std::string key = std::string(elementOptions[i].name + 2);
+    inputs[key] = entry.isAngle ? JsonAngle(c.*entry.field) : nlohmann::json(c.*entry.field);
+  }
+  if (o.pointGiven->count() > 0) inputs["point"] = {{"x", c.pointDistanceFromPi}, {"y", c.pointOffsetFromTangent}};
+  inputs["increment"] = c.increment;
+  inputs["offsets"] = nlohmann::json::array();
+  for (double offset : {c.offset1, c.offset2})
+    if (offset != 0.0) inputs["offsets"].push_back(offset);
+  inputs["stations"] = nlohmann::json::array();
+  for (double station : typedStations) inputs["stations"].push_back(JsonStation(station));
+
+  nlohmann::json json = {
+      {"command", "horizontal"},
+      {"inputs", inputs},
+      {"elements",
+       {{"radius", c.radius},
+        {"delta", JsonAngle(c.delta)},
+        {"degree_of_curve", JsonAngle(c.degreeOfCurve)},
+        {"tangent", c.tangent},
+        {"length_of_curve", c.lengthOfCurve},
+        {"long_chord", c.longChord},
+        {"external", c.external},
+        {"middle_ordinate", c.middleOrdinate},
+        {"deflection_per_foot", (double)(c.degreeOfCurve / 200.0L)}}},
+      {"stations",
+       {{"pc", JsonStation(c.pcStation)},
+        {"pi", JsonStation(c.piStation)},
+        {"pt", JsonStation(c.ptStation)},
+        {"count", c.stationCount},
+        {"first_subchord", c.firstSubchord},
+        {"last_subchord", c.lastSubchord}}},
+  };
+  nlohmann::json tables = nlohmann::json::object();
+  for (const CommandPart& part : parts)
+    if (part.name != "report") tables[part.name] = JsonRows(part.data);
+  json["tables"] = tables;
+  return json;
+}
+
+std::string Run(const HorizontalOptions& o) {
+  const OutputFormat format = ParseFormat(o.output.format);
+  const std::vector<std::string> shown = ShownParts(o.output.show, {"report", "deflections", "chords", "tangent-offsets"},
+                                                    {"report", "deflections"}, "deflections", format);
+  CurveState curve;
+  const PairSolution solution = Solve(o, curve);
+  if (solution.failure != SolverMessage::None) Refuse(solution.failure, curve);
+  curve.radius = solution.radius;
+  curve.delta = solution.delta;
+  ComputeCurveElements(curve);
+  PlaceCurve(o, curve);
+  curve.increment = IncrementValue(o.increment, o.incrementGiven->count() > 0, 100.0);
+  if (TooManyIncrements(curve.increment, curve.pcStation, curve.ptStation)) Refuse(MessageName::StationOverflow, curve);
+  SetOffsets(o.offsets, curve);
+  const std::vector<double> typed = TypedStations(o.stations);
+  const StationLayout layout = StakedStations(curve.increment, curve.pcStation, curve.ptStation, typed, 'a');
+  if (!layout.fallback) {
+    curve.firstSubchord = layout.leadIn;
+    curve.lastSubchord = layout.leadOut;
+  }
+  curve.stationCount = (std::int16_t)layout.stations.size();
+
+  CommandOutput output;
+  for (const std::string& name : shown) {
+    CommandPart part{name, {}, {}};
+    if (name == "report") {
+      part.printed = PrintedCurveData(curve);
+      part.data = ReportData(ReportValues(curve));
+    }
+    for (const TableOutput& table : tableOutputs) {
+      if (name != table.name) continue;
+      const StationTable built = BuildStationTable(table.mode, curve, layout.stations, curve.pcStation);
+      part.printed = PrintedStationTable(built);
+      part.data = StationTableData(built);
+    }
+    output.parts.push_back(std::move(part));
+  }
+  output.json = Json(o, curve, typed, output.parts);
+  return FormatOutput(output, format);
+}
+
+}  // namespace
+
+void AddHorizontalCommand(CLI::App& app, CommandRun& run) {
+  auto options = std::make_shared<HorizontalOptions>();
+  HorizontalOptions& o = *options;
+  CLI::App* command = app.add_subcommand("horizontal", "a simple circular curve");
+  command->footer(
+      "Give two elements, or --point with one of --delta, --degree, --radius, --tangent,\n"
+      "and one of --pc, --pi, --pt.\n"
+      "Example: curvecalc horizontal --radius 1000 --delta 30 --pc 10+00");
+  for (std::size_t i = 0; i < elementCount; ++i)
+    o.given[i] = AddValue(command, elementOptions[i].name, o.values[i], elementOptions[i].help);
+  o.pointGiven = AddValue(command, "--point", o.point, "a point on the curve: X back from the PI along the tangent, "
+                                                       "Y square to it (feet)")
+                     ->type_name("X,Y");
+  o.solutionGiven = AddValue(command, "--solution", o.solution, "1 or 2: which curve of a tangent and middle ordinate");
+  o.pcGiven = AddValue(command, "--pc", o.pc, "station of the PC (12+34.56 or 1234.56)");
+  o.piGiven = AddValue(command, "--pi", o.pi, "station of the PI");
+  o.ptGiven = AddValue(command, "--pt", o.pt, "station of the PT");
+  o.incrementGiven = AddValue(command, "--increment", o.increment, "station increment, feet (default 100)");
+  AddValues(command, "--offset", o.offsets, "an offset line, feet (up to twice)");
+  AddValues(command, "--station", o.stations, "an intermediate station (any number of times)");
+  AddOutputOptions(command, o.output, "report, deflections, chords, tangent-offsets (comma list; default "
+                                      "report,deflections)");
+  command->callback([options, &run] { run = [options] { return Run(*options); }; });
+}
