@@ -11,6 +11,8 @@
 //   --verify-replay               replays every sequence from its record and
 //                                 checks it ends the same (slower)
 //   --require-coverage            fails when a flow was never reached
+//   --arguments N                 instead: N random command lines, run in
+//                                 this process (sequence i uses seed S + i)
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -19,9 +21,11 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/crt.h"
 #include "platform/text_files.h"
+#include "support/argument_fuzzer.h"
 #include "support/fuzz_engine.h"
 
 namespace {
@@ -77,6 +81,38 @@ int PrintCoverage() {
   return missed;
 }
 
+std::string Quoted(const std::vector<std::string>& arguments) {
+  std::string line = "curvecalc";
+  for (const std::string& argument : arguments) line += " '" + argument + "'";
+  return line;
+}
+
+int FuzzArguments(long count, unsigned long long seed) {
+  std::printf("fuzz: %ld command lines from seed %llu\n", count, seed);
+  std::thread(Watchdog, 20).detach();
+  long failures = 0, byStatus[3] = {};
+  for (long i = 0; i < count; ++i) {
+    const std::vector<std::string> arguments = GenerateArguments(seed + (unsigned long long)i);
+    current = Quoted(arguments);
+    const ArgumentFuzzOutcome outcome = RunArguments(arguments);
+    deadlineTick.fetch_add(1);
+    if (outcome.status >= 0 && outcome.status <= 2) ++byStatus[outcome.status];
+    if (!outcome.failed) continue;
+    ++failures;
+    std::fprintf(stderr, "FAIL (seed %llu): %s\n%s\n", seed + (unsigned long long)i, outcome.reason.c_str(),
+                 current.c_str());
+    if (failures >= 5) break;
+  }
+  std::printf("fuzz: status 0: %ld, status 1: %ld, status 2: %ld; %ld failed\n", byStatus[0], byStatus[1],
+              byStatus[2], failures);
+  // A run that never solved a problem or never met a check proves little.
+  if (failures == 0 && count >= 1000 && (byStatus[0] == 0 || byStatus[1] == 0)) {
+    std::printf("fuzz: no run %s\n", byStatus[0] == 0 ? "succeeded" : "failed a check");
+    return 1;
+  }
+  return failures > 0 ? 1 : 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -89,6 +125,7 @@ int main(int argc, char** argv) {
   bool verifyReplay = false;
   bool requireCoverage = false;
   bool show = false;
+  long argumentRuns = 0;
   for (int i = 1; i < argc; ++i) {
     const bool hasValue = i + 1 < argc;
     if (!std::strcmp(argv[i], "--verify-replay")) verifyReplay = true;
@@ -100,11 +137,13 @@ int main(int argc, char** argv) {
     else if (hasValue && !std::strcmp(argv[i], "--tokens")) tokens = std::atoi(argv[++i]);
     else if (hasValue && !std::strcmp(argv[i], "--noise")) noise = std::atoi(argv[++i]);
     else if (hasValue && !std::strcmp(argv[i], "--replay")) replay = argv[++i];
+    else if (hasValue && !std::strcmp(argv[i], "--arguments")) argumentRuns = std::atol(argv[++i]);
     else {
       std::fprintf(stderr, "curvecalc_fuzz: unknown argument %s\n", argv[i]);
       return 2;
     }
   }
+  if (argumentRuns > 0) return FuzzArguments(argumentRuns, seed);
   FileDirectory files;
   if (replay != nullptr) {
     FuzzOutcome outcome = RunFuzzSequence(replay);
