@@ -17,7 +17,10 @@ std::string NumberText(double value) {
 
 namespace {
 
-std::string CellText(const DataCell& cell) { return cell.isText ? cell.text : NumberText(cell.number); }
+std::string CellText(const DataCell& cell) {
+  if (cell.isNull) return {};
+  return cell.isText ? cell.text : NumberText(cell.number);
+}
 
 std::string CsvField(const std::string& text) {
   if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
@@ -35,7 +38,10 @@ std::string CsvLine(const std::vector<std::string>& fields) {
   return line + "\r\n";
 }
 
-nlohmann::json JsonCell(const DataCell& cell) { return cell.isText ? nlohmann::json(cell.text) : nlohmann::json(cell.number); }
+nlohmann::json JsonCell(const DataCell& cell) {
+  if (cell.isNull) return nullptr;
+  return cell.isText ? nlohmann::json(cell.text) : nlohmann::json(cell.number);
+}
 
 std::vector<std::string> SplitList(const std::string& list) {
   std::vector<std::string> names;
@@ -120,11 +126,12 @@ std::vector<std::string> ShownParts(const std::string& showList, const std::vect
   return names;
 }
 
-OutputFormat ParseFormat(const std::string& text) {
+OutputFormat ParseFormat(const std::string& text, bool drawing) {
   if (text == "text") return OutputFormat::Text;
   if (text == "csv") return OutputFormat::Csv;
   if (text == "json") return OutputFormat::Json;
-  throw UsageError("--format '" + text + "': is not one of text, csv, json");
+  if (text == "svg" && drawing) return OutputFormat::Svg;
+  throw UsageError("--format '" + text + "': is not one of text, csv, json" + (drawing ? ", svg" : ""));
 }
 
 std::string FormatOutput(const CommandOutput& output, OutputFormat format) {
@@ -138,6 +145,8 @@ std::string FormatOutput(const CommandOutput& output, OutputFormat format) {
       return output.parts.empty() ? std::string() : CsvText(output.parts.front().data);
     case OutputFormat::Json:
       return output.json.dump(2) + "\n";
+    case OutputFormat::Svg:
+      return output.svg;
   }
   return {};
 }

@@ -8,13 +8,16 @@
 #include "core/printed_document.h"
 #include "stations/station_table.h"
 
-enum class OutputFormat { Text, Csv, Json };
+enum class OutputFormat { Text, Csv, Json, Svg };
 
-// One cell of a data table: a number at full precision or a text.
+// One cell of a data table: a number at full precision, a text, or nothing
+// (an empty CSV field, a JSON null) where a row has no such value.
 struct DataCell {
+  DataCell() : isNull(true) {}
   DataCell(double value) : number(value) {}
   DataCell(std::string value) : isText(true), text(std::move(value)) {}
   DataCell(const char* value) : isText(true), text(value) {}
+  bool isNull = false;
   bool isText = false;
   double number = 0.0;
   std::string text;
@@ -61,6 +64,7 @@ struct CommandPart {
 struct CommandOutput {
   std::vector<CommandPart> parts;  // the ones asked for, in order
   nlohmann::json json;
+  std::string svg;  // the drawing, for the commands that draw
 };
 
 // The parts named in a --show list (comma separated), checked against the
@@ -70,8 +74,9 @@ std::vector<std::string> ShownParts(const std::string& showList, const std::vect
                                     const std::vector<std::string>& defaults, const std::string& csvDefault,
                                     OutputFormat format);
 
-OutputFormat ParseFormat(const std::string& text);
+// svg only for the commands that draw (drawing true).
+OutputFormat ParseFormat(const std::string& text, bool drawing = false);
 
 // Writes the output in the format: the printed lines as plain text, the one
-// part's CSV, or the JSON object.
+// part's CSV, the JSON object or the drawing.
 std::string FormatOutput(const CommandOutput& output, OutputFormat format);

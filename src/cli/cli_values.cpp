@@ -83,6 +83,25 @@ AngleValue ParseAngle(const std::string& option, const std::string& text) {
   Refuse(option, text, "is not an angle (write 30.5, 30d15m20.5s, 30:15:20.5 or 30\u00b015'20.5\")");
 }
 
+double ParseBearing(const std::string& option, const std::string& text) {
+  static const std::regex form(R"(\s*([NSns])\s*(\S.*?)\s*([EWew])\s*)");
+  std::smatch parts;
+  if (!std::regex_match(text, parts, form)) Refuse(option, text, "is not a bearing (write N 45d30m E or S 12.5 W)");
+  AngleValue angle;
+  try {
+    angle = ParseAngle(option, parts[2].str());
+  } catch (const UsageError&) {
+    Refuse(option, text, "is not a bearing: the angle between the letters does not parse");
+  }
+  if (angle.decimal > 90.0) Refuse(option, text, "the angle of a bearing is at most 90 degrees");
+  const bool north = std::toupper((unsigned char)parts[1].str()[0]) == 'N';
+  const bool east = std::toupper((unsigned char)parts[3].str()[0]) == 'E';
+  // N..E counts clockwise from north, S..E back from south, and so on.
+  const long double a = angle.decimal;
+  const long double azimuth = north ? (east ? a : 360.0L - a) : (east ? 180.0L - a : 180.0L + a);
+  return azimuth >= 360.0L ? 0.0 : (double)azimuth;
+}
+
 std::pair<std::string, std::string> SplitPair(const std::string& option, const std::string& text) {
   const auto comma = text.find(',');
   if (comma == std::string::npos || text.find(',', comma + 1) != std::string::npos)

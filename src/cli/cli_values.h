@@ -23,5 +23,9 @@ struct AngleValue {
 };
 AngleValue ParseAngle(const std::string& option, const std::string& text);
 
+// A quadrant bearing, N or S, an angle of at most 90 degrees as above, then
+// E or W: "N 45d30m E", "S12.5W". Returns the azimuth, clockwise from north.
+double ParseBearing(const std::string& option, const std::string& text);
+
 // Two values separated by a comma, each read by the given parser.
 std::pair<std::string, std::string> SplitPair(const std::string& option, const std::string& text);

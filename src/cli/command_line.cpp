@@ -4,8 +4,10 @@
 #include "cli/cli_output.h"
 #include "cli/commands.h"
 
-void AddOutputOptions(CLI::App* command, OutputOptions& options, const std::string& showHelp) {
-  AddValue(command, "--format", options.format, "text (the printed lines), csv or json; default text");
+void AddOutputOptions(CLI::App* command, OutputOptions& options, const std::string& showHelp, bool drawing) {
+  AddValue(command, "--format", options.format,
+           drawing ? "text (the printed lines), csv, json or svg (a drawing); default text"
+                   : "text (the printed lines), csv or json; default text");
   if (!showHelp.empty()) AddValue(command, "--show", options.show, showHelp);
 }
 

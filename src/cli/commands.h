@@ -23,7 +23,8 @@ struct OutputOptions {
   std::string format = "text";
   std::string show;
 };
-void AddOutputOptions(CLI::App* command, OutputOptions& options, const std::string& showHelp);
+// drawing: the command also draws (--format svg).
+void AddOutputOptions(CLI::App* command, OutputOptions& options, const std::string& showHelp, bool drawing = false);
 
 // A value option taken at most once.
 CLI::Option* AddValue(CLI::App* command, const std::string& name, std::string& value, const std::string& help);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 
 #include "cli/cli_errors.h"
@@ -5,6 +6,9 @@
 #include "cli/cli_stationing.h"
 #include "cli/cli_values.h"
 #include "cli/commands.h"
+#include "cli/coordinate_table.h"
+#include "cli/horizontal_plan.h"
+#include "cli/placement_options.h"
 #include "core/curve_state.h"
 #include "entry/angle_entry.h"
 #include "entry/messages.h"
@@ -55,6 +59,7 @@ struct HorizontalOptions {
   CLI::Option *pointGiven = nullptr, *solutionGiven = nullptr, *incrementGiven = nullptr;
   CLI::Option *pcGiven = nullptr, *piGiven = nullptr, *ptGiven = nullptr;
   std::vector<std::string> offsets, stations;
+  PlacementOptions placement;
   OutputOptions output;
 };
 
@@ -135,7 +140,7 @@ PairSolution Solve(const HorizontalOptions& o, CurveState& curve) {
 }
 
 // Which station is known, exactly one of --pc, --pi, --pt.
-void PlaceCurve(const HorizontalOptions& o, CurveState& curve) {
+KnownAt PlaceCurve(const HorizontalOptions& o, CurveState& curve) {
   struct Known {
     CLI::Option* given;
     const std::string* text;
@@ -156,6 +161,7 @@ void PlaceCurve(const HorizontalOptions& o, CurveState& curve) {
   curve.*chosen->field = ParseStation(chosen->name, *chosen->text);
   DeriveStations('a', chosen->point, curve);
   if (chosen->point != KnownPoint::PC && curve.pcStation < 0.0) Refuse(MessageName::NegativePc, curve);
+  return chosen->point == KnownPoint::PC ? KnownAt::Begin : chosen->point == KnownPoint::PI ? KnownAt::Pi : KnownAt::End;
 }
 
 void SetOffsets(const std::vector<std::string>& texts, CurveState& curve) {
@@ -190,7 +196,7 @@ std::vector<NamedValue> ReportValues(const CurveState& c) {
 }
 
 nlohmann::json Json(const HorizontalOptions& o, const CurveState& c, const std::vector<double>& typedStations,
-                    const std::vector<CommandPart>& parts) {
+                    const PlacementInput& placement, const std::vector<CommandPart>& parts) {
   nlohmann::json inputs = nlohmann::json::object();
   for (std::size_t i = 0; i < elementCount; ++i) {
     if (o.given[i]->count() == 0) continue;
@@ -205,6 +211,7 @@ nlohmann::json Json(const HorizontalOptions& o, const CurveState& c, const std::
     if (offset != 0.0) inputs["offsets"].push_back(offset);
   inputs["stations"] = nlohmann::json::array();
   for (double station : typedStations) inputs["stations"].push_back(JsonStation(station));
+  if (placement.placement) inputs["placement"] = PlacementJson(placement);
 
   nlohmann::json json = {
       {"command", "horizontal"},
@@ -235,16 +242,24 @@ nlohmann::json Json(const HorizontalOptions& o, const CurveState& c, const std::
 }
 
 std::string Run(const HorizontalOptions& o) {
-  const OutputFormat format = ParseFormat(o.output.format);
-  const std::vector<std::string> shown = ShownParts(o.output.show, {"report", "deflections", "chords", "tangent-offsets"},
-                                                    {"report", "deflections"}, "deflections", format);
+  const OutputFormat format = ParseFormat(o.output.format, true);
+  if (format == OutputFormat::Svg && !o.output.show.empty())
+    throw UsageError("--show '" + o.output.show + "': --format svg draws the plan, it shows no tables");
+  const std::vector<std::string> shown =
+      format == OutputFormat::Svg
+          ? std::vector<std::string>{}
+          : ShownParts(o.output.show, {"report", "deflections", "chords", "tangent-offsets", "coordinates"},
+                       {"report", "deflections"}, "deflections", format);
+  const PlacementInput placement = ReadPlacement(o.placement);
+  if (!placement.placement && std::find(shown.begin(), shown.end(), "coordinates") != shown.end())
+    throw UsageError("--show coordinates needs --north, --east, --azimuth (or --bearing) and --turn");
   CurveState curve;
   const PairSolution solution = Solve(o, curve);
   if (solution.failure != SolverMessage::None) Refuse(solution.failure, curve);
   curve.radius = solution.radius;
   curve.delta = solution.delta;
   ComputeCurveElements(curve);
-  PlaceCurve(o, curve);
+  const KnownAt known = PlaceCurve(o, curve);
   curve.increment = IncrementValue(o.increment, o.incrementGiven->count() > 0, 100.0);
   if (TooManyIncrements(curve.increment, curve.pcStation, curve.ptStation)) Refuse(MessageName::StationOverflow, curve);
   SetOffsets(o.offsets, curve);
@@ -256,12 +271,26 @@ std::string Run(const HorizontalOptions& o) {
   }
   curve.stationCount = (std::int16_t)layout.stations.size();
 
+  // The deflections the coordinates and the drawing are laid out from.
+  const StationTable deflections = BuildStationTable('d', curve, layout.stations, curve.pcStation);
+  const SimpleCurvePlan plan =
+      PlanSimpleCurve(curve, deflections, placement.placement.value_or(LocalPlacement()), known);
+
   CommandOutput output;
+  if (format == OutputFormat::Svg) {
+    output.svg = PlanSvg(SimpleCurveDrawing(plan, curve, placement.placement.has_value()));
+    return FormatOutput(output, format);
+  }
   for (const std::string& name : shown) {
     CommandPart part{name, {}, {}};
     if (name == "report") {
       part.printed = PrintedCurveData(curve);
       part.data = ReportData(ReportValues(curve));
+    }
+    if (name == "coordinates") {
+      std::vector<CoordinateRow> rows = plan.keyPoints;
+      rows.insert(rows.end(), plan.stationPoints.begin(), plan.stationPoints.end());
+      part = CoordinatePart(rows, placement.survey, curve.offset1, curve.offset2);
     }
     for (const TableOutput& table : tableOutputs) {
       if (name != table.name) continue;
@@ -271,7 +300,7 @@ std::string Run(const HorizontalOptions& o) {
     }
     output.parts.push_back(std::move(part));
   }
-  output.json = Json(o, curve, typed, output.parts);
+  output.json = Json(o, curve, typed, placement, output.parts);
   return FormatOutput(output, format);
 }
 
@@ -284,7 +313,10 @@ void AddHorizontalCommand(CLI::App& app, CommandRun& run) {
   command->footer(
       "Give two elements, or --point with one of --delta, --degree, --radius, --tangent,\n"
       "and one of --pc, --pi, --pt.\n"
-      "Example: curvecalc horizontal --radius 1000 --delta 30 --pc 10+00");
+      "--north, --east, --azimuth or --bearing, and --turn place it for --show coordinates.\n"
+      "Example: curvecalc horizontal --radius 1000 --delta 30 --pc 10+00\n"
+      "         curvecalc horizontal --radius 1000 --delta 30 --pc 10+00 --north 5000 --east 5000 \\\n"
+      "             --bearing \"N 45d E\" --turn right --show coordinates");
   for (std::size_t i = 0; i < elementCount; ++i)
     o.given[i] = AddValue(command, elementOptions[i].name, o.values[i], elementOptions[i].help);
   o.pointGiven = AddValue(command, "--point", o.point, "a point on the curve: X back from the PI along the tangent, "
@@ -297,7 +329,9 @@ void AddHorizontalCommand(CLI::App& app, CommandRun& run) {
   o.incrementGiven = AddValue(command, "--increment", o.increment, "station increment, feet (default 100)");
   AddValues(command, "--offset", o.offsets, "an offset line, feet (up to twice)");
   AddValues(command, "--station", o.stations, "an intermediate station (any number of times)");
-  AddOutputOptions(command, o.output, "report, deflections, chords, tangent-offsets (comma list; default "
-                                      "report,deflections)");
+  AddPlacementOptions(command, o.placement, "the PC, PI or PT (the station given)");
+  AddOutputOptions(command, o.output, "report, deflections, chords, tangent-offsets, coordinates (comma list; default "
+                                      "report,deflections)",
+                   true);
   command->callback([options, &run] { run = [options] { return Run(*options); }; });
 }

@@ -1,0 +1,91 @@
+#include "cli/placement_options.h"
+
+#include "cli/cli_errors.h"
+#include "cli/cli_output.h"
+#include "cli/cli_values.h"
+#include "cli/commands.h"
+
+void AddPlacementOptions(CLI::App* command, PlacementOptions& o, const std::string& knownPoint) {
+  o.northGiven = AddValue(command, "--north", o.north, "northing of " + knownPoint + ", feet");
+  o.eastGiven = AddValue(command, "--east", o.east, "easting of " + knownPoint + ", feet");
+  o.azimuthGiven = AddValue(command, "--azimuth", o.azimuth,
+                            "azimuth of the back tangent the way stations increase, clockwise from north (an angle)");
+  o.bearingGiven = AddValue(command, "--bearing", o.bearing, "the back tangent as a quadrant bearing, \"N 45d30m E\"");
+  o.turnGiven = AddValue(command, "--turn", o.turn, "left or right: which way the curve turns");
+  o.fromGiven = AddValue(command, "--from", o.from, "an occupied point: adds azimuth and distance to each point")
+                    ->type_name("N,E");
+  o.backsightGiven = AddValue(command, "--backsight", o.backsight, "a backsight from --from: adds the angle right")
+                         ->type_name("N,E");
+}
+
+namespace {
+
+PlanPoint ReadPoint(const std::string& option, const std::string& text) {
+  const auto [north, east] = SplitPair(option, text);
+  return {ParseNumber(option, north, true), ParseNumber(option, east, true)};
+}
+
+const char* const placementNames = "--north, --east, --azimuth (or --bearing) and --turn";
+
+}  // namespace
+
+PlacementInput ReadPlacement(const PlacementOptions& o) {
+  PlacementInput input;
+  if (o.azimuthGiven->count() > 0 && o.bearingGiven->count() > 0)
+    throw UsageError("give the back tangent once: --azimuth or --bearing, not both");
+  struct Part {
+    const char* name;
+    bool given;
+  };
+  const Part parts[] = {{"--north", o.northGiven->count() > 0},
+                        {"--east", o.eastGiven->count() > 0},
+                        {"--azimuth (or --bearing)", o.azimuthGiven->count() > 0 || o.bearingGiven->count() > 0},
+                        {"--turn", o.turnGiven->count() > 0}};
+  std::string missing;
+  int given = 0;
+  for (const Part& part : parts) {
+    if (part.given) ++given;
+    else missing += (missing.empty() ? "" : ", ") + std::string(part.name);
+  }
+  if (given > 0 && given < 4)
+    throw UsageError(std::string("give all of ") + placementNames + ", or none: " + missing + " missing");
+  if (given == 4) {
+    Placement placement;
+    placement.known = {ParseNumber("--north", o.north, true), ParseNumber("--east", o.east, true)};
+    if (o.azimuthGiven->count() > 0) {
+      const AngleValue azimuth = ParseAngle("--azimuth", o.azimuth);
+      if (azimuth.decimal >= 360.0) throw UsageError("--azimuth '" + o.azimuth + "': must be below 360 degrees");
+      placement.azimuth = azimuth.decimal;
+    } else {
+      placement.azimuth = ParseBearing("--bearing", o.bearing);
+    }
+    if (o.turn == "left") placement.turn = Turn::Left;
+    else if (o.turn == "right") placement.turn = Turn::Right;
+    else throw UsageError("--turn '" + o.turn + "': is not left or right");
+    input.placement = placement;
+  }
+  if (o.fromGiven->count() > 0) {
+    if (!input.placement) throw UsageError(std::string("--from needs the curve placed: give ") + placementNames);
+    input.survey.occupied = ReadPoint("--from", o.from);
+  }
+  if (o.backsightGiven->count() > 0) {
+    if (!input.survey.occupied) throw UsageError("--backsight needs --from, the occupied point");
+    input.survey.backsight = ReadPoint("--backsight", o.backsight);
+    if (DistanceBetween(*input.survey.occupied, *input.survey.backsight) == 0.0L)
+      throw UsageError("--backsight '" + o.backsight + "': is the occupied point itself");
+  }
+  return input;
+}
+
+nlohmann::json PlacementJson(const PlacementInput& input) {
+  if (!input.placement) return nullptr;
+  const Placement& p = *input.placement;
+  nlohmann::json json = {{"north", (double)p.known.north},
+                         {"east", (double)p.known.east},
+                         {"azimuth", JsonAngle((double)p.azimuth)},
+                         {"turn", p.turn == Turn::Right ? "right" : "left"}};
+  auto point = [](const PlanPoint& at) { return nlohmann::json{{"north", (double)at.north}, {"east", (double)at.east}}; };
+  if (input.survey.occupied) json["from"] = point(*input.survey.occupied);
+  if (input.survey.backsight) json["backsight"] = point(*input.survey.backsight);
+  return json;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <string>
+
+#include "cli/coordinates.h"
+
+// The options that put a curve on the ground, shared by the plan commands:
+// --north, --east, --azimuth or --bearing, --turn (all four or none), and the
+// instrument's --from and --backsight.
+struct PlacementOptions {
+  std::string north, east, azimuth, bearing, turn, from, backsight;
+  CLI::Option *northGiven = nullptr, *eastGiven = nullptr, *azimuthGiven = nullptr, *bearingGiven = nullptr,
+              *turnGiven = nullptr, *fromGiven = nullptr, *backsightGiven = nullptr;
+};
+
+// knownPoint names the point --north and --east locate ("the PC, PI or PT").
+void AddPlacementOptions(CLI::App* command, PlacementOptions& options, const std::string& knownPoint);
+
+// The instrument: an occupied point and, optionally, a backsight.
+struct SurveySetup {
+  std::optional<PlanPoint> occupied;
+  std::optional<PlanPoint> backsight;
+};
+
+struct PlacementInput {
+  std::optional<Placement> placement;  // none when none of the four is given
+  SurveySetup survey;
+};
+
+// The options read and checked; a missing, partial or malformed set is a
+// UsageError naming the options.
+PlacementInput ReadPlacement(const PlacementOptions& options);
+
+// The placement and the instrument as understood, for the JSON inputs.
+nlohmann::json PlacementJson(const PlacementInput& input);
