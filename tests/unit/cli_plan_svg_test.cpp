@@ -1,0 +1,257 @@
+#include <gtest/gtest.h>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <nlohmann/json.hpp>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "cli/plan_drawing.h"
+#include "cli/svg_writer.h"
+#include "support/command_line_run.h"
+
+namespace {
+
+using Args = std::vector<std::string>;
+
+// An element of a parsed drawing: its name, attributes and text.
+struct Element {
+  std::string name;
+  std::map<std::string, std::string> attributes;
+  std::string text;
+};
+
+// The drawing read by libxml2 as a strict XML parser (no network, no
+// entities from outside), every element in document order.
+std::vector<Element> ParseSvg(const std::string& svg) {
+  std::vector<Element> elements;
+  xmlDocPtr doc = xmlReadMemory(svg.data(), (int)svg.size(), "plan.svg", "UTF-8", XML_PARSE_NONET);
+  EXPECT_NE(doc, nullptr) << "not well-formed XML";
+  if (doc == nullptr) return elements;
+  auto walk = [&](auto&& self, xmlNodePtr node) -> void {
+    for (; node != nullptr; node = node->next) {
+      if (node->type != XML_ELEMENT_NODE) continue;
+      Element element;
+      element.name = (const char*)node->name;
+      if (node->ns != nullptr && node->ns->href != nullptr && element.name == "svg")
+        element.attributes["xmlns"] = (const char*)node->ns->href;
+      for (xmlAttrPtr a = node->properties; a != nullptr; a = a->next) {
+        xmlChar* value = xmlNodeListGetString(doc, a->children, 1);
+        element.attributes[(const char*)a->name] = value != nullptr ? (const char*)value : "";
+        xmlFree(value);
+      }
+      xmlChar* content = xmlNodeGetContent(node);
+      element.text = content != nullptr ? (const char*)content : "";
+      xmlFree(content);
+      elements.push_back(element);
+      self(self, node->children);
+    }
+  };
+  walk(walk, xmlDocGetRootElement(doc));
+  xmlFreeDoc(doc);
+  return elements;
+}
+
+const Element* Find(const std::vector<Element>& elements, const std::string& id) {
+  for (const Element& e : elements)
+    if (e.attributes.count("id") && e.attributes.at("id") == id) return &e;
+  return nullptr;
+}
+
+double Attribute(const Element& e, const std::string& name) {
+  EXPECT_TRUE(e.attributes.count(name)) << name;
+  return e.attributes.count(name) ? std::stod(e.attributes.at(name)) : 0.0;
+}
+
+// The plan's own scale and origin, read from the drawing.
+struct PageScale {
+  double pixelsPerFoot, north, east, x, y;
+  double X(double e) const { return x + (e - east) * pixelsPerFoot; }
+  double Y(double n) const { return y - (n - north) * pixelsPerFoot; }
+};
+PageScale ScaleOf(const std::vector<Element>& elements) {
+  const Element* plan = Find(elements, "plan");
+  EXPECT_NE(plan, nullptr);
+  if (plan == nullptr) return {1, 0, 0, 0, 0};
+  return {Attribute(*plan, "data-px-per-foot"), Attribute(*plan, "data-north"), Attribute(*plan, "data-east"),
+          Attribute(*plan, "data-x"), Attribute(*plan, "data-y")};
+}
+
+std::map<std::string, std::pair<double, double>> DrawnKeyPoints(const std::vector<Element>& elements) {
+  std::map<std::string, std::pair<double, double>> drawn;
+  for (const Element& e : elements)
+    if (e.name == "circle" && e.attributes.count("data-point"))
+      drawn[e.attributes.at("data-point")] = {Attribute(e, "cx"), Attribute(e, "cy")};
+  return drawn;
+}
+
+std::string Output(const Args& args) {
+  const CommandLineRun run = RunCurvecalc(args);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  return run.out;
+}
+
+Args With(Args args, const Args& more) {
+  args.insert(args.end(), more.begin(), more.end());
+  return args;
+}
+
+// Coordinates are drawn to two places of a hundredth of an inch.
+constexpr double drawnTolerance = 0.006;
+
+TEST(PlanSvgTest, KeyPointsSitWhereTheCoordinatesPutThem) {
+  const Args curves[] = {
+      {"horizontal", "--radius", "1000", "--delta", "30", "--pc", "10+00", "--north", "500000", "--east", "2000000",
+       "--bearing", "N 45d E", "--turn", "right", "--offset", "10"},
+      {"horizontal", "--radius", "600", "--delta", "95d30m", "--pi", "40+00", "--north", "-1200.5", "--east", "310",
+       "--azimuth", "200", "--turn", "left"},
+      {"horizontal", "--tangent", "100", "--middle-ordinate", "29", "--solution", "2", "--pt", "5+00", "--north", "0",
+       "--east", "0", "--azimuth", "359.5", "--turn", "right"},
+  };
+  for (const Args& curve : curves) {
+    SCOPED_TRACE(curve[2] + " " + curve[4]);
+    const nlohmann::json rows =
+        nlohmann::json::parse(Output(With(curve, {"--show", "coordinates", "--format", "json"})))["tables"]["coordinates"];
+    const std::vector<Element> svg = ParseSvg(Output(With(curve, {"--format", "svg"})));
+    const PageScale scale = ScaleOf(svg);
+    const auto drawn = DrawnKeyPoints(svg);
+    for (const char* name : {"PC", "PI", "PT"}) EXPECT_TRUE(drawn.count(name)) << name;
+    for (const nlohmann::json& row : rows) {
+      const std::string name = row["point"];
+      if (name.empty() || !drawn.count(name)) continue;
+      SCOPED_TRACE(name);
+      EXPECT_NEAR(drawn.at(name).first, scale.X(row["east"].get<double>()), drawnTolerance);
+      EXPECT_NEAR(drawn.at(name).second, scale.Y(row["north"].get<double>()), drawnTolerance);
+    }
+  }
+}
+
+// No coordinates: the PC at 0,0 and the back tangent due east, turning
+// right, so the PI is T east of the PC and the PT T beyond it at an azimuth
+// of 90 + delta.
+TEST(PlanSvgTest, WithoutCoordinatesThePcIsTheOriginAndTheBackTangentPointsEast) {
+  const double R = 800.0, delta = 40.0 * M_PI / 180.0, T = R * std::tan(delta / 2.0);
+  const std::vector<Element> svg =
+      ParseSvg(Output({"horizontal", "--radius", "800", "--delta", "40", "--pc", "3+00", "--format", "svg"}));
+  const PageScale scale = ScaleOf(svg);
+  const auto drawn = DrawnKeyPoints(svg);
+  const struct {
+    const char* name;
+    double north, east;
+  } expected[] = {{"PC", 0.0, 0.0}, {"PI", 0.0, T}, {"PT", -T * std::sin(delta), T + T * std::cos(delta)}};
+  for (const auto& key : expected) {
+    ASSERT_TRUE(drawn.count(key.name)) << key.name;
+    EXPECT_NEAR(drawn.at(key.name).first, scale.X(key.east), drawnTolerance) << key.name;
+    EXPECT_NEAR(drawn.at(key.name).second, scale.Y(key.north), drawnTolerance) << key.name;
+  }
+  // The curve runs from the PC to the PT; the tangents meet at the PI.
+  std::vector<std::string> lines;
+  for (const Element& e : svg)
+    if (e.name == "polyline") lines.push_back(e.attributes.at("points"));
+  ASSERT_EQ(lines.size(), 2u);  // the tangents, the curve
+  EXPECT_EQ(lines[1].substr(0, lines[1].find(' ')), lines[0].substr(0, lines[0].find(' ')));
+  EXPECT_EQ(lines[1].substr(lines[1].rfind(' ') + 1), lines[0].substr(lines[0].rfind(' ') + 1));
+  // The title block has the elements; a tick's label at each full station.
+  std::string text;
+  for (const Element& e : svg)
+    if (e.name == "text") text += e.text + "\n";
+  for (const char* element : {"R = 800.0000 ft", "\u0394 = 40\u00b000'00.00\"", "T = 291.1762 ft", "L = 558.5054 ft",
+                              "E = 51.3422 ft", "M = 48.2459 ft", "LC = 547.2322 ft"})
+    EXPECT_NE(text.find(element), std::string::npos) << element << "\n" << text;
+  for (const char* station : {"\n4+00\n", "\n8+00\n", "PT 8+58.51"})
+    EXPECT_NE(text.find(station), std::string::npos) << station;
+}
+
+// Self-contained: nothing run, nothing fetched; every number finite; and
+// rsvg-convert renders it.
+TEST(PlanSvgTest, SelfContainedFiniteAndRendered) {
+  const Args curves[] = {
+      {"horizontal", "--radius", "1000", "--delta", "30", "--pc", "10+00", "--offset", "5", "--offset", "20"},
+      {"horizontal", "--radius", "0.001", "--delta", "179.9999", "--pc", "0"},
+      {"horizontal", "--radius", "99999999", "--delta", "0.0001", "--pc", "99999999+00", "--north", "-900000000",
+       "--east", "900000000", "--bearing", "S 0 W", "--turn", "left"},
+      {"horizontal", "--radius", "50", "--delta", "170", "--pi", "10+00", "--increment", "0", "--offset", "50"},
+  };
+  char directory[] = "/tmp/curvecalc-svg-XXXXXX";
+  ASSERT_NE(mkdtemp(directory), nullptr);
+  const std::string svgPath = std::string(directory) + "/plan.svg", pngPath = std::string(directory) + "/plan.png";
+  for (const Args& curve : curves) {
+    SCOPED_TRACE(curve[2] + " " + curve[4]);
+    const std::string svg = Output(With(curve, {"--format", "svg"}));
+    const std::vector<Element> elements = ParseSvg(svg);
+    ASSERT_FALSE(elements.empty());
+    EXPECT_EQ(elements[0].name, "svg");
+    EXPECT_EQ(elements[0].attributes.at("xmlns"), "http://www.w3.org/2000/svg");
+    for (const Element& e : elements) {
+      EXPECT_NE(e.name, "script");
+      EXPECT_NE(e.name, "image");
+      EXPECT_NE(e.name, "foreignObject");
+      for (const auto& [name, value] : e.attributes) {
+        EXPECT_EQ(name.find("href"), std::string::npos) << name;
+        EXPECT_NE(name.rfind("on", 0), 0u) << name;
+        if (value.find("url(") != std::string::npos) {
+          EXPECT_EQ(value.rfind("url(#", 0), 0u) << value;
+        }
+      }
+    }
+    EXPECT_FALSE(std::regex_search(svg, std::regex("(^|[^A-Za-z])(nan|inf)([^A-Za-z]|$)", std::regex::icase)));
+
+    std::ofstream(svgPath) << svg;
+    const std::string command = RSVG_CONVERT " -o " + pngPath + " " + svgPath;
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    std::ifstream png(pngPath, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(png)), std::istreambuf_iterator<char>());
+    EXPECT_GT(bytes.size(), 1000u);
+    EXPECT_EQ(bytes.substr(0, 8), "\x89PNG\r\n\x1a\n");
+  }
+  std::remove(svgPath.c_str());
+  std::remove(pngPath.c_str());
+  rmdir(directory);
+}
+
+TEST(PlanSvgTest, EngineerScalesAndFullStations) {
+  const struct {
+    long double needed, scale;
+  } scales[] = {{1, 1}, {1.2L, 2}, {2, 2}, {2.01L, 3}, {3.5L, 4}, {4.5L, 5}, {5.5L, 6}, {7, 8}, {8.5L, 10},
+                {59, 60}, {61, 80}, {0.0021L, 0.003L}, {1.5e12L, 2e12L}, {0, 1}, {-5, 1}};
+  for (const auto& s : scales) EXPECT_NEAR((double)EngineerScale(s.needed), (double)s.scale, 1e-9 * (double)s.scale);
+
+  EXPECT_EQ(FullStations(1000.0, 1523.6), (std::vector<double>{1000, 1100, 1200, 1300, 1400, 1500}));
+  EXPECT_EQ(FullStations(1050.0, 1099.0), std::vector<double>{});
+  // A long alignment ticks every tenth, hundredth... full station.
+  EXPECT_EQ(FullStations(0.0, 100000.0).size(), 101u);
+  EXPECT_EQ(FullStations(0.0, 100000.0)[1], 1000.0);
+  // Far from zero, where 100 ft vanishes beside the station, it still ends.
+  EXPECT_LE(FullStations(1e25, 1e25 + 5e23).size(), 202u);
+}
+
+TEST(SvgWriterTest, TextAndAttributesAreEscapedAndNumbersFinite) {
+  SvgWriter writer(SvgAttributes{{"width", "1in"}});
+  writer.Open("g", {{"data-note", "a \"quoted\" <b> & 'c'"}});
+  writer.Text("text", {{"x", "1"}}, "R < 5 & T > 3 \x01 \"\u0394\"");
+  writer.Empty("circle", {{"r", "2"}});
+  const std::string svg = writer.Finish();
+  const std::vector<Element> elements = ParseSvg(svg);
+  ASSERT_EQ(elements.size(), 4u);
+  EXPECT_EQ(elements[1].attributes.at("data-note"), "a \"quoted\" <b> & 'c'");
+  EXPECT_EQ(elements[2].text, "R < 5 & T > 3   \"\u0394\"");
+  EXPECT_EQ(elements[3].name, "circle");
+
+  const struct {
+    long double value;
+    int decimals;
+    const char* text;
+  } numbers[] = {{12.5L, 2, "12.5"}, {3, 2, "3"}, {-0.001L, 2, "0"}, {-1.239L, 2, "-1.24"}, {1e20L, 2, "100000000000000000000"},
+                 {NAN, 2, "0"},      {INFINITY, 2, "0"}, {-INFINITY, 2, "0"}, {0.5L, 0, "0"}, {1.5L, 0, "2"}};
+  for (const auto& n : numbers) EXPECT_EQ(SvgNumber(n.value, n.decimals), n.text) << (double)n.value;
+}
+
+}  // namespace
