@@ -9,7 +9,10 @@
 
 namespace {
 
-enum class Kind { Station, Number, Angle, Grade, Point, StationElevation, Format, Show, Solution, Text };
+enum class Kind {
+  Station, Number, Angle, Grade, Point, StationElevation, Format, Show, Solution, Text,
+  Coordinate, Bearing, Turn, NorthEast, Count
+};
 
 const std::vector<std::string>& Forms(Kind kind) {
   static const std::vector<std::string> stations = {
@@ -25,12 +28,23 @@ const std::vector<std::string>& Forms(Kind kind) {
   static const std::vector<std::string> points = {"10,20", "10", "a,b", "0,0", "300,10", "10,200", "50,5", ",", "1,2,3"};
   static const std::vector<std::string> stationElevations = {"15+00,101", "12+00,100", "x,y", "11+00,99.5", "10+00,100",
                                                              "1000", "13+00,-5"};
-  static const std::vector<std::string> formats = {"text", "csv", "json", "xml", ""};
+  static const std::vector<std::string> formats = {"text", "csv", "json", "xml", "", "svg", "SVG"};
   static const std::vector<std::string> shows = {"report", "deflections", "chords", "tangent-offsets", "elevations",
                                                  "stations", "entering", "leaving", "table", "report,deflections",
-                                                 "", ",", "report,report", "bogus"};
+                                                 "", ",", "report,report", "bogus", "coordinates",
+                                                 "report,coordinates", "coordinates,deflections,chords"};
   static const std::vector<std::string> solutions = {"1", "2", "3", "x", ""};
   static const std::vector<std::string> texts = {"--", "-", "--help-me", "\u00e9", "nan", "inf", "-inf", " "};
+  static const std::vector<std::string> coordinates = {"5000", "-5000", "0", "-0", "512345.6789", "2012345.6789",
+                                                       "1e6", "x", "", "99999999999999999999", "-99999999999",
+                                                       "0.0001", "9e999", "--5"};
+  static const std::vector<std::string> bearings = {
+      "N 45d30m E", "S12.5W", "n 10 e", "N 0 E", "S 90 W", "N 90 E", "N 30:15:36 W", "N 30\u00b015'36\" W",
+      "N 91 E", "N 45 N", "E 45 N", "45", "N E", "", "N -45 E", "N 45x E", "N 45:60 E", "N 45 E 3", "S 89:59:59.999 E",
+      "N 1e3 E"};
+  static const std::vector<std::string> turns = {"left", "right", "LEFT", "Right", "up", "", "l", "r", "leftright"};
+  static const std::vector<std::string> northEasts = {"5000,5100", "0,0", "-5,-5", "1,2,3", "x,y", ",", "5000",
+                                                      "5000,", "1e3,1", "512345.6789,2012345.6789"};
   switch (kind) {
     case Kind::Station: return stations;
     case Kind::Number: return numbers;
@@ -42,6 +56,11 @@ const std::vector<std::string>& Forms(Kind kind) {
     case Kind::Show: return shows;
     case Kind::Solution: return solutions;
     case Kind::Text: return texts;
+    case Kind::Coordinate: return coordinates;
+    case Kind::Bearing: return bearings;
+    case Kind::Turn: return turns;
+    case Kind::NorthEast: return northEasts;
+    case Kind::Count: break;
   }
   return texts;
 }
@@ -63,7 +82,10 @@ const std::vector<CommandForm>& Commands() {
         {"--length", Kind::Number}, {"--chord", Kind::Number}, {"--external", Kind::Number},
         {"--middle-ordinate", Kind::Number}, {"--point", Kind::Point}, {"--solution", Kind::Solution},
         {"--pc", Kind::Station}, {"--pi", Kind::Station}, {"--pt", Kind::Station}, {"--increment", Kind::Number},
-        {"--offset", Kind::Number}, {"--station", Kind::Station}, {"--show", Kind::Show}, {"--format", Kind::Format}}},
+        {"--offset", Kind::Number}, {"--station", Kind::Station}, {"--show", Kind::Show}, {"--format", Kind::Format},
+        {"--north", Kind::Coordinate}, {"--east", Kind::Coordinate}, {"--azimuth", Kind::Angle},
+        {"--bearing", Kind::Bearing}, {"--turn", Kind::Turn}, {"--from", Kind::NorthEast},
+        {"--backsight", Kind::NorthEast}}},
       {"compound",
        {{"--radius", Kind::Number}, {"--delta", Kind::Angle}, {"--radius", Kind::Number}, {"--delta", Kind::Angle},
         {"--pc", Kind::Station}, {"--pi", Kind::Station}, {"--pt", Kind::Station}, {"--increment", Kind::Number},
@@ -98,6 +120,14 @@ const std::vector<std::vector<std::string>>& Examples() {
        "25", "--offset", "10"},
       {"horizontal", "--point", "50,5", "--radius", "300", "--pt", "20+00", "--show", "chords"},
       {"horizontal", "--chord", "200", "--external", "10", "--pc", "1+00", "--station", "1+50", "--format", "json"},
+      {"horizontal", "--radius", "750", "--delta", "48d15m", "--pi", "31+17.25", "--north", "512345.6789", "--east",
+       "2012345.6789", "--bearing", "S 62d10m W", "--turn", "left", "--offset", "12.5", "--show", "coordinates",
+       "--from", "512300,2012300", "--backsight", "512400,2012300"},
+      {"horizontal", "--radius", "1000", "--delta", "30", "--pc", "10+00", "--north", "0", "--east", "0", "--azimuth",
+       "90", "--turn", "right", "--show", "coordinates", "--format", "csv"},
+      {"horizontal", "--radius", "600", "--delta", "95", "--pt", "40+00", "--offset", "20", "--format", "svg"},
+      {"horizontal", "--radius", "600", "--delta", "95", "--pt", "40+00", "--north", "100", "--bearing", "N 5 W",
+       "--format", "svg"},
       {"compound", "--radius", "1000", "--delta", "20", "--radius", "600", "--delta", "15", "--pc", "10+00"},
       {"compound", "--radius", "800", "--delta", "10", "--radius", "500", "--delta", "12", "--radius", "300", "--delta",
        "8", "--pi", "20+00", "--increment", "50", "--format", "csv"},
@@ -143,7 +173,7 @@ std::vector<std::string> GenerateArguments(std::uint64_t seed) {
       case 0:
       case 1: {  // a value of the option's kind, or of any kind
         const std::size_t at = optionAt();
-        const Kind kind = pick(6) == 0 ? (Kind)pick(10) : KindOf(command, arguments[at]);
+        const Kind kind = pick(6) == 0 ? (Kind)pick((std::size_t)Kind::Count) : KindOf(command, arguments[at]);
         arguments[at + 1] = Forms(kind)[pick(Forms(kind).size())];
         break;
       }
@@ -194,10 +224,14 @@ ArgumentFuzzOutcome RunArguments(const std::vector<std::string>& arguments) {
     outcome.reason = reason;
     return outcome;
   };
-  bool json = false;
-  for (std::size_t i = 0; i < arguments.size(); ++i)
-    json = json || arguments[i] == "--format=json" || (arguments[i] == "--format" && i + 1 < arguments.size() &&
-                                                       arguments[i + 1] == "json");
+  auto formatIs = [&](const std::string& format) {
+    for (std::size_t i = 0; i < arguments.size(); ++i)
+      if (arguments[i] == "--format=" + format ||
+          (arguments[i] == "--format" && i + 1 < arguments.size() && arguments[i + 1] == format))
+        return true;
+    return false;
+  };
+  const bool json = formatIs("json"), svg = formatIs("svg");
   if (run.status == -1) {
     // Only an empty command line starts the full-screen program.
     if (!arguments.empty()) return fail("the full-screen program would start");
@@ -209,6 +243,9 @@ ArgumentFuzzOutcome RunArguments(const std::vector<std::string>& arguments) {
     if (run.out.empty()) return fail("success with no output");
     if (!run.err.empty()) return fail("success with a message: " + run.err);
     if (json && !nlohmann::json::accept(run.out)) return fail("JSON that does not parse");
+    if (svg && (run.out.rfind("<?xml", 0) != 0 || run.out.size() < 7 ||
+                run.out.compare(run.out.size() - 7, 7, "</svg>\n") != 0))
+      return fail("a drawing that is not one SVG document");
     return outcome;
   }
   if (!run.out.empty()) return fail("output on a failure");

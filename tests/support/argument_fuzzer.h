@@ -8,7 +8,8 @@
 // value drawn from a table of valid, boundary and malformed forms, run in
 // this process. A run fails on a status other than 0, 1 and 2, on output on
 // both streams or on neither, on "nan" or "inf" in anything written, on an
-// unread JSON object or on a message without the program's name.
+// unread JSON object, on a drawing that is not one SVG document or on a
+// message without the program's name.
 struct ArgumentFuzzOutcome {
   bool failed = false;
   std::string reason;
