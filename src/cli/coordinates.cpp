@@ -45,6 +45,26 @@ PlanFrame ArcFrame(const ArcPlan& arc, long double centralAngle) {
   return {ArcPoint(arc, centralAngle), Turned(arc.start, centralAngle).azimuth, arc.start.turn};
 }
 
+PlanPoint EnteringSpiralPoint(const PlanFrame& ts, long double x, long double y) { return FramePoint(ts, x, y); }
+
+PlanPoint LeavingSpiralPoint(const PlanFrame& st, long double x, long double y) {
+  return FramePoint(Reversed(st), x, y);
+}
+
+PlanFrame EnteringSpiralEnd(const PlanFrame& ts, long double xs, long double ys, long double theta) {
+  return {FramePoint(ts, xs, ys), Turned(ts, theta).azimuth, ts.turn};
+}
+
+PlanFrame LeavingSpiralEnd(const PlanFrame& cs, long double xs, long double ys, long double theta) {
+  // Seen from the ST looking back the CS is at (xs, ys); step back from the CS
+  // by that much.
+  PlanFrame st = Turned(cs, theta);
+  st.point = {};
+  const PlanPoint csFromSt = LeavingSpiralPoint(st, xs, ys);
+  st.point = {cs.point.north - csFromSt.north, cs.point.east - csFromSt.east};
+  return st;
+}
+
 TangentPoints PlaceTangents(const Placement& placement, KnownAt known, long double delta, long double tangentIn,
                             long double tangentOut) {
   const long double back = FullCircle(placement.azimuth);

@@ -22,6 +22,11 @@ struct Placement {
   Turn turn = Turn::Right;
 };
 
+// Where a plan is drawn when no coordinates are given: its first point (a
+// curve placed with KnownAt::Begin) at the origin, the back tangent pointing
+// east, turning right.
+inline Placement LocalPlacement() { return {{0.0L, 0.0L}, 90.0L, Turn::Right}; }
+
 // A point on the alignment with the direction stations increase there and
 // the side the alignment turns to. Local x runs ahead, local y to that side.
 struct PlanFrame {
@@ -55,6 +60,16 @@ PlanFrame ArcFrame(const ArcPlan& arc, long double centralAngle);
 // The central angle to a station of a table: twice its deflection from the
 // arc's start.
 inline long double CentralAngleOfDeflection(double deflection) { return 2.0L * deflection; }
+
+// Spirals. A spiral's points are its series' x and y in the frame of its
+// tangent-side end: the TS for the entering spiral, the ST looking back for
+// the leaving one. theta is the spiral's whole angle, degrees.
+PlanPoint EnteringSpiralPoint(const PlanFrame& ts, long double x, long double y);
+PlanPoint LeavingSpiralPoint(const PlanFrame& st, long double x, long double y);
+// The SC from the TS, where the spiral ends at xs, ys and has turned theta.
+PlanFrame EnteringSpiralEnd(const PlanFrame& ts, long double xs, long double ys, long double theta);
+// The ST from the CS: the leaving spiral walked forward.
+PlanFrame LeavingSpiralEnd(const PlanFrame& cs, long double xs, long double ys, long double theta);
 
 // The known point of a curve between two tangents.
 enum class KnownAt { Begin, Pi, End };

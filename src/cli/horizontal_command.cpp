@@ -273,8 +273,10 @@ std::string Run(const HorizontalOptions& o) {
 
   // The deflections the coordinates and the drawing are laid out from.
   const StationTable deflections = BuildStationTable('d', curve, layout.stations, curve.pcStation);
-  const SimpleCurvePlan plan =
-      PlanSimpleCurve(curve, deflections, placement.placement.value_or(LocalPlacement()), known);
+  // Unplaced, the PC sits at the origin whichever station was given.
+  const SimpleCurvePlan plan = placement.placement
+                                   ? PlanSimpleCurve(curve, deflections, *placement.placement, known)
+                                   : PlanSimpleCurve(curve, deflections, LocalPlacement(), KnownAt::Begin);
 
   CommandOutput output;
   if (format == OutputFormat::Svg) {

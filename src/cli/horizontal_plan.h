@@ -24,10 +24,6 @@ struct SimpleCurvePlan {
 SimpleCurvePlan PlanSimpleCurve(const CurveState& curve, const StationTable& deflections, const Placement& placement,
                                 KnownAt known);
 
-// Where a curve is drawn when no coordinates are given: the PC at the
-// origin, the back tangent pointing east, turning right.
-Placement LocalPlacement();
-
 // The drawing of the plan: the tangents, the arc and its offset lines, a tick
 // at each full station, the key points and the elements in the title block.
 // placed says whether the placement was given (the title block says which).

@@ -16,8 +16,9 @@ struct Box {
   long double left, top, right, bottom;
 };
 constexpr Box page{0, 0, 1100, 850};
-constexpr Box planBox{40, 40, 1060, 630};
-constexpr Box titleBox{40, 645, 1060, 810};
+constexpr Box planBox{40, 40, 1060, 600};
+// The title and the scale bar on its first row, the elements below.
+constexpr Box titleBox{40, 615, 1060, 810};
 // Room around the drawn extent for the labels, which run sideways.
 constexpr long double labelRoomAcross = 110.0L, labelRoomUp = 60.0L;
 // Labels of ticks closer than this on the page are left out.
@@ -140,7 +141,7 @@ void NorthArrow(SvgWriter& svg) {
 }
 
 void ScaleBar(SvgWriter& svg, long double feetPerInch) {
-  const long double left = titleBox.right - 250, y = titleBox.bottom - 45;
+  const long double left = titleBox.right - 250, y = titleBox.top + 22;
   svg.Open("g", {{"id", "scale-bar"}, {"font-family", "sans-serif"}, {"font-size", "10"}});
   svg.Text("text", {{"x", N(left)}, {"y", N(y - 12)}}, "Scale 1 in = " + NumberText((double)feetPerInch) + " ft");
   for (int k = 0; k < 2; ++k)
@@ -162,7 +163,7 @@ void TitleBlock(SvgWriter& svg, const PlanDrawing& d) {
   long double x = titleBox.left + 12;
   for (const std::vector<std::string>& column : d.elementColumns) {
     std::size_t widest = 0;
-    long double y = titleBox.top + 46;
+    long double y = titleBox.top + 64;
     for (const std::string& line : column) {
       svg.Text("text", {{"x", N(x)}, {"y", N(y)}, {"font-size", "11"}}, line);
       widest = std::max(widest, line.size());
@@ -212,14 +213,15 @@ std::string PlanSvg(const PlanDrawing& d) {
       for (const PlanPoint& p : line) extent.Add(p);
   for (const PlanDrawing::KeyPoint& key : d.keyPoints)
     if (!key.mayLeaveOut) extent.Add(key.at);
+  // Optional points are weighed against the rest alone, not each other.
   std::vector<const PlanDrawing::KeyPoint*> drawn;
-  const long double size = extent.Size();
+  const Extent required = extent;
   for (const PlanDrawing::KeyPoint& key : d.keyPoints) {
     if (key.mayLeaveOut) {
-      Extent with = extent;
+      Extent with = required;
       with.Add(key.at);
-      if (with.Size() > 1.25L * size) continue;
-      extent = with;
+      if (with.Size() > 1.25L * required.Size()) continue;
+      extent.Add(key.at);
     }
     drawn.push_back(&key);
   }

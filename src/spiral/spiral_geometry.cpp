@@ -87,15 +87,19 @@ SpiralCurve ComputeSpiralCurve(const SpiralInputs& in) {
   return c;
 }
 
+double SpiralAngleAt(const SpiralCurve& curve, double l) {
+  const long double thetaDegrees = (long double)curve.thetaSpiral * 180.0L / Pi;
+  const long double ratio = (long double)l / curve.spiralLength;
+  const double t = (double)(thetaDegrees * ratio * ratio);
+  return (double)(Pi * t / 180.0L);
+}
+
 SpiralRow ComputeSpiralRow(const SpiralCurve& curve, double l, SpiralRowCarry& carry) {
   SpiralRow row;
   if (l == 0.0) {
     carry.chord = 0.0;
   } else {
-    const long double thetaDegrees = (long double)curve.thetaSpiral * 180.0L / Pi;
-    const long double ratio = (long double)l / curve.spiralLength;
-    double t = (double)(thetaDegrees * ratio * ratio);
-    t = (double)(Pi * t / 180.0L);
+    const double t = SpiralAngleAt(curve, l);
     row.y = ClothoidY(l, t);
     row.x = ClothoidX(l, t);
     if (row.x > 0.0) row.deflection = (double)(std::atan((long double)row.y / row.x) * 180.0L / Pi);

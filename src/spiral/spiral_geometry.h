@@ -55,6 +55,10 @@ bool StationsOverflow(double first, double last, double increment);
 double ClothoidX(double l, double t);
 double ClothoidY(double l, double t);
 
+// The spiral angle at distance l from the origin, radians: theta_s (l/Ls)^2,
+// the angle between the tangent there and the tangent at the origin.
+double SpiralAngleAt(const SpiralCurve& curve, double l);
+
 // One row of a layout table: the point at distance l along the spiral from
 // its origin (the TS, or the ST for the leaving spiral).
 struct SpiralRow {

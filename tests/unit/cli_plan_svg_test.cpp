@@ -13,7 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "cli/compound_plan.h"
 #include "cli/plan_drawing.h"
+#include "cli/spiral_plan.h"
+#include "compound/compound_geometry.h"
+#include "horizontal/station_derivation.h"
 #include "cli/svg_writer.h"
 #include "support/command_line_run.h"
 
@@ -139,19 +143,24 @@ TEST(PlanSvgTest, KeyPointsSitWhereTheCoordinatesPutThem) {
 // of 90 + delta.
 TEST(PlanSvgTest, WithoutCoordinatesThePcIsTheOriginAndTheBackTangentPointsEast) {
   const double R = 800.0, delta = 40.0 * M_PI / 180.0, T = R * std::tan(delta / 2.0);
-  const std::vector<Element> svg =
-      ParseSvg(Output({"horizontal", "--radius", "800", "--delta", "40", "--pc", "3+00", "--format", "svg"}));
-  const PageScale scale = ScaleOf(svg);
-  const auto drawn = DrawnKeyPoints(svg);
   const struct {
     const char* name;
     double north, east;
   } expected[] = {{"PC", 0.0, 0.0}, {"PI", 0.0, T}, {"PT", -T * std::sin(delta), T + T * std::cos(delta)}};
-  for (const auto& key : expected) {
-    ASSERT_TRUE(drawn.count(key.name)) << key.name;
-    EXPECT_NEAR(drawn.at(key.name).first, scale.X(key.east), drawnTolerance) << key.name;
-    EXPECT_NEAR(drawn.at(key.name).second, scale.Y(key.north), drawnTolerance) << key.name;
+  // Whichever station is known, the PC is the origin.
+  for (const Args& known : {Args{"--pc", "3+00"}, Args{"--pi", "5+91.1762"}}) {
+    const std::vector<Element> knownSvg = ParseSvg(
+        Output(With({"horizontal", "--radius", "800", "--delta", "40", "--format", "svg"}, known)));
+    const PageScale knownScale = ScaleOf(knownSvg);
+    const auto knownDrawn = DrawnKeyPoints(knownSvg);
+    for (const auto& key : expected) {
+      ASSERT_TRUE(knownDrawn.count(key.name)) << key.name;
+      EXPECT_NEAR(knownDrawn.at(key.name).first, knownScale.X(key.east), drawnTolerance) << key.name;
+      EXPECT_NEAR(knownDrawn.at(key.name).second, knownScale.Y(key.north), drawnTolerance) << key.name;
+    }
   }
+  const std::vector<Element> svg =
+      ParseSvg(Output({"horizontal", "--radius", "800", "--delta", "40", "--pc", "3+00", "--format", "svg"}));
   // The curve runs from the PC to the PT; the tangents meet at the PI.
   std::vector<std::string> lines;
   for (const Element& e : svg)
@@ -215,6 +224,46 @@ TEST(PlanSvgTest, SelfContainedFiniteAndRendered) {
   std::remove(svgPath.c_str());
   std::remove(pngPath.c_str());
   rmdir(directory);
+}
+
+// The compound and spiral plans draw through the same page: every key point
+// where the plan puts it, PCCs and spiral points included.
+TEST(PlanSvgTest, CompoundAndSpiralPlansDrawTheirKeyPoints) {
+  CurveState s;
+  s.radius1 = 1000;
+  s.delta1 = 20 * M_PI / 180.0;
+  s.radius2 = 700;
+  s.delta2 = 15 * M_PI / 180.0;
+  s.radius3 = 400;
+  s.delta3 = 25 * M_PI / 180.0;
+  ASSERT_TRUE(SolveCompoundCurve(s, 3));
+  s.pcStation = 1000;
+  DeriveStations('c', KnownPoint::PC, s);
+  const CompoundCurvePlan compound = PlanCompoundCurve(s, 3, {{5000, 5000}, 10, Turn::Left}, KnownAt::Pi);
+  const SpiralCurve spiral = ComputeSpiralCurve({5000.0, 40.5, 4.0, 200.0});
+  const SpiralCurvePlan spiralPlan = PlanSpiralCurve(spiral, 5000.0, LocalPlacement(), KnownAt::Begin);
+  const struct {
+    std::string svg;
+    std::vector<CoordinateRow> keys;
+    std::vector<std::string> names;
+  } drawings[] = {
+      {PlanSvg(CompoundCurveDrawing(compound, s, 5.0, 0.0, true)), compound.keyPoints,
+       {"PC", "PI", "PCC1", "PCC2", "PT"}},
+      {PlanSvg(SpiralCurveDrawing(spiralPlan, spiral, 40.5, 4.0, false)), spiralPlan.keyPoints,
+       {"TS", "SC", "PI", "CS", "ST"}},
+  };
+  for (const auto& drawing : drawings) {
+    const std::vector<Element> svg = ParseSvg(drawing.svg);
+    const PageScale scale = ScaleOf(svg);
+    const auto drawn = DrawnKeyPoints(svg);
+    for (const std::string& name : drawing.names) EXPECT_TRUE(drawn.count(name)) << name;
+    for (const CoordinateRow& key : drawing.keys) {
+      if (!drawn.count(key.point)) continue;
+      EXPECT_NEAR(drawn.at(key.point).first, scale.X((double)key.at.east), drawnTolerance) << key.point;
+      EXPECT_NEAR(drawn.at(key.point).second, scale.Y((double)key.at.north), drawnTolerance) << key.point;
+    }
+    EXPECT_FALSE(std::regex_search(drawing.svg, std::regex("(^|[^A-Za-z])(nan|inf)([^A-Za-z]|$)", std::regex::icase)));
+  }
 }
 
 TEST(PlanSvgTest, EngineerScalesAndFullStations) {

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "cli/coordinate_table.h"
+#include "cli/coordinates.h"
+#include "cli/plan_drawing.h"
+#include "spiral/spiral_geometry.h"
+
+// A spiral-circular-spiral curve on the ground, placed at its PI: the TS and
+// ST Ts from the PI on the tangents, the SC at the entering spiral's Xs, Ys
+// from the TS, the CS at the leaving spiral's from the ST, and the circular
+// arc from the SC.
+struct SpiralCurvePlan {
+  TangentPoints tangents;  // TS, PI, ST
+  PlanFrame sc, cs;        // the direction of stationing at each
+  ArcPlan arc;             // from the SC through delta c
+  double piStation = 0.0;
+  std::vector<CoordinateRow> keyPoints;  // TS, SC, PI, CS, ST, RP
+};
+
+// placement.known is the PI (known KnownAt::Pi) or, for a plan drawn without
+// coordinates, the TS (KnownAt::Begin with LocalPlacement()).
+SpiralCurvePlan PlanSpiralCurve(const SpiralCurve& curve, double piStation, const Placement& placement,
+                                KnownAt known = KnownAt::Pi);
+
+// The centre-line points of the stations of the spiral tables (entering: TS
+// to SC; leaving: CS to ST), each from its row of the same series the tables
+// use, and of the arc's stations between SC and CS, each by twice its
+// deflection from the SC (degreeOfCurve as the arc's tables count it).
+std::vector<CoordinateRow> SpiralStationPoints(const SpiralCurvePlan& plan, const SpiralCurve& curve,
+                                               double degreeOfCurve, const std::vector<double>& entering,
+                                               const std::vector<double>& arcStations,
+                                               const std::vector<double>& leaving);
+
+// The plan: tangents, both spirals and the arc, ticks at full stations, key
+// points and the elements (θs, Ls, Ts, R, Δ, Δc, Lc).
+PlanDrawing SpiralCurveDrawing(const SpiralCurvePlan& plan, const SpiralCurve& curve, double delta,
+                               double degreeOfCurve, bool placed);
