@@ -158,9 +158,12 @@ PairSolution ArcWithExternal(const CurveState& v) {
   return Iterated([&](double d) { return 2.0L * std::atan(e * d / (l * Tan(d / 4.0))); }, Tolerance,
                   [&](double d) { return l / d; });
 }
-// The chord and its middle ordinate fix the circle.
+// The chord and its middle ordinate fix the circle. An ordinate of half the
+// chord or more puts the arc on the far side of the centre, a half turn or
+// more, which the arc sine below would fold back to the short arc.
 PairSolution ChordWithMiddleOrdinate(const CurveState& v) {
   const long double m = v.middleOrdinate, c = v.longChord;
+  if (!(m < c / 2.0L)) return Refused(Msg::ErrorInData);
   double r = (double)((m * m + c * c / 4.0L) / (2.0L * m));
   return Solved(r, Degrees(DeltaOfChord(v.longChord, r)));
 }

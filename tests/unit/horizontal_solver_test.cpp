@@ -156,6 +156,14 @@ INSTANTIATE_TEST_SUITE_P(
                   &CS::longChord, 2001, 110},
         CheckCase{"DegreeWithMiddleOrdinatePastTheDiameter", K::DegreeOfCurve, K::MiddleOrdinate, &CS::degreeOfCurve,
                   5.72957795, &CS::middleOrdinate, 2100, 110},
+        // A middle ordinate of half the chord or more would need an arc of a
+        // half turn or more; the circle through chord and ordinate has one.
+        CheckCase{"MiddleOrdinateAboveHalfTheChord", K::LongChord, K::MiddleOrdinate, &CS::longChord, 100,
+                  &CS::middleOrdinate, 200, 110},
+        CheckCase{"MiddleOrdinateOfHalfTheChord", K::LongChord, K::MiddleOrdinate, &CS::longChord, 100,
+                  &CS::middleOrdinate, 50, 110},
+        CheckCase{"MiddleOrdinateJustUnderHalfTheChord", K::LongChord, K::MiddleOrdinate, &CS::longChord, 100,
+                  &CS::middleOrdinate, 49.99, 0},
         // An arc of more than about 2.26 chords (a curve past 232 degrees)
         // never settles: the iteration gives up.
         CheckCase{"ArcWithChordThatNeverSettles", K::LengthOfArc, K::LongChord, &CS::lengthOfCurve, 230,
