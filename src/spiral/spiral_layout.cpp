@@ -143,7 +143,7 @@ bool ShowLayoutTable(const SpiralCurve& curve, bool leaving, Output& out) {
     const double s = leaving ? stationList[count + 1 - i] : stationList[i];
     const double l = leaving ? curve.stStation - s : s - curve.tsStation;
     const SpiralRow row = ComputeSpiralRow(curve, l, carry);
-    if (!out.Line(SpiralRowText(s, row))) return false;
+    if (!out.Line(out.toPrinter ? SpiralRowText(s, row) : SpiralScreenRowText(s, row))) return false;
     ++pageRows;
     const bool lastRow = i == count;
     if (out.toPrinter) {

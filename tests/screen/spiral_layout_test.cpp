@@ -161,6 +161,17 @@ TEST_F(SpiralFlowTest, ATsBeforeTheStartListsItsStationsInOrder) {
   EXPECT_EQ(Text(8, 28, 77), "    199.9323     42.5867    199.8477      5.8146  ");
 }
 
+TEST_F(SpiralFlowTest, RowsOfLongStationsKeepToOneLineEach) {
+  HeadlessSession session(machine);
+  machine.Type("20000\r30\r0\r0\r5\r0\r0\r200\r10\r").Pause(50).Key(13);
+  session.Start([] { SpiralCurveLayout(false); });
+  EXPECT_EQ(Text(3, 1, 78), "  19995+92.59    0    0   0.00      0.0000      0.0000      0.0000      0.0000");
+  EXPECT_EQ(Text(4, 1, 13), "  19996+00.00");
+  EXPECT_EQ(Text(9, 1, 13), "  19996+50.00");
+  EXPECT_EQ(Text(16, 1, 13), "  19997+20.00");
+  EXPECT_EQ(Box(17), "╔═══════════════════════════╗");
+}
+
 TEST_F(SpiralFlowTest, SpiralsTurningMoreThanTheDeltaAreRefused) {
   HeadlessSession session(machine);
   // Delta 9 degrees against two spirals of 5 degrees each.
