@@ -41,7 +41,8 @@ struct Output {
 };
 
 // Asks the five values; false when the user escaped at the PI prompt. A
-// refused curve or too many stations send the user back as they say.
+// refused curve asks the spiral length again, too many stations the
+// increment.
 bool EnterSpiral(SpiralCurve& curve) {
   enum class Stage { Pi, Delta, Degree, Length, Increment, Compute };
   CurveState& cs = curveState;
@@ -79,13 +80,15 @@ bool EnterSpiral(SpiralCurve& curve) {
           stage = Stage::Length;
           break;
         }
-        cs.radius = curve.radius;
-        cs.delta = curve.deltaRadians;
         if (StationsOverflow(curve.tsStation, curve.scStation, cs.increment)) {
           ShowMessage(MessageName::StationOverflow);
-          stage = Stage::Pi;
+          stage = Stage::Increment;
           break;
         }
+        // Delta goes to radians only now: a step back to the increment
+        // computes again from the degrees typed.
+        cs.radius = curve.radius;
+        cs.delta = curve.deltaRadians;
         return true;
     }
   }

@@ -31,6 +31,8 @@ class SpiralFlowTest : public HeadlessTest {
   std::string Box(int row) { return Text(row, 1, 29); }
 };
 
+bool StartsWith(const std::string& text, const std::string& start) { return text.rfind(start, 0) == 0; }
+
 const char* const heading = "  Station      Deflection      L. Chord    S. Chord     Tangent      Offset  ";
 
 TEST_F(SpiralFlowTest, ReportThenBothTablesOnTheScreen) {
@@ -188,14 +190,20 @@ TEST_F(SpiralFlowTest, SpiralsTurningMoreThanTheDeltaAreRefused) {
   EXPECT_EQ(menuKey, 114);
 }
 
-TEST_F(SpiralFlowTest, TooManyStationsGoBackToThePi) {
+TEST_F(SpiralFlowTest, TooManyStationsAskTheIncrementAgain) {
   HeadlessSession session(machine);
   TypeExample("0.1");  // 2000 increments on a spiral
   session.Start([] { SpiralCurveLayout(false); });
   EXPECT_EQ(Text(23, 10, 59), "  OverFlow of Stations! Pick Another Increment!   ");
   machine.Pause(50).Key(13);
   session.Continue();
-  EXPECT_EQ(Text(15, 3, 20), "Enter PI Station: ");
+  EXPECT_TRUE(StartsWith(Text(15, 3, 60), "Enter Increment (Distance Between Stations): "));
+  // The four values typed before stand: the same curve as the example.
+  machine.Type("50\r");
+  session.Continue();
+  EXPECT_EQ(Text(4, 1, 65), "  delta:          30 deg  0 min 0.000 sec                        ");
+  EXPECT_EQ(Text(9, 1, 42), "  TS:              45+92.59 Tangent Spiral");
+  EXPECT_EQ(Text(12, 1, 42), "  ST:              53+92.59 Spiral Tangent");
 }
 
 // Every printed line ends in CR LF; the report ends with a form feed on a
