@@ -77,6 +77,7 @@ bool EnterSpiral(SpiralCurve& curve) {
           // Spirals turning more than the deflection leave no circular arc;
           // the user shortens them (or the curve was beyond numbers).
           ShowMessage(MessageName::ErrorInData);
+          ClearHelpArea();
           stage = Stage::Length;
           break;
         }

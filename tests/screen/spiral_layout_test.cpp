@@ -183,6 +183,7 @@ TEST_F(SpiralFlowTest, SpiralsTurningMoreThanTheDeltaAreRefused) {
   machine.Pause(50).Key(13);
   session.Continue();
   EXPECT_EQ(Text(15, 3, 34), "Enter Length of Spiral in feet: ");
+  EXPECT_EQ(Text(23, 1, 80), std::string(80, ' '));  // the message is gone
   // Escape steps back to D, D back to delta, delta back to the PI, and out.
   machine.Key(27).Pause(50).Key(27).Pause(50).Key(27).Pause(50).Key(27);
   session.Continue();
