@@ -400,6 +400,8 @@ TEST_F(VerticalCaseTest, AFaultShowsItsMessageAndEndsTheCase) {
       {'b', 2, "12\r104\r2\r2\r11\r101.625\r100\r0\r", 10, "            Error in Data                         "},
       {'a', 2, "10\r100\r2\r-1\r11\r102\r100\r0\r", 8, "            Known point cannot be the PVC                        "},
       {'a', 2, "10\r100\r2\r-1\r11\r103\r100\r0\r", 8, "           Length of Curve is less than or equal to zero!        "},
+      // the point 15+00 lies beyond the PVT at 14+00
+      {'a', 3, "10\r100\r2\r400\r15\r101\r100\r0\r", 10, "            Error in Data                         "},
   };
   for (const auto& c : cases) {
     Open(c.anchor);
