@@ -307,14 +307,17 @@ TEST_F(VerticalCaseTest, IntermediateStationsBetweenPvcAndPvtJoinTheTable) {
                               }));
 }
 
-// Escape at the report's wait goes back the same way, without offering
-// intermediate stations that would be thrown away.
+// Escape at the report's wait is remembered: the intermediate stations are
+// still offered, and then the case goes back the same way.
 TEST_F(VerticalCaseTest, EscapeAtTheReportAsksGradeConstantFourAgain) {
   Open('c');
   machine.Key(13).Pause(50).Type("14\r102\r2\r-1\r400\r100\r0\r");
   Go();
   EXPECT_EQ(Text(5, 1, 51), "PVC Station =   10+00.00 and PVC Grade =   100.0000");
   machine.Pause(50).Key(27);
+  Go();
+  EXPECT_EQ(Text(15, 3, 38), "Do you need intermediate stations?  ");
+  machine.Type("n");
   Go();
   EXPECT_TRUE(Asks("Enter Grade Constant #4: "));
   machine.Type("0\r");
