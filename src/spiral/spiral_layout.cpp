@@ -41,7 +41,8 @@ struct Output {
 };
 
 // Asks the five values; false when the user escaped at the PI prompt. A
-// refused curve or too many stations send the user back as they say.
+// refused curve asks the spiral length again, too many stations the
+// increment.
 bool EnterSpiral(SpiralCurve& curve) {
   enum class Stage { Pi, Delta, Degree, Length, Increment, Compute };
   CurveState& cs = curveState;
@@ -76,16 +77,19 @@ bool EnterSpiral(SpiralCurve& curve) {
           // Spirals turning more than the deflection leave no circular arc;
           // the user shortens them (or the curve was beyond numbers).
           ShowMessage(MessageName::ErrorInData);
+          ClearHelpArea();
           stage = Stage::Length;
           break;
         }
-        cs.radius = curve.radius;
-        cs.delta = curve.deltaRadians;
         if (StationsOverflow(curve.tsStation, curve.scStation, cs.increment)) {
           ShowMessage(MessageName::StationOverflow);
-          stage = Stage::Pi;
+          stage = Stage::Increment;
           break;
         }
+        // Delta goes to radians only now: a step back to the increment
+        // computes again from the degrees typed.
+        cs.radius = curve.radius;
+        cs.delta = curve.deltaRadians;
         return true;
     }
   }
@@ -143,7 +147,7 @@ bool ShowLayoutTable(const SpiralCurve& curve, bool leaving, Output& out) {
     const double s = leaving ? stationList[count + 1 - i] : stationList[i];
     const double l = leaving ? curve.stStation - s : s - curve.tsStation;
     const SpiralRow row = ComputeSpiralRow(curve, l, carry);
-    if (!out.Line(SpiralRowText(s, row))) return false;
+    if (!out.Line(out.toPrinter ? SpiralRowText(s, row) : SpiralScreenRowText(s, row))) return false;
     ++pageRows;
     const bool lastRow = i == count;
     if (out.toPrinter) {

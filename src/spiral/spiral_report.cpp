@@ -53,3 +53,16 @@ std::string SpiralRowText(double station, const SpiralRow& row) {
          FormatReal(row.chordFromOrigin, 10, 4) + "  " + FormatReal(row.chordFromPrevious, 10, 4) + "  " +
          FormatReal(row.x, 10, 4) + "  " + FormatReal(row.y, 10, 4) + "  ";
 }
+
+std::string SpiralScreenRowText(double station, const SpiralRow& row) {
+  // A row that reaches the 80th column wraps onto a second line and pushes
+  // the page's first rows off the top, as stations of 10000+00 and more
+  // would: the trailing blanks go, and for stations of a hundred million
+  // feet and more the indent too, then whatever still does not fit.
+  constexpr std::size_t Width = 79;
+  std::string text = SpiralRowText(station, row);
+  text.erase(text.find_last_not_of(' ') + 1);
+  if (text.size() > Width) text.erase(0, text.find_first_not_of(' '));
+  if (text.size() > Width) text.resize(Width);
+  return text;
+}

@@ -16,3 +16,6 @@ std::string SpiralTableHeading();
 
 // One row of a layout table at station s.
 std::string SpiralRowText(double station, const SpiralRow& row);
+
+// The same row as the screen shows it, within 79 columns.
+std::string SpiralScreenRowText(double station, const SpiralRow& row);

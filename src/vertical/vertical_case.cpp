@@ -150,14 +150,12 @@ void SolveVerticalCase(VerticalAnchor anchor, VerticalVariant variant, bool toPr
     ClearWorkArea();
     const TableMode mode = toPrinter ? 'z' : 'y';
 
-    // Escape at the report goes straight back: stations typed in the dialog
-    // now would be thrown away.
-    if (!verticalCancel) {
-      double leadIn = 0.0, leadOut = 0.0;
-      curveState.stationCount =
-          BuildStationList(curveState.increment, curveState.pvcStation, curveState.pvtStation, true, leadIn, leadOut);
-      AskIntermediateStations(verticalCancel, curveState.pvcStation, curveState.pvtStation, 'f');
-    }
+    // An Escape at the report stays in the flag, which the dialog only ever
+    // sets: the stations are still offered, and then the case goes back.
+    double leadIn = 0.0, leadOut = 0.0;
+    curveState.stationCount =
+        BuildStationList(curveState.increment, curveState.pvcStation, curveState.pvtStation, true, leadIn, leadOut);
+    AskIntermediateStations(verticalCancel, curveState.pvcStation, curveState.pvtStation, 'f');
     if (verticalCancel) {
       ClearLowerArea();
       ClearHelpArea();
