@@ -15,7 +15,6 @@ namespace Msg = MessageName;
 constexpr long double StartValue = 0.785398163397448310L;
 constexpr long double Tolerance = 1e-9L;
 constexpr long double ArcChordTolerance = 1e-12L;
-constexpr float Eighteen000 = 18000.0f;
 constexpr float OneEighty = 180.0f;
 
 PairSolution Solved(long double radius, double deltaDegrees) {
@@ -26,9 +25,6 @@ PairSolution Refused(MessageCode code) { return {code, 0.0, 0.0}; }
 // A delta held in radians goes back to degrees as it is stored.
 double Degrees(double radians) { return (double)(radians * RadToDeg); }
 double Radians(double degrees) { return (double)(degrees * DegToRad); }
-
-// Arc definition: the radius whose 100-ft arc subtends D degrees.
-long double RadiusOfDegree(double degreeOfCurve) { return Eighteen000 / (Pi * degreeOfCurve); }
 
 // Half the central angle from the tangent: tan h = T / R.
 double DeltaOfTangent(double tangent, double radius) {
@@ -305,7 +301,7 @@ PairSolution SolvePointAndElement(KnownElement second, const CurveState& known) 
     case K::Radius: {
       const MessageCode failure = second == K::Radius ? Msg::ErrorInDataRadius : Msg::ErrorInData;
       const long double r = second == K::Radius ? (long double)known.radius
-                                                : (long double)(double)(ArcDefinitionConstant / known.degreeOfCurve);
+                                                : (long double)(double)RadiusOfDegree(known.degreeOfCurve);
       // The point lies on the circle: no curve when it is beyond the diameter.
       if (y > 2.0L * r) return Refused(failure);
       double tangent = (double)(x + std::sqrt(r * r - (r - y) * (r - y)));
