@@ -3,6 +3,7 @@
 #include <signal.h>
 #include <stdlib.h>
 
+#include <filesystem>
 #include <string>
 
 #include "tmux_pane.h"
@@ -212,7 +213,8 @@ TEST(TerminalStartTest, StandardInputNotATerminalGivesExitOneAndOneLineOnly) {
   EXPECT_EQ(RunCommand("cat " + directory + "/err.txt"), "curvecalc: standard input and output must be a terminal\n");
   EXPECT_EQ(RunCommand("cat " + directory + "/out.txt"), "");
   EXPECT_EQ(RunCommand("ls " + directory), "err.txt\nout.txt\n");  // no printer file, no colours file
-  RunCommand("rm -rf " + directory);
+  std::error_code ignored;
+  std::filesystem::remove_all(directory, ignored);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -23,7 +23,10 @@ class PrinterFileTest : public ::testing::Test {
     directory = pattern;
     path = directory + "/LPT1.PRN";
   }
-  void TearDown() override { std::system(("rm -rf '" + directory + "'").c_str()); }
+  void TearDown() override {
+    std::error_code ignored;
+    if (!directory.empty()) std::filesystem::remove_all(directory, ignored);
+  }
 
   std::string Content() const {
     std::ifstream file(path, std::ios::binary);
