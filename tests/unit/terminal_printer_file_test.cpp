@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -95,6 +97,26 @@ TEST_F(PrinterFileTest, APipeWithoutReaderFailsTheWriteAtOnce) {
   EXPECT_EQ(read(reader, received, sizeof received), 12);
   close(reader);
   EXPECT_FALSE(printer.Write("\f"));
+}
+
+// Under a file-size limit (ulimit -f) the write past it fails; the process
+// is not ended by SIGXFSZ.
+TEST_F(PrinterFileTest, AFileSizeLimitFailsTheWrite) {
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    rlimit limit{16, 16};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    PrinterFile printer;
+    printer.Open(path);
+    bool first = printer.Write("CURVE DATA\r\n");
+    bool second = printer.Write("more than the limit allows\r\n");
+    _exit(first && !second ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_FALSE(WIFSIGNALED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 TEST_F(PrinterFileTest, FullDeviceFailsTheWrite) {

@@ -16,8 +16,10 @@ void PrinterFile::Open(const std::string& path) {
   path_ = path;
   // The file may be a pipe to a spooler: with no reader it fails at once
   // instead of hanging, and a reader that goes away fails the write instead
-  // of ending the program.
+  // of ending the program. A file-size limit reached (ulimit -f) fails the
+  // write too.
   signal(SIGPIPE, SIG_IGN);
+  signal(SIGXFSZ, SIG_IGN);
   fd_ = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
   if (fd_ >= 0) fcntl(fd_, F_SETFL, fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
 }

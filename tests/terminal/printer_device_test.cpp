@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tmux_pane.h"
+
+namespace {
+
+const std::string CheckYourPrinter = "Check Your Printer";
+
+bool AtMenuBar(TmuxPane& pane) { return pane.Row(1).rfind("    Horizontal", 0) == 0; }
+
+bool ShowsPrinterError(TmuxPane& pane) { return pane.Row(23).find(CheckYourPrinter) != std::string::npos; }
+
+// Tools, Up to the last item (Spiral Curve Layout), Ctrl-J for the
+// printer, and the values it asks for: the last one starts the printing.
+void PrintSpiralLayout(TmuxPane& pane) {
+  pane.Send("\x1Bt");
+  ASSERT_TRUE(pane.WaitFor([&] { return pane.Row(11).find("Spiral Curve Layout") != std::string::npos; }))
+      << pane.Row(11);
+  pane.Send("\x1B[A\n");
+  const struct {
+    const char* prompt;  // row 15
+    const char* field;   // row 16, where the prompt has more than one field
+    const char* typed;
+  } steps[] = {
+      {"Enter PI Station: _", "", "10+00\r"},
+      {"Enter Delta Angle:", "Deg: _", "30\r"},
+      {"Enter Delta Angle:", "Min: _", "0\r"},
+      {"Enter Delta Angle:", "Sec: _", "0\r"},
+      {"Enter Degree of Curve:", "Deg: _", "5\r"},
+      {"Enter Degree of Curve:", "Min: _", "0\r"},
+      {"Enter Degree of Curve:", "Sec: _", "0\r"},
+      {"Enter Length of Spiral in feet: _", "", "150\r"},
+      {"Enter Increment (Distance Between Stations): _", "", "50\r"},
+  };
+  for (const auto& step : steps) {
+    ASSERT_TRUE(pane.WaitFor([&] {
+      return pane.Row(15).find(step.prompt) != std::string::npos && pane.Row(16).find(step.field) != std::string::npos;
+    })) << step.prompt << " " << step.field << "\n" << pane.Row(15) << "\n" << pane.Row(16);
+    pane.Send(step.typed);
+  }
+}
+
+// After the printer error box: a key closes it, the program is at its menu
+// and ends normally.
+void ExpectTheProgramGoesOn(TmuxPane& pane) {
+  pane.Send(" ");
+  EXPECT_TRUE(pane.WaitFor([&] { return !ShowsPrinterError(pane); })) << pane.Row(23);
+  pane.Send("\x1Bx");
+  EXPECT_EQ(pane.WaitForExit(), 0);
+}
+
+// Under `ulimit -f 1` with the printer file at the limit, the next printed
+// line passes it: the printer error box, not the end of the program.
+TEST(PrinterFileSizeLimitTest, PrintingPastTheLimitShowsThePrinterError) {
+  TmuxPane pane(80, 25, "xterm-256color", false, "", "head -c 1024 /dev/zero | tr '\\0' x > LPT1.PRN; ulimit -f 1");
+  ASSERT_TRUE(pane.WaitFor([&] { return AtMenuBar(pane); })) << pane.Row(1);
+  ASSERT_NO_FATAL_FAILURE(PrintSpiralLayout(pane));
+  EXPECT_TRUE(pane.WaitFor([&] { return ShowsPrinterError(pane); })) << pane.Row(23);
+  ExpectTheProgramGoesOn(pane);
+  EXPECT_EQ(pane.ReadFile("LPT1.PRN").size(), 1024u);
+}
+
+}  // namespace
