@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <string>
 
 #include "tmux_pane.h"
@@ -7,6 +10,7 @@
 namespace {
 
 const std::string CheckYourPrinter = "Check Your Printer";
+constexpr char CtrlC[] = "\x03";
 
 bool AtMenuBar(TmuxPane& pane) { return pane.Row(1).rfind("    Horizontal", 0) == 0; }
 
@@ -49,6 +53,44 @@ void ExpectTheProgramGoesOn(TmuxPane& pane) {
   EXPECT_TRUE(pane.WaitFor([&] { return !ShowsPrinterError(pane); })) << pane.Row(23);
   pane.Send("\x1Bx");
   EXPECT_EQ(pane.WaitForExit(), 0);
+}
+
+// LPT1.PRN made a pipe to a spooler that has stopped reading, with the pipe
+// already full: printing must not freeze the program.
+class StalledSpoolerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(pane.WaitFor([&] { return AtMenuBar(pane); })) << pane.Row(1);
+    const std::string fifo = pane.directory() + "/LPT1.PRN";
+    reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    int writer = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+    ASSERT_GE(writer, 0);
+    fcntl(writer, F_SETPIPE_SZ, 4096);  // less to fill
+    const std::string block(4096, 'x');
+    while (write(writer, block.data(), block.size()) > 0) {
+    }
+    close(writer);
+  }
+  void TearDown() override {
+    if (reader >= 0) close(reader);
+  }
+
+  TmuxPane pane{80, 25, "xterm-256color", false, "", "rm -f LPT1.PRN; mkfifo LPT1.PRN"};
+  int reader = -1;
+};
+
+TEST_F(StalledSpoolerTest, TheWriteGivesUpWithThePrinterErrorAndTheProgramGoesOn) {
+  ASSERT_NO_FATAL_FAILURE(PrintSpiralLayout(pane));
+  EXPECT_TRUE(pane.WaitFor([&] { return ShowsPrinterError(pane); }, 20000)) << pane.Row(23);
+  ExpectTheProgramGoesOn(pane);
+}
+
+TEST_F(StalledSpoolerTest, CtrlCEndsTheProgramWhileItWaitsOnThePrinter) {
+  ASSERT_NO_FATAL_FAILURE(PrintSpiralLayout(pane));
+  usleep(500000);  // well into the wait, well before it gives up
+  pane.Send(CtrlC);
+  EXPECT_EQ(pane.WaitForExit(2500), 0);
 }
 
 // Under `ulimit -f 1` with the printer file at the limit, the next printed

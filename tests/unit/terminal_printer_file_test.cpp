@@ -99,6 +99,44 @@ TEST_F(PrinterFileTest, APipeWithoutReaderFailsTheWriteAtOnce) {
   EXPECT_FALSE(printer.Write("\f"));
 }
 
+// A spooler that stops reading fills the pipe: the write waits a bounded
+// time for room, through the program's wait, and then fails as an off-line
+// printer does. A reader that keeps taking bytes gets all of them.
+TEST_F(PrinterFileTest, AFullPipeIsWaitedOnAndAStalledReaderFailsTheWrite) {
+  ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+  int reader = open(path.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  const std::string report(256 * 1024, 'x');  // more than a pipe holds
+  {
+    PrinterFile printer(50);
+    printer.Open(path);
+    int waits = 0;
+    printer.SetWait([&](int, int timeoutMs) {
+      ++waits;
+      EXPECT_GT(timeoutMs, 0);
+      EXPECT_LE(timeoutMs, 50);
+      usleep(10000);
+    });
+    EXPECT_FALSE(printer.Write(report));
+    EXPECT_GT(waits, 0);
+  }
+  char buffer[65536];
+  while (read(reader, buffer, sizeof buffer) > 0) {
+  }
+  PrinterFile printer;
+  printer.Open(path);
+  size_t received = 0;
+  printer.SetWait([&](int, int) {
+    ssize_t n;
+    while ((n = read(reader, buffer, sizeof buffer)) > 0) received += (size_t)n;
+  });
+  EXPECT_TRUE(printer.Write(report));
+  ssize_t n;
+  while ((n = read(reader, buffer, sizeof buffer)) > 0) received += (size_t)n;
+  EXPECT_EQ(received, report.size());
+  close(reader);
+}
+
 // Under a file-size limit (ulimit -f) the write past it fails; the process
 // is not ended by SIGXFSZ.
 TEST_F(PrinterFileTest, AFileSizeLimitFailsTheWrite) {

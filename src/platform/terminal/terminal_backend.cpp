@@ -133,29 +133,45 @@ void TerminalBackend::Deliver(std::vector<InputEvent>& events) {
   events.clear();
 }
 
+bool TerminalBackend::TakeInput() {
+  char buffer[4096];
+  ssize_t n = read(InFd, buffer, sizeof buffer);
+  if (n > 0) {
+    std::vector<InputEvent> events;
+    decoder_.Feed(std::string_view(buffer, (size_t)n), events);
+    lastInput_ = Clock::now();
+    Deliver(events);
+    return true;
+  }
+  if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
+    ExitProgram(1);  // end of input or a hung-up terminal: nothing more can come
+  }
+  return false;
+}
+
 bool TerminalBackend::Pump(int timeoutMs) {
   int escapeLeft = EscapeWaitLeft();
   if (escapeLeft >= 0 && (timeoutMs < 0 || escapeLeft < timeoutMs)) timeoutMs = escapeLeft;
   pollfd fds[2] = {{InFd, POLLIN, 0}, {SignalNotePipe(), POLLIN, 0}};
   int ready = poll(fds, 2, timeoutMs);
   if (ready < 0 && errno != EINTR) ExitProgram(1);
-  std::vector<InputEvent> events;
-  bool arrived = false;
   if (ready > 0 && fds[1].revents) TakeNotes();
-  if (ready > 0 && fds[0].revents) {
-    char buffer[4096];
-    ssize_t n = read(InFd, buffer, sizeof buffer);
-    if (n > 0) {
-      decoder_.Feed(std::string_view(buffer, (size_t)n), events);
-      lastInput_ = Clock::now();
-      arrived = true;
-    } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
-      ExitProgram(1);  // end of input or a hung-up terminal: nothing more can come
-    }
+  bool arrived = ready > 0 && fds[0].revents && TakeInput();
+  if (!arrived && EscapeWaitLeft() == 0) {
+    std::vector<InputEvent> events;
+    decoder_.Expire(events);
+    Deliver(events);
   }
-  if (!arrived && EscapeWaitLeft() == 0) decoder_.Expire(events);
-  Deliver(events);
   return arrived;
+}
+
+void TerminalBackend::AwaitPrinter(int printerFd, int timeoutMs) {
+  pollfd fds[3] = {{printerFd, POLLOUT, 0}, {InFd, POLLIN, 0}, {SignalNotePipe(), POLLIN, 0}};
+  int ready = poll(fds, 3, timeoutMs);
+  if (ready <= 0) return;
+  if (fds[2].revents) TakeNotes();
+  // Keys typed meanwhile are kept; Ctrl-C ends the program from here too.
+  if (fds[1].revents) TakeInput();
 }
 
 size_t TerminalBackend::Present() {
@@ -214,7 +230,10 @@ void TerminalBackend::Delay(int milliseconds) {
   }
 }
 
-void TerminalBackend::PrinterOpen() { printer_.Open("LPT1.PRN"); }
+void TerminalBackend::PrinterOpen() {
+  printer_.SetWait([this](int fd, int timeoutMs) { AwaitPrinter(fd, timeoutMs); });
+  printer_.Open("LPT1.PRN");
+}
 
 bool TerminalBackend::PrinterWrite(std::string_view bytes) { return printer_.Write(bytes); }
 

@@ -15,7 +15,8 @@
 // The machine under the program on a real terminal: the cell buffer shown
 // through the writer, keys and mouse reports through the decoder, one wait
 // point for every keyboard poll and pause, and the printer device as the file
-// LPT1.PRN in the current directory.
+// LPT1.PRN in the current directory (a write to it waits a few seconds at
+// most).
 class TerminalBackend : public PlatformBackend {
  public:
   ~TerminalBackend() override;
@@ -49,7 +50,13 @@ class TerminalBackend : public PlatformBackend {
   // Waits up to timeoutMs (-1: until something happens) for input or a
   // signal note and takes what came. true when input bytes arrived.
   bool Pump(int timeoutMs);
+  // Reads the terminal's bytes and hands on what they make. true when bytes
+  // came.
+  bool TakeInput();
   void TakeNotes();
+  // The printer's wait for room: the keyboard and the signal notes are
+  // watched meanwhile, so Ctrl-C still ends the program.
+  void AwaitPrinter(int printerFd, int timeoutMs);
   void Deliver(std::vector<InputEvent>& events);
   // Shows what changed; the number of bytes written.
   size_t Present();
