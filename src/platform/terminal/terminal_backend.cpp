@@ -122,10 +122,13 @@ void TerminalBackend::TakeNotes() {
 
 void TerminalBackend::Deliver(std::vector<InputEvent>& events) {
   for (const InputEvent& event : events) {
+    if (!event.isMouse && event.key == CtrlC) ExitProgram(0);  // as Alt-X at the bar, from anywhere
+    // Over the too-small notice nothing of the program shows: keys and
+    // presses there would be typed blind, and are dropped. A release still
+    // counts, so no button stays down.
+    if (tooSmall_ && !(event.isMouse && event.mouse.kind == MouseReport::Release)) continue;
     if (event.isMouse) {
       mouse_.Apply(event.mouse);
-    } else if (event.key == CtrlC) {
-      ExitProgram(0);  // as Alt-X at the bar, from anywhere
     } else {
       keys_.push_back(event.key);
     }
@@ -155,8 +158,10 @@ bool TerminalBackend::Pump(int timeoutMs) {
   pollfd fds[2] = {{InFd, POLLIN, 0}, {SignalNotePipe(), POLLIN, 0}};
   int ready = poll(fds, 2, timeoutMs);
   if (ready < 0 && errno != EINTR) ExitProgram(1);
-  if (ready > 0 && fds[1].revents) TakeNotes();
+  // Input first: bytes typed before a resize are judged by the screen they
+  // were typed at.
   bool arrived = ready > 0 && fds[0].revents && TakeInput();
+  if (ready > 0 && fds[1].revents) TakeNotes();
   if (!arrived && EscapeWaitLeft() == 0) {
     std::vector<InputEvent> events;
     decoder_.Expire(events);
@@ -169,9 +174,9 @@ void TerminalBackend::AwaitPrinter(int printerFd, int timeoutMs) {
   pollfd fds[3] = {{printerFd, POLLOUT, 0}, {InFd, POLLIN, 0}, {SignalNotePipe(), POLLIN, 0}};
   int ready = poll(fds, 3, timeoutMs);
   if (ready <= 0) return;
-  if (fds[2].revents) TakeNotes();
   // Keys typed meanwhile are kept; Ctrl-C ends the program from here too.
   if (fds[1].revents) TakeInput();
+  if (fds[2].revents) TakeNotes();
 }
 
 size_t TerminalBackend::Present() {
