@@ -20,8 +20,6 @@ constexpr int OutFd = 1;
 // A lone ESC is Escape after this long; a started sequence gets longer.
 constexpr int LoneEscapeMs = 20;
 constexpr int SequenceMs = 100;
-// How long an idle poll sleeps: a key still wakes it at once.
-constexpr int IdleWaitMs = 50;
 constexpr int CtrlC = 3;
 
 const char SmallNotice[] = "curvecalc needs a terminal of at least 80 x 25";
@@ -110,6 +108,7 @@ void TerminalBackend::TakeNotes() {
   char notes[64];
   ssize_t n;
   while ((n = read(SignalNotePipe(), notes, sizeof notes)) > 0) {
+    ++events_;
     for (ssize_t i = 0; i < n; ++i) {
       if (notes[i] == ContinueNote) {
         repaint_ = true;
@@ -143,6 +142,7 @@ bool TerminalBackend::TakeInput() {
     std::vector<InputEvent> events;
     decoder_.Feed(std::string_view(buffer, (size_t)n), events);
     lastInput_ = Clock::now();
+    ++events_;
     Deliver(events);
     return true;
   }
@@ -165,6 +165,7 @@ bool TerminalBackend::Pump(int timeoutMs) {
   if (!arrived && EscapeWaitLeft() == 0) {
     std::vector<InputEvent> events;
     decoder_.Expire(events);
+    ++events_;
     Deliver(events);
   }
   return arrived;
@@ -197,15 +198,30 @@ size_t TerminalBackend::Present() {
 bool TerminalBackend::KeyPressed() {
   mouse_.BeginPoll();
   if (!keys_.empty()) return true;
-  bool arrived = Pump(0);
-  if (keys_.empty()) {
-    // Nothing came and nothing changed: the program is idle, and may sleep
-    // until input.
-    if (Present() == 0 && !arrived) Pump(IdleWaitMs);
-  }
+  Pump(0);
+  Present();
+  // A whole round of the program's loop went by since the last poll that
+  // found nothing, and in it nothing came, no key was read, nothing was
+  // drawn and the mouse read the same: the program is idle. It sleeps in the
+  // kernel until input or a signal note (or the end of a started escape
+  // sequence), as nothing else can change what it does next.
+  if (keys_.empty() && quiet_.valid && quiet_.events == events_ && quiet_.generation == ScreenGeneration()) Pump(-1);
   if (!keys_.empty()) return true;
   mouse_.Offer();
+  quiet_ = {true, events_, ScreenGeneration()};
   return false;
+}
+
+MouseStatus TerminalBackend::MouseRead() {
+  MouseStatus status = mouse_.Read();
+  if (status.x != lastMouse_.x || status.y != lastMouse_.y || status.buttons != lastMouse_.buttons) ++events_;
+  lastMouse_ = status;
+  return status;
+}
+
+void TerminalBackend::MouseMove(int x, int y) {
+  mouse_.Move(x, y);
+  ++events_;
 }
 
 int TerminalBackend::ReadKey() {
@@ -221,6 +237,7 @@ int TerminalBackend::ReadKey() {
   if (waited) mouse_.Offer();
   int key = keys_.front();
   keys_.pop_front();
+  ++events_;
   return key;
 }
 

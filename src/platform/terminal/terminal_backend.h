@@ -34,8 +34,8 @@ class TerminalBackend : public PlatformBackend {
   // The terminal draws its own pointer.
   void MouseShow() override {}
   void MouseHide() override {}
-  MouseStatus MouseRead() override { return mouse_.Read(); }
-  void MouseMove(int x, int y) override { mouse_.Move(x, y); }
+  MouseStatus MouseRead() override;
+  void MouseMove(int x, int y) override;
   void PrinterOpen() override;
   bool PrinterWrite(std::string_view bytes) override;
   void PrinterFlush() override;
@@ -70,6 +70,17 @@ class TerminalBackend : public PlatformBackend {
   std::deque<int> keys_;
   Clock::time_point lastInput_{};
   unsigned long presentedGeneration_ = 0;
+  // Everything that can change what the program does next, counted: input,
+  // signal notes, keys read, a changed mouse reading, a pointer move. An
+  // idle poll compares it, and the screen's generation, with the last poll
+  // that found nothing.
+  unsigned long events_ = 0;
+  struct QuietMark {
+    bool valid = false;
+    unsigned long events = 0;
+    unsigned long generation = 0;
+  } quiet_;
+  MouseStatus lastMouse_;
   bool repaint_ = true;
   bool tooSmall_ = false;
   int columns_ = 0;
