@@ -34,7 +34,9 @@ install: build
 clean:
 	rm -rf $(BUILD)
 
-# A long fuzzing run by hand: make fuzz FUZZ_ARGS="--sequences 1000000"
+# A long fuzzing run by hand: make fuzz FUZZ_ARGS="--sequences 1000000". A
+# seed given there (--seed N) is used, so a run can be repeated; otherwise
+# the clock gives one. The fuzzer prints the seed it runs with.
 FUZZ_ARGS ?= --seconds 600
 fuzz: build
-	$(BUILD)/tests/curvecalc_fuzz $(FUZZ_ARGS) --seed $$(date +%s)
+	$(BUILD)/tests/curvecalc_fuzz $(FUZZ_ARGS) $(if $(filter --seed,$(FUZZ_ARGS)),,--seed $$(date +%s))

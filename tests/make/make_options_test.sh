@@ -1,6 +1,7 @@
 #!/bin/sh
-# What `make` hands on: CMake options given on the command line.
-#   make_options_test.sh configure <source dir> <build dir>
+# What `make` hands on: CMake options given on the command line, and the
+# fuzzer's seed.
+#   make_options_test.sh configure|fuzz-seed <source dir> <build dir>
 set -eu
 case_name=$1
 source_dir=$2
@@ -32,6 +33,14 @@ configure)
   output=$(run_make configure BUILD="$scratch")
   [ -z "$output" ] || fail "CMake ran again without options: $output"
   [ "$(cached CURVECALC_WERROR)" = ON ] || fail "a run without options dropped the option"
+  ;;
+fuzz-seed)
+  # -o build: the fuzzer is already built; this checks only what make runs.
+  build_dir=$(realpath --relative-to="$source_dir" "$build_dir")
+  output=$(run_make -o build fuzz BUILD="$build_dir" FUZZ_ARGS="--sequences 2 --seed 1797191364")
+  echo "$output" | grep -q "^fuzz: seed 1797191364," || fail "the seed given was not used: $output"
+  output=$(run_make -o build fuzz BUILD="$build_dir" FUZZ_ARGS="--sequences 2")
+  echo "$output" | grep -qE "^fuzz: seed [0-9]{9,}," || fail "no seed from the clock: $output"
   ;;
 *)
   fail "unknown case $case_name"
