@@ -6,8 +6,9 @@ set -eu
 case_name=$1
 source_dir=$2
 build_dir=$3
-# Run as a test under `make test`: the outer make's flags are not this one's.
-unset MAKEFLAGS MFLAGS MAKELEVEL
+# Run as a test under `make test`: the outer make's flags and the variables
+# given to it (which make puts in the environment) are not this one's.
+unset MAKEFLAGS MFLAGS MAKELEVEL BUILD JOBS CMAKE_FLAGS FUZZ_ARGS
 # -o deps: the dependency check (which may install packages) is not part of this.
 run_make() { make --no-print-directory -C "$source_dir" -o deps "$@"; }
 
