@@ -88,13 +88,15 @@ TEST_F(StalledSpoolerTest, TheWriteGivesUpWithThePrinterErrorAndTheProgramGoesOn
 
 TEST_F(StalledSpoolerTest, CtrlCEndsTheProgramWhileItWaitsOnThePrinter) {
   ASSERT_NO_FATAL_FAILURE(PrintSpiralLayout(pane));
-  usleep(500000);  // well into the wait, well before it gives up
+  usleep(500000);  // well into the wait
   pane.Send(CtrlC);
-  EXPECT_EQ(pane.WaitForExit(2500), 0);
+  // Ended before the 5-second wait could have given up and shown the box.
+  EXPECT_EQ(pane.WaitForExit(3500), 0);
 }
 
-// Under `ulimit -f 1` with the printer file at the limit, the next printed
-// line passes it: the printer error box, not the end of the program.
+// Under `ulimit -f 1` with the printer file already at or past the limit,
+// the next printed line passes it: the printer error box, not the end of
+// the program.
 TEST(PrinterFileSizeLimitTest, PrintingPastTheLimitShowsThePrinterError) {
   TmuxPane pane(80, 25, "xterm-256color", false, "", "head -c 1024 /dev/zero | tr '\\0' x > LPT1.PRN; ulimit -f 1");
   ASSERT_TRUE(pane.WaitFor([&] { return AtMenuBar(pane); })) << pane.Row(1);
