@@ -9,6 +9,6 @@
 void EnterValue(double& value, bool& cancel, bool zeroAllowed, PromptCode code, bool plainNumber,
                 bool minusAllowed);
 
-// Waits for one key (drained with any keys typed ahead) or one mouse button;
-// escaped tells whether a key was Escape.
+// Waits for one key or one mouse press; escaped tells whether the key was
+// Escape. Keys typed after it stay for whoever asks next.
 void WaitKeyOrButton(bool& escaped);
