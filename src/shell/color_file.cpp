@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 
@@ -31,6 +32,9 @@ std::optional<int> ReadColor(std::string_view text, std::size_t& pos) {
 }  // namespace
 
 std::optional<ColorSettings> ParseColorSettings(std::string_view text) {
+  // A file without a single number is what a save cut short by a full disk
+  // leaves; all zeros would be black on black, with no way to the Options.
+  if (std::all_of(text.begin(), text.end(), IsBlank)) return ColorSettings{};
   ColorSettings settings;
   int* fields[] = {&settings.firstLetterColor, &settings.pointerColor, &settings.foregroundColor,
                    &settings.backgroundColor};

@@ -155,6 +155,7 @@ TEST_F(ColorTest, AFileReadAtStartPaintsTheBar) {
     int initialAttr;  // the current item's initial: first letter on pointer
   } cases[] = {
       {"1\r\n3\r\n", 0x00, 0x31},              // short file: the rest reads 0
+      {"", 0x70, 0x24},                        // empty: the defaults, not black on black
       {"1\r\n3\r\nabc\r\n5\r\n", 0x70, 0x24},  // not an integer: the defaults
       {"20\r\n2\r\n14\r\n9\r\n", 0x1E, 0xA4},  // kept as read: blinking, background modulo 8
       {"14 6 1 3", 0x31, 0x6E},
