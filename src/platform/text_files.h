@@ -10,5 +10,6 @@ std::string FilePath(const std::string& name);
 // false when the file cannot be opened or read.
 bool ReadTextFile(const std::string& name, std::string& content);
 // Writes a temporary file beside it, then renames it over the old one, so a
-// failure never leaves a half-written file. false on any failure.
+// failure never leaves a half-written file. Where the name is a symbolic link
+// the file it leads to is replaced and the link kept. false on any failure.
 bool WriteTextFileAtomic(const std::string& name, const std::string& content);
