@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <sstream>
 
 namespace {
 
@@ -63,16 +62,17 @@ void SetFileDirectory(const std::string& directory) { fileDirectory = directory.
 
 std::string FilePath(const std::string& name) { return fileDirectory + "/" + name; }
 
-bool ReadTextFile(const std::string& name, std::string& content) {
+bool ReadTextFile(const std::string& name, std::string& content, std::size_t maxBytes) {
   // A directory opens as a stream that reads as empty.
   std::error_code error;
   if (!fs::is_regular_file(FilePath(name), error)) return false;
   std::ifstream in(FilePath(name), std::ios::binary);
   if (!in) return false;
-  std::ostringstream text;
-  text << in.rdbuf();
+  std::string text(maxBytes, '\0');
+  in.read(text.data(), (std::streamsize)maxBytes);
   if (in.bad()) return false;
-  content = text.str();
+  text.resize((std::size_t)in.gcount());
+  content = std::move(text);
   return true;
 }
 

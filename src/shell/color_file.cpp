@@ -10,6 +10,8 @@
 namespace {
 
 const char* const colorFileName = "scolor.dat";
+// Four colour numbers need a few bytes; a huge file is not read whole.
+constexpr std::size_t colorFileReadLimit = 4096;
 
 bool IsBlank(char ch) { return std::isspace((unsigned char)ch) != 0; }
 
@@ -58,11 +60,13 @@ std::string ColorSettingsText(const ColorSettings& settings) {
 void LoadColorSettings() {
   colors = ColorSettings{};
   std::string text;
-  if (!ReadTextFile(colorFileName, text)) {
+  if (!ReadTextFile(colorFileName, text, colorFileReadLimit)) {
     // A file that is there but cannot be read is left alone.
     std::error_code error;
     if (std::filesystem::exists(FilePath(colorFileName), error) || error) return;
-    if (!WriteTextFileAtomic(colorFileName, ColorSettingsText(colors)) || !ReadTextFile(colorFileName, text)) return;
+    if (!WriteTextFileAtomic(colorFileName, ColorSettingsText(colors)) ||
+        !ReadTextFile(colorFileName, text, colorFileReadLimit))
+      return;
   }
   colors = ParseColorSettings(text).value_or(ColorSettings{});
 }

@@ -6,6 +6,7 @@
 
 #include "core/codes.h"
 #include "platform/headless_session.h"
+#include "platform/text_files.h"
 #include "shell/color_settings.h"
 #include "shell_fixture.h"
 
@@ -145,6 +146,16 @@ TEST_F(ColorFileFaultTest, ALinkedColourFileIsSavedWhereItLivesAndStaysLinked) {
   fs::create_symlink("scolor.dat", directory + "/loop");
   EXPECT_FALSE(SaveColorSettings());
   EXPECT_TRUE(fs::is_symlink(directory + "/scolor.dat"));
+}
+
+TEST_F(ColorFileFaultTest, OnlyTheHeadOfAHugeFileIsRead) {
+  WriteFile("scolor.dat", "1\r\n3\r\n14\r\n1\r\n" + std::string(1 << 20, ' '));
+  std::string text;
+  ASSERT_TRUE(ReadTextFile("scolor.dat", text, 4096));
+  EXPECT_EQ(text.size(), 4096u);
+  EXPECT_EQ(text.substr(0, 13), "1\r\n3\r\n14\r\n1\r\n");
+  EXPECT_EQ(RunProgramUntilIdle(), -1);
+  EXPECT_EQ(Attr(1, 1), 0x1E);  // yellow on blue, as the file says
 }
 
 }  // namespace
