@@ -4,6 +4,7 @@
 
 #include "core/codes.h"
 #include "core/shared_state.h"
+#include "entry/key_or_button.h"
 #include "entry/messages.h"
 #include "geometry/angles.h"
 #include "geometry/real_format.h"
@@ -67,21 +68,19 @@ int AskWhichCurve(const TangentMiddleOrdinateCandidates& candidates) {
   int selected = 1;
   DrawChoices(candidates, selected);
   for (;;) {
-    if (LeftClickAt(0, 1, 13)) return 0;
-    if (LeftClickAt(13, 21, 15)) return 1;
-    if (LeftClickAt(13, 21, 16)) return 2;
-    int key = -1;
-    while (KeyPressed()) {
-      key = ReadKey();
-      if (key != 0) continue;
-      key = ReadKey();
-      if (key == Key::Up || key == Key::Down) {
-        selected = 3 - selected;
-        DrawChoices(candidates, selected);
-      }
+    KeyOrButton input = NextKeyOrButton();
+    if (input.button) {
+      if (LeftClickAt(0, 1, 13)) return 0;
+      if (LeftClickAt(13, 21, 15)) return 1;
+      if (LeftClickAt(13, 21, 16)) return 2;
+    } else if (input.scanCode == Key::Up || input.scanCode == Key::Down) {
+      selected = 3 - selected;
+      DrawChoices(candidates, selected);
+    } else if (input.key == Key::Enter) {
+      return selected;
+    } else if (input.key == Key::Escape) {
+      return 0;
     }
-    if (key == Key::Enter) return selected;
-    if (key == Key::Escape) return 0;
   }
 }
 
