@@ -9,6 +9,7 @@
 #include "stations/intermediate_stations.h"
 #include "stations/station_list_builder.h"
 #include "stations/station_table.h"
+#include "vertical/grade_constants.h"
 #include "vertical/vertical_curve_report.h"
 
 bool caseBackedOut = false;
@@ -110,7 +111,7 @@ bool AskEntries(const EntryChain& chain, int& index) {
     }
     curveState.*e.target = value;
     if (index >= chain.firstConstantIndex && value == 0.0) {
-      for (int k = index + 1; k < count; ++k) curveState.*chain.entries[k].target = 0.0;
+      EndGradeConstantsAt(curveState, index - chain.firstConstantIndex);
       return true;
     }
     ++index;

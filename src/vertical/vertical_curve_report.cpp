@@ -13,7 +13,7 @@
 #include "vertical/vertical_solver.h"
 
 void PrintVerticalCurveData(bool toPrinter) {
-  if (HasTurningPoint(curveState)) curveState.turningPointStation = TurningPointStation(curveState);
+  RecordTurningPointStation(curveState);
   std::vector<std::string> lines = VerticalCurveDataLines(curveState);
   HidePointer();
   if (toPrinter) {
