@@ -46,6 +46,8 @@ std::optional<int> RunCommandLine(int argc, const char* const* argv, std::ostrea
   app.require_subcommand(0, 1);
   CommandRun run;
   AddHorizontalCommand(app, run);
+  AddCompoundCommand(app, run);
+  AddSpiralCommand(app, run);
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& call) {
