@@ -239,8 +239,7 @@ nlohmann::json Json(const CompoundOptions& o, const CurveState& c, int arcCount,
     if (withRows) one["rows"] = JsonRows(StationTableData(arc.table));
     arcsJson.push_back(one);
   }
-  nlohmann::json stations = {{"pc", JsonStation(c.pcStation)},
-                             {arcCount == 3 ? "pcc1" : "pcc", JsonStation(c.pccStation)}};
+  nlohmann::json stations = {{"pc", JsonStation(c.pcStation)}, {"pcc", JsonStation(c.pccStation)}};
   if (arcCount == 3) stations["pcc2"] = JsonStation(c.pcc2Station);
   stations["pt"] = JsonStation(c.ptStation);
   stations["pi"] = JsonStation(c.piStation);

@@ -89,8 +89,7 @@ TEST(CliCompoundCommand, KeyStationsAndTangentsFromEachKnownStation) {
     EXPECT_NEAR(j["stations"]["pc"]["feet"].get<double>(), pc, 1e-5);
     EXPECT_NEAR(j["stations"]["pi"]["feet"].get<double>(), pc + w.pcToPi, 1e-5);
     EXPECT_NEAR(j["stations"]["pt"]["feet"].get<double>(), c.pt, 1e-5);
-    const std::string pccName = w.arcLengths.size() == 3 ? "pcc1" : "pcc";
-    EXPECT_NEAR(j["stations"][pccName]["feet"].get<double>(), pc + w.arcLengths[0], 1e-5);
+    EXPECT_NEAR(j["stations"]["pcc"]["feet"].get<double>(), pc + w.arcLengths[0], 1e-5);
     if (w.arcLengths.size() == 3) {
       EXPECT_NEAR(j["stations"]["pcc2"]["feet"].get<double>(), pc + w.arcLengths[0] + w.arcLengths[1], 1e-5);
     }
