@@ -95,6 +95,19 @@ PrintedDocument PrintedArcTitle(const char* title, double offset) {
   return printed;
 }
 
+const CompoundArcStretch& ArcStretch(int arcCount, int arc) {
+  static const CompoundArcStretch twoArcs[] = {
+      {&CurveState::pcStation, &CurveState::pccStation, 'e', "****Arc from PC to PCC****"},
+      {&CurveState::pccStation, &CurveState::ptStation, 'b', "****Arc from PCC to PT****"},
+  };
+  static const CompoundArcStretch threeArcs[] = {
+      {&CurveState::pcStation, &CurveState::pccStation, 'e', "****Arc from PC to PCC1****"},
+      {&CurveState::pccStation, &CurveState::pcc2Station, 'c', "****Arc from PCC1 to PCC2****"},
+      {&CurveState::pcc2Station, &CurveState::ptStation, 'd', "****Arc from PCC2 to PT****"},
+  };
+  return arcCount == 3 ? threeArcs[arc] : twoArcs[arc];
+}
+
 void ShowCompoundReport(const std::vector<std::string>& lines, int bottomRow) {
   HidePointer();
   ClearWorkArea();

@@ -21,7 +21,6 @@ namespace {
 constexpr HelpCode EnteringHelp = 107;
 constexpr HelpCode LeavingHelp = 108;
 constexpr int ScreenPageRows = 14;
-constexpr int PrinterPageRows = 55;
 
 // The report and the tables go either to the screen or, with nothing shown,
 // to the printer; one printed report covers all three, so a printer failure
@@ -104,9 +103,9 @@ bool ShowReport(const SpiralCurve& curve, Output& out) {
   Window(1, 1, 80, 20);
   GotoXY(1, 2);
   const CurveState& cs = curveState;
+  if (out.toPrinter) return out.printer.Print(PrintedSpiralReport(curve, cs.piStation, cs.deltaDms, cs.degreeDms));
   for (const std::string& line : SpiralReportLines(curve, cs.piStation, cs.deltaDms, cs.degreeDms, out.toPrinter))
     if (!out.Line(line)) return false;
-  if (out.toPrinter) return out.printer.FormFeed();
   bool ignored = false;
   WaitKeyOrButton(ignored);
   return true;
@@ -121,6 +120,20 @@ void ShowPauseBox() {
   ShowPointer();
 }
 
+// The printed table, its heading sent before the rows' window is cleared as
+// on the screen. False when the printer failed.
+bool PrintLayoutTable(const SpiralCurve& curve, bool leaving, PrinterReport& printer) {
+  const PrintedDocument printed = PrintedSpiralTable(curve, curveState.increment, leaving);
+  const auto rows = printed.entries.begin() + 1;
+  Window(1, 1, 80, 20);
+  GotoXY(1, 2);
+  if (!printer.Print({{printed.entries.begin(), rows}})) return false;
+  Window(1, 3, 80, 20);
+  ClearWindowBlack();
+  CancelFlag = false;
+  return printer.Print({{rows, printed.entries.end()}});
+}
+
 // One layout table: the entering spiral from the TS to the SC, or the leaving
 // spiral from the ST back to the CS. False when the printer failed.
 bool ShowLayoutTable(const SpiralCurve& curve, bool leaving, Output& out) {
@@ -133,6 +146,7 @@ bool ShowLayoutTable(const SpiralCurve& curve, bool leaving, Output& out) {
   ClearLowerArea();
   ClearHelpArea();
   ShowHelp(leaving ? LeavingHelp : EnteringHelp);
+  if (out.toPrinter) return PrintLayoutTable(curve, leaving, out.printer);
 
   Window(1, 1, 80, 20);
   GotoXY(1, 2);
@@ -150,14 +164,6 @@ bool ShowLayoutTable(const SpiralCurve& curve, bool leaving, Output& out) {
     if (!out.Line(out.toPrinter ? SpiralRowText(s, row) : SpiralScreenRowText(s, row))) return false;
     ++pageRows;
     const bool lastRow = i == count;
-    if (out.toPrinter) {
-      if (pageRows == PrinterPageRows) {
-        pageRows = 0;
-        if (!out.printer.PageBreak()) return false;
-      }
-      if (lastRow && !out.printer.PageBreak()) return false;
-      continue;
-    }
     if (pageRows == ScreenPageRows || lastRow) {
       ShowPauseBox();
       WaitKeyOrButton(CancelFlag);

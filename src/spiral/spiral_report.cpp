@@ -1,7 +1,11 @@
 #include "spiral/spiral_report.h"
 
+#include <algorithm>
+
+#include "entry/pager.h"
 #include "entry/station_notation.h"
 #include "geometry/real_format.h"
+#include "stations/station_list_builder.h"
 
 namespace {
 
@@ -65,4 +69,38 @@ std::string SpiralScreenRowText(double station, const SpiralRow& row) {
   if (text.size() > Width) text.erase(0, text.find_first_not_of(' '));
   if (text.size() > Width) text.resize(Width);
   return text;
+}
+
+PrintedDocument PrintedSpiralReport(const SpiralCurve& curve, double piStation, const DmsAngle& typedDelta,
+                                    const DmsAngle& typedDegree) {
+  PrintedDocument printed;
+  for (const std::string& line : SpiralReportLines(curve, piStation, typedDelta, typedDegree, true)) printed.Line(line);
+  printed.EndOfReport();
+  return printed;
+}
+
+std::vector<SpiralTableRow> SpiralTableRows(const SpiralCurve& curve, double increment, bool leaving) {
+  const double first = leaving ? curve.csStation : curve.tsStation;
+  const double last = leaving ? curve.stStation : curve.scStation;
+  std::vector<double> stations = StationsBetween(increment, first, last).stations;
+  // The leaving spiral is laid out from its origin at the ST.
+  if (leaving) std::reverse(stations.begin(), stations.end());
+  std::vector<SpiralTableRow> rows;
+  SpiralRowCarry carry;
+  for (double station : stations) {
+    const double l = leaving ? curve.stStation - station : station - curve.tsStation;
+    SpiralTableRow row{station, l, ComputeSpiralRow(curve, l, carry), {}};
+    row.text = SpiralRowText(station, row.row);
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+PrintedDocument PrintedSpiralTable(const SpiralCurve& curve, double increment, bool leaving) {
+  PrintedDocument printed;
+  printed.Line(SpiralTableHeading());
+  std::vector<std::string> lines;
+  for (const SpiralTableRow& row : SpiralTableRows(curve, increment, leaving)) lines.push_back(row.text);
+  AppendPrinterPages(printed, lines, {PrintedDocument::Piece::PageBreak, PrintedDocument::Piece::PageBreak});
+  return printed;
 }
