@@ -107,3 +107,20 @@ TEST(PrinterFileSizeLimitTest, PrintingPastTheLimitShowsThePrinterError) {
 }
 
 }  // namespace
+
+namespace {
+
+// --printer PATH: the printed report goes to PATH, and no LPT1.PRN is made.
+TEST(PrinterPathTest, PrintedReportsGoWhereThePrinterOptionSays) {
+  TmuxPane pane(80, 25, "xterm-256color", false, "", "mkdir spool", "--printer spool/out.prn");
+  ASSERT_TRUE(pane.WaitFor([&] { return AtMenuBar(pane); })) << pane.Row(1);
+  PrintSpiralLayout(pane);
+  ASSERT_TRUE(pane.WaitFor([&] { return pane.ReadFile("spool/out.prn").find("Tangent Spiral") != std::string::npos; }))
+      << pane.ReadFile("spool/out.prn");
+  ASSERT_TRUE(pane.WaitFor([&] { return AtMenuBar(pane) && pane.Row(2).find("Spiral") == std::string::npos; }));
+  EXPECT_EQ(access((pane.directory() + "/LPT1.PRN").c_str(), F_OK), -1);
+  pane.Send("\x1Bx");
+  EXPECT_EQ(pane.WaitForExit(), 0);
+}
+
+}  // namespace

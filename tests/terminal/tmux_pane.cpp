@@ -96,7 +96,7 @@ std::string ShellQuote(const std::string& text) {
 }
 
 TmuxPane::TmuxPane(int columns, int rows, const std::string& term, bool interactiveShell, const std::string& program,
-                   const std::string& setup)
+                   const std::string& setup, const std::string& arguments)
     : columns_(columns) {
   socket_ = "curvecalc-test-" + std::to_string(getpid()) + "-" + std::to_string(++counter);
   // Without a directory of its own the run has nowhere safe to write or to
@@ -110,7 +110,7 @@ TmuxPane::TmuxPane(int columns, int rows, const std::string& term, bool interact
   const char* binary = std::getenv("CURVECALC_BINARY");
   program_ = !program.empty() ? program : binary != nullptr ? binary : CURVECALC_BINARY;
   std::string script = "stty -g > before.txt; " + (setup.empty() ? "" : setup + "; ") + "TERM=" + term + " " + ShellQuote(program_) +
-                       "; echo $? > code.txt; stty -g > after.txt";
+                       (arguments.empty() ? "" : " " + arguments) + "; echo $? > code.txt; stty -g > after.txt";
   std::string command = interactiveShell ? "env PS1='$ ' bash --norc --noprofile -i" : "sh -c " + ShellQuote(script + "; exec sleep 600");
   Tmux("-f /dev/null new-session -d -x " + std::to_string(columns) + " -y " + std::to_string(rows) + " -c " +
        ShellQuote(directory_) + " " + ShellQuote(command));

@@ -21,10 +21,11 @@ class TmuxPane {
   // term: the TERM the program sees. interactiveShell: run an interactive
   // bash with job control and type the command into it. program: another
   // program than curvecalc. setup: shell commands run in the directory just
-  // before the program (a limit, a file put in place). Throws, and so fails
-  // the test, when the directory cannot be made.
+  // before the program (a limit, a file put in place). arguments: the
+  // program's arguments, as shell words. Throws, and so fails the test, when
+  // the directory cannot be made.
   TmuxPane(int columns, int rows, const std::string& term = "xterm-256color", bool interactiveShell = false,
-           const std::string& program = "", const std::string& setup = "");
+           const std::string& program = "", const std::string& setup = "", const std::string& arguments = "");
   ~TmuxPane();
   TmuxPane(const TmuxPane&) = delete;
   TmuxPane& operator=(const TmuxPane&) = delete;

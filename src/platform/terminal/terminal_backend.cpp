@@ -254,7 +254,7 @@ void TerminalBackend::Delay(int milliseconds) {
 
 void TerminalBackend::PrinterOpen() {
   printer_.SetWait([this](int fd, int timeoutMs) { AwaitPrinter(fd, timeoutMs); });
-  printer_.Open("LPT1.PRN");
+  printer_.Open(printerPath_);
 }
 
 bool TerminalBackend::PrinterWrite(std::string_view bytes) { return printer_.Write(bytes); }

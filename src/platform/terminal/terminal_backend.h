@@ -24,6 +24,9 @@ class TerminalBackend : public PlatformBackend {
   // Takes over the terminal on standard input and output. false with a
   // message when it cannot.
   bool Start(std::string& error);
+  // Where printed reports go; LPT1.PRN in the current directory unless set
+  // before Start.
+  void SetPrinterPath(std::string path) { printerPath_ = std::move(path); }
   // Gives the terminal back as it was; safe to call more than once.
   void Stop();
 
@@ -88,4 +91,5 @@ class TerminalBackend : public PlatformBackend {
   bool started_ = false;
   bool outputGone_ = false;
   PrinterFile printer_;
+  std::string printerPath_ = "LPT1.PRN";
 };
