@@ -1,11 +1,13 @@
 #include "spiral/spiral_layout.h"
 
 #include <string>
+#include <vector>
 
 #include "core/shared_state.h"
 #include "entry/angle_entry.h"
 #include "entry/help_lines.h"
 #include "entry/messages.h"
+#include "entry/pager.h"
 #include "entry/printer_output.h"
 #include "entry/value_entry.h"
 #include "platform/crt.h"
@@ -20,7 +22,6 @@ namespace {
 
 constexpr HelpCode EnteringHelp = 107;
 constexpr HelpCode LeavingHelp = 108;
-constexpr int ScreenPageRows = 14;
 
 // The report and the tables go either to the screen or, with nothing shown,
 // to the printer; one printed report covers all three, so a printer failure
@@ -28,16 +29,14 @@ constexpr int ScreenPageRows = 14;
 struct Output {
   bool toPrinter;
   PrinterReport printer;
-
-  bool Line(const std::string& text) {
-    if (toPrinter) return printer.Line(text);
-    HidePointer();
-    Write(text);
-    WriteLn();
-    ShowPointer();
-    return true;
-  }
 };
+
+void WriteLine(const std::string& text) {
+  HidePointer();
+  Write(text);
+  WriteLn();
+  ShowPointer();
+}
 
 // Asks the five values; false when the user escaped at the PI prompt. A
 // refused curve asks the spiral length again, too many stations the
@@ -104,20 +103,11 @@ bool ShowReport(const SpiralCurve& curve, Output& out) {
   GotoXY(1, 2);
   const CurveState& cs = curveState;
   if (out.toPrinter) return out.printer.Print(PrintedSpiralReport(curve, cs.piStation, cs.deltaDms, cs.degreeDms));
-  for (const std::string& line : SpiralReportLines(curve, cs.piStation, cs.deltaDms, cs.degreeDms, out.toPrinter))
-    if (!out.Line(line)) return false;
+  for (const std::string& line : SpiralReportLines(curve, cs.piStation, cs.deltaDms, cs.degreeDms, false))
+    WriteLine(line);
   bool ignored = false;
   WaitKeyOrButton(ignored);
   return true;
-}
-
-void ShowPauseBox() {
-  HidePointer();
-  for (const char* line : {"╔═══════════════════════════╗", "║  Hit any key to continue! ║", "╚═══════════════════════════╝"}) {
-    Write(line);
-    WriteLn();
-  }
-  ShowPointer();
 }
 
 // The printed table, its heading sent before the rows' window is cleared as
@@ -141,8 +131,7 @@ bool ShowLayoutTable(const SpiralCurve& curve, bool leaving, Output& out) {
   CurveState& cs = curveState;
   const double first = leaving ? curve.csStation : curve.tsStation;
   const double last = leaving ? curve.stStation : curve.scStation;
-  const int count = BuildStationList(cs.increment, first, last, true, cs.firstSubchord, cs.lastSubchord);
-  cs.stationCount = (std::int16_t)count;
+  cs.stationCount = BuildStationList(cs.increment, first, last, true, cs.firstSubchord, cs.lastSubchord);
   ClearLowerArea();
   ClearHelpArea();
   ShowHelp(leaving ? LeavingHelp : EnteringHelp);
@@ -150,29 +139,15 @@ bool ShowLayoutTable(const SpiralCurve& curve, bool leaving, Output& out) {
 
   Window(1, 1, 80, 20);
   GotoXY(1, 2);
-  if (!out.Line(SpiralTableHeading())) return false;
+  WriteLine(SpiralTableHeading());
   Window(1, 3, 80, 20);
   ClearWindowBlack();
   CancelFlag = false;
-
-  SpiralRowCarry carry;
-  int pageRows = 0;
-  for (int i = 1; i <= count; ++i) {
-    const double s = leaving ? stationList[count + 1 - i] : stationList[i];
-    const double l = leaving ? curve.stStation - s : s - curve.tsStation;
-    const SpiralRow row = ComputeSpiralRow(curve, l, carry);
-    if (!out.Line(out.toPrinter ? SpiralRowText(s, row) : SpiralScreenRowText(s, row))) return false;
-    ++pageRows;
-    const bool lastRow = i == count;
-    if (pageRows == ScreenPageRows || lastRow) {
-      ShowPauseBox();
-      WaitKeyOrButton(CancelFlag);
-      ClearWindowBlack();
-      // Escape ends this table only.
-      if (pageRows == ScreenPageRows && CancelFlag) break;
-      pageRows = 0;
-    }
-  }
+  std::vector<std::string> rows;
+  for (const SpiralTableRow& row : SpiralTableRows(curve, cs.increment, leaving))
+    rows.push_back(SpiralScreenRowText(row.station, row.row));
+  // Escape at a full page ends this table only.
+  PageRowsOnScreen(rows);
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "entry/pager.h"
+#include "entry/report_text.h"
 #include "entry/station_notation.h"
 #include "geometry/real_format.h"
 #include "stations/station_list_builder.h"
@@ -16,9 +17,7 @@ std::string StationField(double station) {
 }
 
 std::string DmsField(const DmsAngle& a, bool toPrinter) {
-  return FormatReal(a.degrees, 3, 0) + " deg " + FormatReal(a.minutes, 2, 0) + " min " +
-         (toPrinter ? FormatReal(a.seconds, 1, 2) : FormatReal(a.seconds, 2, 3)) +
-         " sec                        ";
+  return (toPrinter ? DmsText(a, 1, 2) : DmsText(a, 2, 3)) + "                        ";
 }
 
 std::string Length(double value) { return FormatReal(value, 10, 4); }

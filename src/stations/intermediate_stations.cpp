@@ -5,6 +5,7 @@
 
 #include "core/shared_state.h"
 #include "entry/key_or_button.h"
+#include "entry/entry_box.h"
 #include "entry/value_entry.h"
 #include "platform/crt.h"
 #include "shell/color_settings.h"
@@ -37,26 +38,9 @@ std::string_view RangeMessageFor(char letter) {
   return {};
 }
 
-std::string Repeat(std::string_view piece, int times) {
-  std::string text;
-  for (int i = 0; i < times; ++i) text += piece;
-  return text;
-}
-
 void DrawBox() {
-  Window(1, 14, 80, 20);
-  ClearWindowBlack();
+  DrawEntryBox(EmptyBoxLine);
   HidePointer();
-  UseMenuColors();
-  const std::string rule = Repeat("═", 75);
-  Write("■" + rule + "╗");
-  WriteLn();
-  for (int row = 2; row <= 4; ++row) {
-    Write("║" + std::string(75, ' ') + "║");
-    WriteLn();
-  }
-  Write("╚" + rule + "╝");
-  WriteLn();
 }
 
 void WriteQuestion(bool anyMore, bool yesChosen) {
