@@ -41,8 +41,7 @@ constexpr ArcFields arcFields[] = {
 
 struct CompoundOptions {
   std::vector<std::string> radii, deltas, increments, offsets, stations;
-  std::string pc, pi, pt;
-  CLI::Option *pcGiven = nullptr, *piGiven = nullptr, *ptGiven = nullptr;
+  KnownStationOptions known;
   OutputOptions output;
 };
 
@@ -73,35 +72,6 @@ int EnterArcs(const CompoundOptions& o, CurveState& curve) {
     curve.*arc.delta = ArcAngleRadians(angle.decimal);
   }
   return (int)count;
-}
-
-// Which station is known, exactly one of --pc, --pi, --pt; the others
-// derived as the known-station menu derives them.
-void PlaceCurve(const CompoundOptions& o, int arcCount, CurveState& curve) {
-  struct Known {
-    CLI::Option* given;
-    const std::string* text;
-    const char* name;
-    KnownPoint point;
-    double CurveState::*field;
-  };
-  const Known known[] = {{o.pcGiven, &o.pc, "--pc", KnownPoint::PC, &CurveState::pcStation},
-                         {o.piGiven, &o.pi, "--pi", KnownPoint::PI, &CurveState::piStation},
-                         {o.ptGiven, &o.pt, "--pt", KnownPoint::PT, &CurveState::ptStation}};
-  const Known* chosen = nullptr;
-  for (const Known& k : known) {
-    if (k.given->count() == 0) continue;
-    if (chosen != nullptr)
-      throw UsageError(std::string("give one of --pc, --pi, --pt, not ") + chosen->name + " and " + k.name);
-    chosen = &k;
-  }
-  if (chosen == nullptr) throw UsageError("give the station of the PC, the PI or the PT: --pc, --pi or --pt");
-  curve.*chosen->field = ParseStation(chosen->name, *chosen->text);
-  DeriveStations(arcCount == 3 ? 'c' : 'b', chosen->point, curve);
-  if (PcBeforeZero(chosen->point, curve)) Refuse(MessageName::NegativePc, curve);
-  // Arcs too long for a double put a station past every number.
-  for (double station : {curve.pcStation, curve.piStation, curve.pccStation, curve.pcc2Station, curve.ptStation})
-    if (!std::isfinite(station)) Refuse(MessageName::ErrorInData, curve);
 }
 
 // --increment or --offset: once for every arc, once per arc, or not at all.
@@ -215,7 +185,7 @@ nlohmann::json Json(const CompoundOptions& o, const CurveState& c, int arcCount,
     inputs["increments"].push_back(arcs[(std::size_t)i].curve.increment);
     inputs["offsets"].push_back(arcs[(std::size_t)i].curve.offset1);
   }
-  const char* knownName = o.pcGiven->count() > 0 ? "pc" : o.piGiven->count() > 0 ? "pi" : "pt";
+  const char* knownName = o.known.pcGiven->count() > 0 ? "pc" : o.known.piGiven->count() > 0 ? "pi" : "pt";
   inputs["known"] = knownName;
   inputs["stations"] = nlohmann::json::array();
   for (const StakedArc& arc : arcs)
@@ -257,7 +227,7 @@ std::string Run(const CompoundOptions& o) {
   CurveState curve;
   const int arcCount = EnterArcs(o, curve);
   if (!SolveCompoundCurve(curve, arcCount)) Refuse(MessageName::ErrorInData, curve);
-  PlaceCurve(o, arcCount, curve);
+  PlaceCurve(o.known, arcCount == 3 ? 'c' : 'b', curve);
   const std::vector<StakedArc> arcs = StakeArcs(o, arcCount, curve);
 
   CommandOutput output;
@@ -294,9 +264,7 @@ void AddCompoundCommand(CLI::App& app, CommandRun& run) {
       "Example: curvecalc compound --radius 1000 --delta 20 --radius 500 --delta 30 --pc 10+00");
   AddValues(command, "--radius", o.radii, "an arc's radius, feet (two or three times, from the PC)");
   AddValues(command, "--delta", o.deltas, "an arc's central angle (30.5, 30d30m, 30:30:00), with its --radius");
-  o.pcGiven = AddValue(command, "--pc", o.pc, "station of the PC (12+34.56 or 1234.56)");
-  o.piGiven = AddValue(command, "--pi", o.pi, "station of the PI");
-  o.ptGiven = AddValue(command, "--pt", o.pt, "station of the PT");
+  AddKnownStationOptions(command, o.known);
   AddValues(command, "--increment", o.increments, "station increment, feet: once for every arc or once per arc "
                                                   "(default 100)");
   AddValues(command, "--offset", o.offsets, "an offset line, feet: once for every arc or once per arc");

@@ -9,13 +9,6 @@
 
 namespace {
 
-std::string WithoutCarriageReturnsAndFormFeeds(const std::string& bytes) {
-  std::string text;
-  for (char ch : bytes)
-    if (ch != '\r' && ch != '\f') text += ch;
-  return text;
-}
-
 class HorizontalPrinterMatchTest : public ShellTest {};
 
 // Radius 1000 with Delta 30 from a PC at 10+00 at 50 ft with offsets 5 and

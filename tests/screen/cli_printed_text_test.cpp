@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/command_line.h"
+#include "support/command_line_run.h"
 #include "screen/compound_flow_fixture.h"
 #include "spiral/spiral_layout.h"
 
@@ -12,21 +12,10 @@
 // returns and form feeds are gone.
 namespace {
 
-std::string WithoutCrAndFf(const std::string& bytes) {
-  std::string text;
-  for (char ch : bytes)
-    if (ch != '\r' && ch != '\f') text += ch;
-  return text;
-}
-
 std::string CommandText(const std::vector<std::string>& args) {
-  std::vector<const char*> argv = {"curvecalc"};
-  for (const std::string& arg : args) argv.push_back(arg.c_str());
-  std::ostringstream out, err;
-  std::string printer;
-  const std::optional<int> status = RunCommandLine((int)argv.size(), argv.data(), out, err, printer);
-  EXPECT_EQ(status, std::optional<int>(0)) << err.str();
-  return out.str();
+  const CommandLineRun run = RunCurvecalc(args);
+  EXPECT_EQ(run.status, 0) << run.err;
+  return run.out;
 }
 
 class CompoundPrintedTextTest : public CompoundFlowTest {};
@@ -40,7 +29,7 @@ TEST_F(CompoundPrintedTextTest, TwoArcsOneWithAnOffset) {
   Arc("50", "10");
   Run();
   ASSERT_NE(machine.printerBytes.find("****Arc from PCC to PT****"), std::string::npos);
-  EXPECT_EQ(WithoutCrAndFf(machine.printerBytes),
+  EXPECT_EQ(WithoutCarriageReturnsAndFormFeeds(machine.printerBytes),
             CommandText({"compound", "--radius", "1000", "--delta", "20", "--radius", "500", "--delta", "30", "--pc",
                          "10+00", "--increment", "100", "--increment", "50", "--offset", "0", "--offset", "10",
                          "--format", "text"}));
@@ -61,7 +50,7 @@ TEST_F(CompoundPrintedTextTest, ThreeArcsWithOffsetsAndAnIntermediateStation) {
   Arc("25", "5");
   Run();
   ASSERT_NE(machine.printerBytes.find("22+60.00"), std::string::npos);
-  EXPECT_EQ(WithoutCrAndFf(machine.printerBytes),
+  EXPECT_EQ(WithoutCarriageReturnsAndFormFeeds(machine.printerBytes),
             CommandText({"compound", "--radius", "1000", "--delta", "10", "--radius", "700", "--delta", "15",
                          "--radius", "500", "--delta", "20", "--pc", "20+00", "--increment", "25", "--offset", "5",
                          "--station", "22+60"}));
@@ -76,7 +65,7 @@ TEST_F(SpiralPrintedTextTest, ReportAndBothTables) {
     machine.printerBytes.clear();
     machine.Type(std::string("50\r30\r0\r0\r5\r0\r0\r200\r") + increment + "\r");
     EXPECT_EQ(RunUntilIdle([] { SpiralCurveLayout(true); }), -2);
-    EXPECT_EQ(WithoutCrAndFf(machine.printerBytes),
+    EXPECT_EQ(WithoutCarriageReturnsAndFormFeeds(machine.printerBytes),
               CommandText({"spiral", "--pi", "50+00", "--delta", "30", "--degree", "5", "--spiral-length", "200",
                            "--increment", increment}));
   }

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/command_line.h"
+#include "support/command_line_run.h"
 #include "shell/mouse.h"
 #include "support/headless_fixture.h"
 #include "tools/trapezoidal_transition.h"
@@ -21,24 +21,12 @@ class CliPrinterMatchTest : public HeadlessTest {
   }
 
   static std::string Command(const std::string& args) {
-    std::vector<std::string> words = {"curvecalc"};
-    std::istringstream stream(args);
-    for (std::string word; stream >> word;) words.push_back(word);
-    std::vector<const char*> argv;
-    for (const std::string& word : words) argv.push_back(word.c_str());
-    std::ostringstream out, err;
-    std::string printer;
-    const auto status = RunCommandLine((int)argv.size(), argv.data(), out, err, printer);
-    EXPECT_EQ(status, 0) << err.str();
-    return out.str();
+    const CommandLineRun run = RunCurvecalc(Words(args));
+    EXPECT_EQ(run.status, 0) << run.err;
+    return run.out;
   }
 
-  std::string PrinterText() const {
-    std::string text;
-    for (char ch : machine.printerBytes)
-      if (ch != '\r' && ch != '\f') text += ch;
-    return text;
-  }
+  std::string PrinterText() const { return WithoutCarriageReturnsAndFormFeeds(machine.printerBytes); }
 };
 
 struct MatchCase {

@@ -6,23 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "cli/command_line.h"
+#include "support/command_line_run.h"
 
 namespace {
 
-struct CommandResult {
-  int status = -1;
-  std::string out, err;
-};
-
-CommandResult RunCommand(const std::vector<std::string>& args) {
-  std::vector<const char*> argv = {"curvecalc"};
-  for (const std::string& arg : args) argv.push_back(arg.c_str());
-  std::ostringstream out, err;
-  std::string printer;
-  const std::optional<int> status = RunCommandLine((int)argv.size(), argv.data(), out, err, printer);
-  return {status.value_or(-1), out.str(), err.str()};
-}
+CommandLineRun RunCommand(const std::vector<std::string>& args) { return RunCurvecalc(args); }
 
 std::vector<std::string> Args(std::initializer_list<std::string> head, const std::vector<std::string>& tail = {}) {
   std::vector<std::string> args(head);
@@ -81,7 +69,7 @@ TEST(CliCompoundCommand, KeyStationsAndTangentsFromEachKnownStation) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.known + " " + c.station);
-    const CommandResult r = RunCommand(Args({"compound", c.known, c.station, "--format", "json"}, c.arcs));
+    const CommandLineRun r = RunCommand(Args({"compound", c.known, c.station, "--format", "json"}, c.arcs));
     ASSERT_EQ(r.status, 0) << r.err;
     const nlohmann::json j = nlohmann::json::parse(r.out);
     const Walked& w = *c.walked;
@@ -105,7 +93,7 @@ TEST(CliCompoundCommand, KeyStationsAndTangentsFromEachKnownStation) {
 }
 
 TEST(CliCompoundCommand, AnglesAsDecimalAndDmsAndStationText) {
-  const CommandResult r = RunCommand(Args({"compound", "--pc", "10+00", "--format", "json"},
+  const CommandLineRun r = RunCommand(Args({"compound", "--pc", "10+00", "--format", "json"},
                                           {"--radius", "1000", "--delta", "20d30m15s", "--radius", "500", "--delta",
                                            "30.25"}));
   ASSERT_EQ(r.status, 0) << r.err;
@@ -183,7 +171,7 @@ TEST(CliCompoundCommand, RefusalsAndUsageFaults) {
     std::string line;
     for (const std::string& arg : c.args) line += arg + " ";
     SCOPED_TRACE(line);
-    const CommandResult r = RunCommand(c.args);
+    const CommandLineRun r = RunCommand(c.args);
     EXPECT_EQ(r.status, c.status);
     EXPECT_EQ(r.out, "");
     const std::string first = r.err.substr(0, r.err.find('\n'));
@@ -220,7 +208,7 @@ std::vector<std::string> Fields(const std::string& line) {
 // The deflection of a station on an arc is half the central angle from the
 // arc's first station: l / 2R radians.
 TEST(CliCompoundCommand, CsvHasEveryArcsRowsWithTheirDeflections) {
-  const CommandResult r = RunCommand(Args({"compound", "--pc", "10+00", "--format", "csv", "--station", "14+10",
+  const CommandLineRun r = RunCommand(Args({"compound", "--pc", "10+00", "--format", "csv", "--station", "14+10",
                                           "--offset", "0", "--offset", "10"},
                                          twoArcs));
   ASSERT_EQ(r.status, 0) << r.err;
@@ -260,7 +248,7 @@ TEST(CliCompoundCommand, CsvHasEveryArcsRowsWithTheirDeflections) {
   EXPECT_EQ(Fields(lines[1]).back(), "");
   EXPECT_NE(Fields(lines.back()).back(), "");
 
-  const CommandResult report =
+  const CommandLineRun report =
       RunCommand(Args({"compound", "--pc", "10+00", "--format", "csv", "--show", "report"}, twoArcs));
   ASSERT_EQ(report.status, 0) << report.err;
   const std::vector<std::string> named = SplitLines(report.out, "\r\n");
@@ -277,7 +265,7 @@ TEST(CliCompoundCommand, CsvHasEveryArcsRowsWithTheirDeflections) {
 }
 
 TEST(CliCompoundCommand, TextIsTheReportThenEachArcUnderItsTitleWhenOffset) {
-  const CommandResult r = RunCommand(Args({"compound", "--pc", "20+00", "--offset", "5"}, threeArcs));
+  const CommandLineRun r = RunCommand(Args({"compound", "--pc", "20+00", "--offset", "5"}, threeArcs));
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out.find_first_of("\r\f"), std::string::npos);
   const std::vector<std::string> lines = SplitLines(r.out, "\n");
@@ -290,7 +278,7 @@ TEST(CliCompoundCommand, TextIsTheReportThenEachArcUnderItsTitleWhenOffset) {
     at = next + 1;
   }
   // Without an offset no title at all; --show stations leaves the report out.
-  const CommandResult plain = RunCommand(Args({"compound", "--pc", "20+00", "--show", "stations"}, threeArcs));
+  const CommandLineRun plain = RunCommand(Args({"compound", "--pc", "20+00", "--show", "stations"}, threeArcs));
   ASSERT_EQ(plain.status, 0) << plain.err;
   EXPECT_EQ(plain.out.find("****"), std::string::npos);
   EXPECT_EQ(plain.out.find("Arc One"), std::string::npos);

@@ -6,23 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "cli/command_line.h"
+#include "support/command_line_run.h"
 
 namespace {
 
-struct CommandResult {
-  int status = -1;
-  std::string out, err;
-};
-
-CommandResult RunCommand(const std::vector<std::string>& args) {
-  std::vector<const char*> argv = {"curvecalc"};
-  for (const std::string& arg : args) argv.push_back(arg.c_str());
-  std::ostringstream out, err;
-  std::string printer;
-  const std::optional<int> status = RunCommandLine((int)argv.size(), argv.data(), out, err, printer);
-  return {status.value_or(-1), out.str(), err.str()};
-}
+CommandLineRun RunCommand(const std::vector<std::string>& args) { return RunCurvecalc(args); }
 
 constexpr double Pi = 3.14159265358979323846;
 
@@ -83,7 +71,7 @@ TEST(CliSpiralCommand, ElementsAndKeyStationsInJson) {
   for (const auto& args : {With({"--format", "json"}),
                            With({"--format", "json"}, {"spiral", "--pi", "5000", "--delta", "30:00:00", "--degree",
                                                        "5d", "--spiral-length", "200.0"})}) {
-    const CommandResult r = RunCommand(args);
+    const CommandLineRun r = RunCommand(args);
     ASSERT_EQ(r.status, 0) << r.err;
     const nlohmann::json j = nlohmann::json::parse(r.out);
     const nlohmann::json& el = j["elements"];
@@ -136,7 +124,7 @@ TEST(CliSpiralCommand, CsvRowsAreClothoidPoints) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args.back());
-    const CommandResult r = RunCommand(c.args);
+    const CommandLineRun r = RunCommand(c.args);
     ASSERT_EQ(r.status, 0) << r.err;
     const std::vector<std::string> lines = SplitLines(r.out, "\r\n");
     EXPECT_EQ(lines[0],
@@ -159,13 +147,13 @@ TEST(CliSpiralCommand, CsvRowsAreClothoidPoints) {
       previous = p;
     }
   }
-  const CommandResult report = RunCommand(With({"--format", "csv", "--show", "report"}));
+  const CommandLineRun report = RunCommand(With({"--format", "csv", "--show", "report"}));
   ASSERT_EQ(report.status, 0) << report.err;
   EXPECT_EQ(report.out.rfind("name,value\r\npi_station,5000\r\n", 0), 0u) << report.out;
 }
 
 TEST(CliSpiralCommand, TextIsTheReportAndBothTablesAsPrinted) {
-  const CommandResult r = RunCommand(example);
+  const CommandLineRun r = RunCommand(example);
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out.find_first_of("\r\f"), std::string::npos);
   const std::vector<std::string> lines = SplitLines(r.out, "\n");
@@ -182,7 +170,7 @@ TEST(CliSpiralCommand, TextIsTheReportAndBothTablesAsPrinted) {
   EXPECT_EQ(lines[25].substr(0, 12), "  53+92.59  ");
   EXPECT_EQ(lines[30].substr(0, 12), "  51+92.59  ");
 
-  const CommandResult leaving = RunCommand(With({"--show", "leaving"}));
+  const CommandLineRun leaving = RunCommand(With({"--show", "leaving"}));
   ASSERT_EQ(leaving.status, 0);
   EXPECT_EQ(leaving.out, r.out.substr(r.out.find(heading + "\n  53+92.59")));
 }
@@ -218,7 +206,7 @@ TEST(CliSpiralCommand, RefusalsAndUsageFaults) {
     std::string line;
     for (const std::string& arg : c.args) line += arg + " ";
     SCOPED_TRACE(line);
-    const CommandResult r = RunCommand(c.args);
+    const CommandLineRun r = RunCommand(c.args);
     EXPECT_EQ(r.status, c.status);
     EXPECT_EQ(r.out, "");
     if (!c.message.empty()) {

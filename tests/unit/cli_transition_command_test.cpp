@@ -6,28 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "cli/command_line.h"
+#include "support/command_line_run.h"
 
 namespace {
 
-struct Outcome {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
 // Runs `curvecalc transition` with the words of args (split at blanks).
-Outcome Transition(const std::string& args) {
-  std::vector<std::string> words = {"curvecalc", "transition"};
-  std::istringstream stream(args);
-  for (std::string word; stream >> word;) words.push_back(word);
-  std::vector<const char*> argv;
-  for (const std::string& word : words) argv.push_back(word.c_str());
-  std::ostringstream out, err;
-  std::string printer;
-  const auto status = RunCommandLine((int)argv.size(), argv.data(), out, err, printer);
-  return {status.value_or(-1), out.str(), err.str()};
-}
+CommandLineRun Transition(const std::string& args) { return RunCurvecalc(Words("transition " + args)); }
 
 // From 12 ft at 10+00 to 24 ft at 12+00.
 const std::string reference = "--begin 10+00 --begin-offset 12 --end 12+00 --end-offset 24";
@@ -35,7 +19,7 @@ const std::string reference = "--begin 10+00 --begin-offset 12 --end 12+00 --end
 double Offset(double station) { return 12.0 + (station - 1000.0) * (24.0 - 12.0) / 200.0; }
 
 TEST(CliTransitionCommand, TextIsTheTableAsPrinted) {
-  const Outcome run = Transition(reference + " --increment 50");
+  const CommandLineRun run = Transition(reference + " --increment 50");
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err, "");
   // Successive points are sqrt(50² + 3²) = 50.0899 apart, in a straight line.
@@ -56,7 +40,7 @@ TEST(CliTransitionCommand, RowsFollowTheStraightLineInCsvAndJson) {
   // Every 40 ft from 0+00.
   const std::string args = reference + " --increment 40 --station 11+11.11";
 
-  const Outcome csv = Transition(args + " --format csv");
+  const CommandLineRun csv = Transition(args + " --format csv");
   ASSERT_EQ(csv.status, 0) << csv.err;
   std::istringstream lines(csv.out);
   std::string line;
@@ -83,7 +67,7 @@ TEST(CliTransitionCommand, RowsFollowTheStraightLineInCsvAndJson) {
   }
   EXPECT_FALSE(std::getline(lines, line));
 
-  const Outcome json = Transition(args + " --format json");
+  const CommandLineRun json = Transition(args + " --format json");
   ASSERT_EQ(json.status, 0) << json.err;
   const nlohmann::json object = nlohmann::json::parse(json.out);
   EXPECT_EQ(object["command"], "transition");
@@ -111,7 +95,7 @@ TEST(CliTransitionCommand, AcceptedFormsAndTheDefaultIncrement) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args);
-    const Outcome run = Transition(c.args + " --format json");
+    const CommandLineRun run = Transition(c.args + " --format json");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(nlohmann::json::parse(run.out)["tables"]["table"].size(), c.rows);
   }
@@ -140,7 +124,7 @@ TEST(CliTransitionCommand, ErrorsNameTheirCauseAndExitWithTheirStatus) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args);
-    const Outcome run = Transition(c.args);
+    const CommandLineRun run = Transition(c.args);
     EXPECT_EQ(run.status, c.status);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err.rfind("curvecalc: transition: ", 0), 0u) << run.err;

@@ -6,28 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "cli/command_line.h"
+#include "support/command_line_run.h"
 
 namespace {
 
-struct Outcome {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
 // Runs `curvecalc vertical` with the words of args (split at blanks).
-Outcome Vertical(const std::string& args) {
-  std::vector<std::string> words = {"curvecalc", "vertical"};
-  std::istringstream stream(args);
-  for (std::string word; stream >> word;) words.push_back(word);
-  std::vector<const char*> argv;
-  for (const std::string& word : words) argv.push_back(word.c_str());
-  std::ostringstream out, err;
-  std::string printer;
-  const auto status = RunCommandLine((int)argv.size(), argv.data(), out, err, printer);
-  return {status.value_or(-1), out.str(), err.str()};
-}
+CommandLineRun Vertical(const std::string& args) { return RunCurvecalc(Words("vertical " + args)); }
 
 // The reference curve: PVC 10+00 at 100 ft, +2 % to -1 % over 400 ft, so the
 // PVI is 12+00 at 104 and the PVT 14+00 at 102.
@@ -60,7 +44,7 @@ TEST(CliVerticalCommand, EveryCaseOfTheMenuSolvesTheSameCurve) {
   };
   for (const char* args : cases) {
     SCOPED_TRACE(args);
-    const Outcome run = Vertical(std::string(args) + " --format json");
+    const CommandLineRun run = Vertical(std::string(args) + " --format json");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
     const nlohmann::json json = nlohmann::json::parse(run.out);
@@ -91,7 +75,7 @@ TEST(CliVerticalCommand, EveryCaseOfTheMenuSolvesTheSameCurve) {
 }
 
 TEST(CliVerticalCommand, TextIsTheReportAndTheElevationTableAsPrinted) {
-  const Outcome run = Vertical("--pvc 10+00 --elevation 100 --g1 2 --g2 -1 --length 400");
+  const CommandLineRun run = Vertical("--pvc 10+00 --elevation 100 --g1 2 --g2 -1 --length 400");
   ASSERT_EQ(run.status, 0) << run.err;
   const std::string heading = "     Station    Centerline";
   EXPECT_EQ(run.out,
@@ -136,7 +120,7 @@ TEST(CliVerticalCommand, ConstantsAndIntermediateStationsInCsv) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.extra);
-    const Outcome run =
+    const CommandLineRun run =
         Vertical(std::string("--pvc 10+00 --elevation 100 --g1 2 --g2 -1 --length 400 --increment 150 "
                              "--station 11+25.5 --format csv ") +
                  c.extra);
@@ -167,7 +151,7 @@ TEST(CliVerticalCommand, ConstantsAndIntermediateStationsInCsv) {
 }
 
 TEST(CliVerticalCommand, ReportAsNameValueRowsAndAShowList) {
-  Outcome run = Vertical("--pvc 10+00 --elevation 100 --g1 2 --g2 -1 --length 400 --format csv --show report");
+  CommandLineRun run = Vertical("--pvc 10+00 --elevation 100 --g1 2 --g2 -1 --length 400 --format csv --show report");
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out.substr(0, 30), "name,value\r\npvc_station,1000\r\n");
   EXPECT_NE(run.out.find("\r\nk,133.3333333333"), std::string::npos);
@@ -184,7 +168,7 @@ TEST(CliVerticalCommand, ReportAsNameValueRowsAndAShowList) {
 
 // Equal grades have no K and no high or low point; a sag has a low point.
 TEST(CliVerticalCommand, KAndTheTurningPointInJson) {
-  Outcome run = Vertical("--pvc 10+00 --elevation 100 --g1 1.5 --g2 1.5 --length 300 --format json");
+  CommandLineRun run = Vertical("--pvc 10+00 --elevation 100 --g1 1.5 --g2 1.5 --length 300 --format json");
   ASSERT_EQ(run.status, 0) << run.err;
   nlohmann::json json = nlohmann::json::parse(run.out);
   EXPECT_TRUE(json["elements"]["k"].is_null());
@@ -243,7 +227,7 @@ TEST(CliVerticalCommand, ErrorsNameTheirCauseAndExitWithTheirStatus) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args);
-    const Outcome run = Vertical(c.args);
+    const CommandLineRun run = Vertical(c.args);
     EXPECT_EQ(run.status, c.status);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err.rfind("curvecalc: vertical: ", 0), 0u) << run.err;
@@ -256,7 +240,7 @@ TEST(CliVerticalCommand, ErrorsNameTheirCauseAndExitWithTheirStatus) {
 // 0.45 ft gives 888.9 increments over 400 ft, inside the limit of 900; zero
 // lists the two ends.
 TEST(CliVerticalCommand, IncrementsAtTheLimitAndZero) {
-  Outcome run = Vertical("--pvc 10+00 --elevation 100 --g1 2 --g2 -1 --length 400 --increment 0.45 --format json");
+  CommandLineRun run = Vertical("--pvc 10+00 --elevation 100 --g1 2 --g2 -1 --length 400 --increment 0.45 --format json");
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(nlohmann::json::parse(run.out)["tables"]["elevations"].size(), 891u);
 
