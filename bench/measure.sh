@@ -8,7 +8,9 @@
 #     waits for a key (wake-ups: the process's voluntary context switches,
 #     from /proc/<pid>/status of the very process this script started),
 #   - bytes written for the first full paint and for one Down key in a pull-down,
-#   - time from start to the painted menu bar.
+#   - time from start to the painted menu bar,
+#   - the time of a command-line run of a typical curve beside a run of true
+#     (hyperfine when installed, else the mean of 200 runs each).
 # Needs tmux and script (util-linux).
 set -euo pipefail
 binary=$(realpath "${1:-build/curvecalc}")
@@ -101,3 +103,20 @@ done
 echo "first full paint: ${painted} bytes (with the set-up sequences)"
 echo "one Down key in the Horizontal pull-down: $((down - opened)) bytes"
 echo "start to painted menu bar: ${start_ms} ms"
+
+# A command-line run against starting any small program.
+command_line=("$binary" horizontal --radius 1000 --delta 30 --pc 10+00)
+if command -v hyperfine >/dev/null 2>&1; then
+  hyperfine -N --warmup 20 --runs 300 --export-markdown "$dir/command-line.md" --style none \
+    "true" "${command_line[*]}" >/dev/null 2>&1
+  cat "$dir/command-line.md"
+else
+  mean_ms() {
+    local start end
+    start=$(date +%s%N)
+    for _ in $(seq 1 200); do "$@" >/dev/null; done
+    end=$(date +%s%N)
+    echo $(((end - start) / 200000))
+  }
+  echo "true: $(mean_ms true) ms a run; ${command_line[*]}: $(mean_ms "${command_line[@]}") ms a run"
+fi
