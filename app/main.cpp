@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   TerminalBackend terminal;
+  if (!printerPath.empty()) terminal.SetPrinterPath(printerPath);
   std::string error;
   if (!terminal.Start(error)) {
     terminal.Stop();

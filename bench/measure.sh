@@ -3,9 +3,14 @@
 #   bench/measure.sh [path/to/curvecalc] [TERM]
 # Runs curvecalc in a private tmux pane of 80 x 25 under script(1), which logs
 # every byte the program writes and when, and prints:
-#   - processor time of the idle program at the menu bar over 10 seconds,
+#   - wake-ups and processor time of the idle program over 10 seconds each at
+#     the menu bar, in a pull-down, in an entry field and at a message that
+#     waits for a key (wake-ups: the process's voluntary context switches,
+#     from /proc/<pid>/status of the very process this script started),
 #   - bytes written for the first full paint and for one Down key in a pull-down,
-#   - time from start to the painted menu bar.
+#   - time from start to the painted menu bar,
+#   - the time of a command-line run of a typical curve beside a run of true
+#     (hyperfine when installed, else the mean of 200 runs each).
 # Needs tmux and script (util-linux).
 set -euo pipefail
 binary=$(realpath "${1:-build/curvecalc}")
@@ -41,12 +46,13 @@ settle() {
   echo "$now"
 }
 
+# The shell script(1) starts notes its own process id and becomes the program.
 tm -f /dev/null new-session -d -x 80 -y 25 -c "$dir" \
-  "TERM=$term script -q -f -t$dir/timing.log -c '$binary' $dir/out.log; sleep 600"
+  "TERM=$term script -q -f -t$dir/timing.log -c 'echo \$\$ > $dir/pid; exec \"$binary\"' $dir/out.log; sleep 600"
 wait_for 1 "Horizontal"
 painted=$(settle)
-name=$(basename "$binary" | cut -c1-15)
-pid=$(pgrep -n -x "$name")
+pid=$(cat "$dir/pid")
+[ "$(readlink "/proc/$pid/exe")" = "$binary" ] || { echo "process $pid is not $binary" >&2; exit 1; }
 
 # Time to the bar: the output chunks' delays up to the one holding the last item, "Exit".
 offset=$(grep -a -b -o "xit" "$dir/out.log" | head -1 | cut -d: -f1)
@@ -55,21 +61,62 @@ header=$(head -c 200 "$dir/out.log" | grep -a -c "^Script started" || true)
 start_ms=$(awk -v offset="$offset" '{ time += $1; bytes += $2; if (bytes > offset) { printf "%.1f", time * 1000; exit } }' "$dir/timing.log")
 
 ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
-before=$(ticks)
-sleep 10
-after=$(ticks)
-hz=$(getconf CLK_TCK)
-idle=$(awk -v t=$((after - before)) -v hz="$hz" 'BEGIN { printf "%.2f", t / hz / 10 * 100 }')
+switches() { awk '/^voluntary_ctxt_switches/ { print $2 }' "/proc/$pid/status"; }
+# Ten idle seconds where the program now waits: "<wake-ups> <processor %>".
+idle() {
+  local t0 s0 t1 s1
+  t0=$(ticks); s0=$(switches)
+  sleep 10
+  t1=$(ticks); s1=$(switches)
+  awk -v w=$((s1 - s0)) -v t=$((t1 - t0)) -v hz="$(getconf CLK_TCK)" 'BEGIN { printf "%d %.2f", w, t / hz / 10 * 100 }'
+}
+
+at_bar=$(idle)
 
 tm send-keys -t 0 -H 1b 68  # Alt-H
 wait_for 2 "┌|lqq"  # the line-drawing set shows as its letters in a capture
 opened=$(settle)
 tm send-keys -t 0 -H 1b 5b 42  # Down
 down=$(settle)
+in_pull_down=$(idle)
 
-tm send-keys -t 0 -H 1b 4f 52  # F3
+tm send-keys -t 0 -H 1b 5b 41 0d  # Up to Delta, Enter: the second menu
+wait_for 4 "Degree of Curv"
+tm send-keys -t 0 -H 0d  # Delta and Degree of Curve: the Delta Angle entry
+wait_for 15 "Enter Delta Angle"
+settle >/dev/null
+in_entry=$(idle)
+
+tm send-keys -t 0 -l "200"; tm send-keys -t 0 -H 0d 30 0d 30 0d  # too large: a message waits
+wait_for 23 "cannot be greater"
+settle >/dev/null
+at_message=$(idle)
+
+kill -TERM "$pid"
 echo "TERM=$term"
-echo "idle processor time at the menu bar: ${idle} % of a core over 10 s"
+printf 'idle 10 s (wake-ups = voluntary context switches; processor time):\n'
+for state in "at the menu bar:$at_bar" "in a pull-down:$in_pull_down" "in an entry field:$in_entry" \
+             "at a message wait:$at_message"; do
+  set -- ${state#*:}
+  printf '  %-20s %d wake-ups, %s %% of a core\n' "${state%%:*}" "$1" "$2"
+done
 echo "first full paint: ${painted} bytes (with the set-up sequences)"
 echo "one Down key in the Horizontal pull-down: $((down - opened)) bytes"
 echo "start to painted menu bar: ${start_ms} ms"
+
+# A command-line run against starting any small program.
+command_line=("$binary" horizontal --radius 1000 --delta 30 --pc 10+00)
+if command -v hyperfine >/dev/null 2>&1; then
+  hyperfine -N --warmup 20 --runs 300 --export-markdown "$dir/command-line.md" --style none \
+    "true" "${command_line[*]}" >/dev/null 2>&1
+  cat "$dir/command-line.md"
+else
+  mean_ms() {
+    local start end
+    start=$(date +%s%N)
+    for _ in $(seq 1 200); do "$@" >/dev/null; done
+    end=$(date +%s%N)
+    echo $(((end - start) / 200000))
+  }
+  echo "true: $(mean_ms true) ms a run; ${command_line[*]}: $(mean_ms "${command_line[@]}") ms a run"
+fi

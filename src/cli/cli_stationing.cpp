@@ -1,10 +1,14 @@
 #include "cli/cli_stationing.h"
 
+#include <cmath>
+
 #include "cli/cli_errors.h"
 #include "cli/cli_values.h"
+#include "cli/commands.h"
 #include "core/curve_state.h"
 #include "entry/messages.h"
 #include "entry/station_notation.h"
+#include "horizontal/station_derivation.h"
 #include "stations/intermediate_stations.h"
 
 StationLayout StakedStations(double increment, double first, double last, const std::vector<double>& typed,
@@ -31,4 +35,37 @@ double IncrementValue(const std::string& text, bool given, double defaultValue) 
 
 void Refuse(unsigned char messageCode, const CurveState& curve) {
   throw CheckFailure(MessageSentence(messageCode, curve));
+}
+
+void AddKnownStationOptions(CLI::App* command, KnownStationOptions& o) {
+  o.pcGiven = AddValue(command, "--pc", o.pc, "station of the PC (12+34.56 or 1234.56)");
+  o.piGiven = AddValue(command, "--pi", o.pi, "station of the PI");
+  o.ptGiven = AddValue(command, "--pt", o.pt, "station of the PT");
+}
+
+void PlaceCurve(const KnownStationOptions& o, CurveKind kind, CurveState& curve) {
+  struct Known {
+    CLI::Option* given;
+    const std::string* text;
+    const char* name;
+    KnownPoint point;
+    double CurveState::*field;
+  };
+  const Known known[] = {{o.pcGiven, &o.pc, "--pc", KnownPoint::PC, &CurveState::pcStation},
+                         {o.piGiven, &o.pi, "--pi", KnownPoint::PI, &CurveState::piStation},
+                         {o.ptGiven, &o.pt, "--pt", KnownPoint::PT, &CurveState::ptStation}};
+  const Known* chosen = nullptr;
+  for (const Known& k : known) {
+    if (k.given->count() == 0) continue;
+    if (chosen != nullptr)
+      throw UsageError(std::string("give one of --pc, --pi, --pt, not ") + chosen->name + " and " + k.name);
+    chosen = &k;
+  }
+  if (chosen == nullptr) throw UsageError("give the station of the PC, the PI or the PT: --pc, --pi or --pt");
+  curve.*chosen->field = ParseStation(chosen->name, *chosen->text);
+  DeriveStations(kind, chosen->point, curve);
+  if (PcBeforeZero(chosen->point, curve)) Refuse(MessageName::NegativePc, curve);
+  // Arcs too long for a double put a station past every number.
+  for (double station : {curve.pcStation, curve.piStation, curve.pccStation, curve.pcc2Station, curve.ptStation})
+    if (!std::isfinite(station)) Refuse(MessageName::ErrorInData, curve);
 }

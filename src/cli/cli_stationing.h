@@ -3,6 +3,10 @@
 #include <string>
 #include <vector>
 
+#include <CLI/CLI.hpp>
+
+#include "core/codes.h"
+#include "core/curve_state.h"
 #include "stations/station_list_builder.h"
 
 // The station list of a stretch as the full-screen flows build it: the
@@ -18,5 +22,17 @@ std::vector<double> TypedStations(const std::vector<std::string>& texts);
 // --increment, or the default when not given; zero is allowed.
 double IncrementValue(const std::string& text, bool given, double defaultValue);
 
+// --pc, --pi and --pt of a command, as given.
+struct KnownStationOptions {
+  std::string pc, pi, pt;
+  CLI::Option *pcGiven = nullptr, *piGiven = nullptr, *ptGiven = nullptr;
+};
+void AddKnownStationOptions(CLI::App* command, KnownStationOptions& options);
+
+// Exactly one of --pc, --pi, --pt places the curve of the kind ('a' simple,
+// 'b' two arcs, 'c' three); the other stations are derived as the
+// known-station menu derives them, and a PC before 0+00 is refused.
+void PlaceCurve(const KnownStationOptions& options, CurveKind kind, CurveState& curve);
+
 // Fails with the message of code, worded as the full-screen program shows it.
-[[noreturn]] void Refuse(unsigned char messageCode, const struct CurveState& curve);
+[[noreturn]] void Refuse(unsigned char messageCode, const CurveState& curve);

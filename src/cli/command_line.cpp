@@ -48,6 +48,10 @@ std::optional<int> RunCommandLine(int argc, const char* const* argv, std::ostrea
   app.require_subcommand(0, 1);
   CommandRun run;
   AddHorizontalCommand(app, run);
+  AddCompoundCommand(app, run);
+  AddVerticalCommand(app, run);
+  AddSpiralCommand(app, run);
+  AddTransitionCommand(app, run);
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& call) {

@@ -160,7 +160,7 @@ KnownAt PlaceCurve(const HorizontalOptions& o, CurveState& curve) {
   if (chosen == nullptr) throw UsageError("give the station of the PC, the PI or the PT: --pc, --pi or --pt");
   curve.*chosen->field = ParseStation(chosen->name, *chosen->text);
   DeriveStations('a', chosen->point, curve);
-  if (chosen->point != KnownPoint::PC && curve.pcStation < 0.0) Refuse(MessageName::NegativePc, curve);
+  if (PcBeforeZero(chosen->point, curve)) Refuse(MessageName::NegativePc, curve);
   return chosen->point == KnownPoint::PC ? KnownAt::Begin : chosen->point == KnownPoint::PI ? KnownAt::Pi : KnownAt::End;
 }
 
@@ -169,7 +169,7 @@ void SetOffsets(const std::vector<std::string>& texts, CurveState& curve) {
   double offsets[2] = {};
   for (std::size_t i = 0; i < texts.size(); ++i) {
     offsets[i] = ParseNumber("--offset", texts[i]);
-    if (offsets[i] > curve.radius) Refuse(MessageName::OffsetOverRadius, curve);
+    if (OffsetOverRadius(offsets[i], curve.radius)) Refuse(MessageName::OffsetOverRadius, curve);
   }
   OrderOffsets(offsets[0], offsets[1]);
   curve.offset1 = offsets[0];

@@ -46,12 +46,9 @@ const ArcData arcData[] = {
 // Where an Escape at an arc's increment leads.
 enum class IncrementEscape { KnownStation, FirstRadius, PreviousArc };
 
+// The stretch, range letter and printed title of each arc are its ArcStretch.
 struct StakingStage {
-  double CurveState::*first;
-  double CurveState::*last;
   MessageCode stationsMessage;
-  char rangeLetter;
-  const char* printerTitle;
   IncrementEscape escape;
 };
 
@@ -67,10 +64,8 @@ const CompoundFlow twoArcFlow = {
     'b',
     16,
     {
-        {&CurveState::pcStation, &CurveState::pccStation, MessageName::PcAndPcc, 'e', "****Arc from PC to PCC****",
-         IncrementEscape::KnownStation},
-        {&CurveState::pccStation, &CurveState::ptStation, MessageName::PccAndPt, 'b', "****Arc from PCC to PT****",
-         IncrementEscape::FirstRadius},
+        {MessageName::PcAndPcc, IncrementEscape::KnownStation},
+        {MessageName::PccAndPt, IncrementEscape::FirstRadius},
     },
 };
 
@@ -79,12 +74,9 @@ const CompoundFlow threeArcFlow = {
     'c',
     22,
     {
-        {&CurveState::pcStation, &CurveState::pccStation, MessageName::PcAndPcc, 'e', "****Arc from PC to PCC1****",
-         IncrementEscape::KnownStation},
-        {&CurveState::pccStation, &CurveState::pcc2Station, MessageName::PccAndPcc2, 'c',
-         "****Arc from PCC1 to PCC2****", IncrementEscape::PreviousArc},
-        {&CurveState::pcc2Station, &CurveState::ptStation, MessageName::Pcc2AndPt, 'd', "****Arc from PCC2 to PT****",
-         IncrementEscape::PreviousArc},
+        {MessageName::PcAndPcc, IncrementEscape::KnownStation},
+        {MessageName::PccAndPcc2, IncrementEscape::PreviousArc},
+        {MessageName::Pcc2AndPt, IncrementEscape::PreviousArc},
     },
 };
 
@@ -118,7 +110,7 @@ Stage EnterOne(const CompoundFlow& flow, int entry) {
     return {StageKind::Entry, entry - 1};
   }
   if (entry == 0) ClearHelpArea();
-  if (!isRadius) s.*arc.delta = (double)(s.*arc.delta * DegToRad);
+  if (!isRadius) s.*arc.delta = ArcAngleRadians(s.*arc.delta);
   if (entry + 1 < 2 * flow.arcCount) return {StageKind::Entry, entry + 1};
   return {StageKind::Report};
 }
@@ -176,7 +168,8 @@ Stage ArcIncrement(const CompoundFlow& flow, int arc) {
         return {StageKind::ArcIncrement, arc - 1};
     }
   }
-  if (TooManyIncrements(s.increment, s.*stage.first, s.*stage.last)) {
+  const CompoundArcStretch& stretch = ArcStretch(flow.arcCount, arc);
+  if (TooManyIncrements(s.increment, s.*stretch.first, s.*stretch.last)) {
     ShowMessage(MessageName::StationOverflow);
     return {StageKind::ArcIncrement, arc};
   }
@@ -189,7 +182,7 @@ Stage ArcOffset(const CompoundFlow& flow, int arc) {
   ShowMessage(MessageName::Radius);
   EnterValue(s.offset1, CancelFlag, true, OffsetPrompt, true, false);
   // Tested before the Escape, as the entry left it.
-  if (s.offset1 > radius) {
+  if (OffsetOverRadius(s.offset1, radius)) {
     ShowMessage(MessageName::OffsetOverRadius);
     ClearLowerArea();
     return {StageKind::ArcOffset, arc};
@@ -205,9 +198,11 @@ Stage ArcOffset(const CompoundFlow& flow, int arc) {
 Stage ArcStations(const CompoundFlow& flow, int arc) {
   CurveState& s = curveState;
   const StakingStage& stage = flow.arcs[arc];
-  s.stationCount = BuildStationList(s.increment, s.*stage.first, s.*stage.last, true, s.firstSubchord, s.lastSubchord);
+  const CompoundArcStretch& stretch = ArcStretch(flow.arcCount, arc);
+  s.stationCount =
+      BuildStationList(s.increment, s.*stretch.first, s.*stretch.last, true, s.firstSubchord, s.lastSubchord);
   ShowMessage(stage.stationsMessage);
-  AskIntermediateStations(CancelFlag, s.*stage.first, s.*stage.last, stage.rangeLetter);
+  AskIntermediateStations(CancelFlag, s.*stretch.first, s.*stretch.last, stretch.rangeLetter);
   ClearLowerArea();
   ClearHelpArea();
   if (CancelFlag) {
@@ -223,12 +218,13 @@ bool PrintArcTitle(const char* title, double offset) { return PrinterReport().Pr
 
 Stage ArcTables(const CompoundFlow& flow, int arc) {
   CurveState& s = curveState;
-  const StakingStage& stage = flow.arcs[arc];
+  const CompoundArcStretch& stretch = ArcStretch(flow.arcCount, arc);
   s.radius = s.*arcData[arc].radius;
-  s.delta = (double)(s.*arcData[arc].delta * RadToDeg);
+  s.delta = ArcAngleDegrees(s.*arcData[arc].delta);
   ComputeCurveElements();
-  PrintStationTable(ScreenTable, s.*stage.first);
-  if (printerTarget && PrintArcTitle(stage.printerTitle, s.offset1)) PrintStationTable(PrinterTable, s.*stage.first);
+  PrintStationTable(ScreenTable, s.*stretch.first);
+  if (printerTarget && PrintArcTitle(stretch.printerTitle, s.offset1))
+    PrintStationTable(PrinterTable, s.*stretch.first);
   if (arc + 1 < flow.arcCount) return {StageKind::ArcIncrement, arc + 1};
   return {StageKind::Done};
 }

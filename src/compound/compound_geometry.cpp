@@ -13,6 +13,10 @@ constexpr long double HalfTurnAllowance = 1e-10L;
 
 }  // namespace
 
+double ArcAngleRadians(double degrees) { return (double)(degrees * DegToRad); }
+
+double ArcAngleDegrees(double radians) { return (double)(radians * RadToDeg); }
+
 double ArcTangentLength(double radius, double centralAngle) {
   return (double)((long double)Tan(centralAngle / 2.0) * radius);
 }

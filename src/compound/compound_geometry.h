@@ -5,6 +5,11 @@
 // The numbers of a compound curve: two or three circular arcs turning the same
 // way, each meeting the next on a common tangent. Central angles in radians.
 
+// A central angle as typed (decimal degrees) in the radians the solver keeps,
+// and back in degrees for the arc's own elements and table.
+double ArcAngleRadians(double degrees);
+double ArcAngleDegrees(double radians);
+
 // Tangent of one arc: R tan(delta / 2).
 double ArcTangentLength(double radius, double centralAngle);
 // Length of one arc: delta R.

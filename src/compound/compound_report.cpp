@@ -1,6 +1,7 @@
 #include "compound/compound_report.h"
 
 #include "compound/compound_geometry.h"
+#include "entry/report_text.h"
 #include "geometry/real_format.h"
 #include "platform/crt.h"
 #include "shell/mouse.h"
@@ -52,16 +53,12 @@ const ReportRow reportRows[] = {
 
 std::string RowText(const ReportRow& row, const CurveState& state) {
   switch (row.kind) {
-    case RowKind::Rule: {
-      std::string rule;
-      for (int i = 0; i < 79; ++i) rule += "═";
-      return rule;
-    }
+    case RowKind::Rule:
+      return ReportRule();
     case RowKind::Angle: {
       // As typed: the seconds are not carried into the minutes.
       const DmsAngle& a = state.*row.angle;
-      return row.label + FormatReal(a.degrees, 3, 0) + " deg " + FormatReal(a.minutes, 2, 0) + " min " +
-             FormatReal(a.seconds, 4, 2) + " sec ";
+      return row.label + DmsText(a, 4, 2) + " ";
     }
     case RowKind::Length:
       return row.label + FormatReal(row.value(state), 9, 4) + std::string(26, ' ');
@@ -96,6 +93,19 @@ PrintedDocument PrintedArcTitle(const char* title, double offset) {
   printed.Line(title);
   printed.Line("Offset = " + FormatReal(offset, 1, 4));
   return printed;
+}
+
+const CompoundArcStretch& ArcStretch(int arcCount, int arc) {
+  static const CompoundArcStretch twoArcs[] = {
+      {&CurveState::pcStation, &CurveState::pccStation, 'e', "****Arc from PC to PCC****"},
+      {&CurveState::pccStation, &CurveState::ptStation, 'b', "****Arc from PCC to PT****"},
+  };
+  static const CompoundArcStretch threeArcs[] = {
+      {&CurveState::pcStation, &CurveState::pccStation, 'e', "****Arc from PC to PCC1****"},
+      {&CurveState::pccStation, &CurveState::pcc2Station, 'c', "****Arc from PCC1 to PCC2****"},
+      {&CurveState::pcc2Station, &CurveState::ptStation, 'd', "****Arc from PCC2 to PT****"},
+  };
+  return arcCount == 3 ? threeArcs[arc] : twoArcs[arc];
 }
 
 void ShowCompoundReport(const std::vector<std::string>& lines, int bottomRow) {

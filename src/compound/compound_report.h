@@ -18,6 +18,17 @@ PrintedDocument PrintedCompoundReport(const CurveState& state, int arcCount);
 // title and the offset; nothing without one.
 PrintedDocument PrintedArcTitle(const char* title, double offset);
 
+// Arc (from 0) of a curve of arcCount (2 or 3) arcs as it is staked: its
+// stretch, the letter of the message for an intermediate station outside it,
+// and the title of its printed table.
+struct CompoundArcStretch {
+  double CurveState::*first;
+  double CurveState::*last;
+  char rangeLetter;
+  const char* printerTitle;
+};
+const CompoundArcStretch& ArcStretch(int arcCount, int arc);
+
 // The report in the work area: a window from row 2 down to bottomRow, cleared
 // in the menu colours, the lines written one under the other.
 void ShowCompoundReport(const std::vector<std::string>& lines, int bottomRow);

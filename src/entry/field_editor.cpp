@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "core/codes.h"
+#include "entry/key_or_button.h"
 #include "platform/crt.h"
 #include "shell/mouse.h"
 
@@ -124,28 +125,27 @@ void EditNumericField(double& value, bool& escaped, bool wholeNumber, bool plain
     GotoXY(x, y);
 
     // Keys typed after the one that ends the field are left for whoever asks next.
-    while (end == FieldEnd::Open && KeyPressed()) {
-      int key = ReadKey();
-      int scanCode = key == 0 ? ReadKey() : 0;
-      bool typed = !field.text.empty();
-      FieldKeyResult result = ApplyFieldKey(field, kind, key, scanCode);
-      if (key == Key::Enter && typed) Write(" ");
-      if (result.echo == FieldEcho::Appended) {
-        WriteChar((unsigned char)field.text.back());
-      } else if (result.echo == FieldEcho::Erased) {
-        GotoXY(WhereX() - 1, WhereY());
-        Write(" ");
-        GotoXY(WhereX() - 1, WhereY());
+    KeyOrButton input = NextKeyOrButton();
+    if (input.button) {
+      // The close box in the corner of the entry box; the pointer leaves it
+      // so that the held button does not close the next box too.
+      if (LeftClickAt(0, 1, 13)) {
+        end = FieldEnd::Escaped;
+        MovePointer(120, 104);
       }
-      end = result.end;
+      continue;
     }
-
-    // The close box in the corner of the entry box; the pointer leaves it so
-    // that the held button does not close the next box too.
-    if (LeftClickAt(0, 1, 13)) {
-      end = FieldEnd::Escaped;
-      MovePointer(120, 104);
+    bool typed = !field.text.empty();
+    FieldKeyResult result = ApplyFieldKey(field, kind, input.key, input.scanCode);
+    if (input.key == Key::Enter && typed) Write(" ");
+    if (result.echo == FieldEcho::Appended) {
+      WriteChar((unsigned char)field.text.back());
+    } else if (result.echo == FieldEcho::Erased) {
+      GotoXY(WhereX() - 1, WhereY());
+      Write(" ");
+      GotoXY(WhereX() - 1, WhereY());
     }
+    end = result.end;
   }
   Write(" ");
   escaped = end == FieldEnd::Escaped;

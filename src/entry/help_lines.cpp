@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/shared_state.h"
+#include "entry/messages.h"
 #include "entry/value_entry.h"
 #include "geometry/real_format.h"
 #include "platform/crt.h"
@@ -60,4 +61,10 @@ void ShowHelp(HelpCode code) {
     if (code == 'j') WaitKeyOrButton(CancelFlag);
     return;
   }
+}
+
+std::string HelpSentence(HelpCode code) {
+  for (const HelpText& help : catalogue)
+    if (help.code == code) return Sentence({help.row23(), *help.row24});
+  return {};
 }

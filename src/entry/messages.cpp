@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/shared_state.h"
+#include "entry/report_text.h"
 #include "entry/station_notation.h"
 #include "entry/value_entry.h"
 #include "geometry/real_format.h"
@@ -19,8 +20,7 @@ std::string Station(double value) { return FormatStation(value); }
 
 std::string DmsResult(const CurveState& c) {
   const DmsAngle& a = c.deltaDms;
-  return "          " + FormatReal(a.degrees, 3, 0) + " deg " + FormatReal(a.minutes, 2, 0) + " min " +
-         FormatReal(a.seconds, 4, 4) + " sec ";
+  return "          " + DmsText(a, 4, 4) + " ";
 }
 
 const std::string blank65(65, ' ');

@@ -11,8 +11,8 @@
 void EnterValue(double& value, bool& cancel, bool zeroAllowed, PromptCode code, bool plainNumber,
                 bool minusAllowed);
 
-// Waits for one key (drained with any keys typed ahead) or one mouse button;
-// escaped tells whether a key was Escape.
+// Waits for one key or one mouse press; escaped tells whether the key was
+// Escape. Keys typed after it stay for whoever asks next.
 void WaitKeyOrButton(bool& escaped);
 
 // What the entry of code says when it refuses a zero, as one sentence.

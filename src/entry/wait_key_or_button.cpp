@@ -1,18 +1,11 @@
+#include "entry/key_or_button.h"
 #include "entry/value_entry.h"
-#include "platform/crt.h"
 #include "shell/mouse.h"
 
 void WaitKeyOrButton(bool& escaped) {
   escaped = false;
   if (mousePresent) MovePointer(80, 144);
-  for (;;) {
-    bool keyRead = false;
-    // Keys typed ahead are taken with the one that answers the wait.
-    while (KeyPressed()) {
-      if (ReadKey() == 27) escaped = true;
-      keyRead = true;
-    }
-    if (keyRead) return;
-    if (mousePresent && AnyButtonDown()) return;
-  }
+  // One key: keys typed ahead are left for whoever asks next.
+  KeyOrButton input = NextKeyOrButton();
+  if (!input.button && input.key == 27) escaped = true;
 }

@@ -9,6 +9,10 @@ inline constexpr long double ArcDefinitionConstant = 5729.57795130823209L;  // 1
 inline constexpr long double Pi = 3.14159265358979324L;
 inline constexpr long double HalfPi = 1.57079632679489662L;
 
+// Arc definition: the radius whose 100-ft arc subtends degreeOfCurve degrees,
+// 18000 / (pi D).
+inline long double RadiusOfDegree(long double degreeOfCurve) { return 18000.0L / (Pi * degreeOfCurve); }
+
 // Built from the arc tangent; callers keep |x| < 1.
 double ArcSin(double x);
 double ArcCos(double x);

@@ -4,6 +4,7 @@
 
 #include "core/shared_state.h"
 #include "entry/printer_output.h"
+#include "entry/report_text.h"
 #include "entry/station_notation.h"
 #include "entry/value_entry.h"
 #include "geometry/angles.h"
@@ -23,16 +24,7 @@ constexpr long double NoSubchord = 1e-7L;
 std::string Feet(double value) { return FormatReal(value, 1, 5) + " ft  "; }
 std::string Chord(long double value) { return FormatReal((double)value, 9, 4); }
 
-std::string Angle(const DmsAngle& a) {
-  return FormatReal(a.degrees, 3, 0) + " deg " + FormatReal(a.minutes, 2, 0) + " min " +
-         FormatReal(a.seconds, 2, 3) + " sec ";
-}
-
-std::string DoubleRule() {
-  std::string rule;
-  for (int i = 0; i < 79; ++i) rule += "═";
-  return rule;
-}
+std::string Angle(const DmsAngle& a) { return DmsText(a, 2, 3) + " "; }
 
 struct IncrementLabels {
   const char* increment;
@@ -148,7 +140,7 @@ void ReportOnScreen() {
   GotoXY(1, 3);
   ClearWorkArea();
   ClrScr();
-  const std::string rule = DoubleRule();
+  const std::string rule = ReportRule();
   Write(rule);
   Write(title);
   WriteLn();

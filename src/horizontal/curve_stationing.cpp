@@ -39,7 +39,7 @@ Stage EnterOffsets(bool& cancel) {
     ClearLowerArea();
     return Stage::Increment;
   }
-  if (c.offset1 > c.radius) {
+  if (OffsetOverRadius(c.offset1, c.radius)) {
     ShowMessage(Msg::OffsetOverRadius);
     ClearLowerArea();
     return Stage::Offsets;
@@ -50,7 +50,7 @@ Stage EnterOffsets(bool& cancel) {
     return Stage::Stations;
   }
   EnterValue(c.offset2, cancel, true, 'l', true, false);
-  if (!cancel && c.offset2 > c.radius) {
+  if (!cancel && OffsetOverRadius(c.offset2, c.radius)) {
     ShowMessage(Msg::OffsetOverRadius);
     ClearLowerArea();
     return Stage::Offsets;
@@ -140,7 +140,7 @@ void KnownStationMenu(bool& cancel, CurveKind kind) {
       }
       return;
     }
-    if (!cancel && curveState.pcStation < 0.0) {
+    if (!cancel && PcBeforeZero(known, curveState)) {
       ShowMessage(Msg::NegativePc);
       ClearHelpArea();
       cancel = true;

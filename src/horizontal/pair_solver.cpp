@@ -15,7 +15,6 @@ namespace Msg = MessageName;
 constexpr long double StartValue = 0.785398163397448310L;
 constexpr long double Tolerance = 1e-9L;
 constexpr long double ArcChordTolerance = 1e-12L;
-constexpr float Eighteen000 = 18000.0f;
 constexpr float OneEighty = 180.0f;
 
 PairSolution Solved(long double radius, double deltaDegrees) {
@@ -26,9 +25,6 @@ PairSolution Refused(MessageCode code) { return {code, 0.0, 0.0}; }
 // A delta held in radians goes back to degrees as it is stored.
 double Degrees(double radians) { return (double)(radians * RadToDeg); }
 double Radians(double degrees) { return (double)(degrees * DegToRad); }
-
-// Arc definition: the radius whose 100-ft arc subtends D degrees.
-long double RadiusOfDegree(double degreeOfCurve) { return Eighteen000 / (Pi * degreeOfCurve); }
 
 // Half the central angle from the tangent: tan h = T / R.
 double DeltaOfTangent(double tangent, double radius) {
@@ -158,9 +154,12 @@ PairSolution ArcWithExternal(const CurveState& v) {
   return Iterated([&](double d) { return 2.0L * std::atan(e * d / (l * Tan(d / 4.0))); }, Tolerance,
                   [&](double d) { return l / d; });
 }
-// The chord and its middle ordinate fix the circle.
+// The chord and its middle ordinate fix the circle. An ordinate of half the
+// chord or more puts the arc on the far side of the centre, a half turn or
+// more, which the arc sine below would fold back to the short arc.
 PairSolution ChordWithMiddleOrdinate(const CurveState& v) {
   const long double m = v.middleOrdinate, c = v.longChord;
+  if (!(m < c / 2.0L)) return Refused(Msg::ErrorInData);
   double r = (double)((m * m + c * c / 4.0L) / (2.0L * m));
   return Solved(r, Degrees(DeltaOfChord(v.longChord, r)));
 }
@@ -226,6 +225,29 @@ PairSolution Checked(PairSolution solution, MessageCode failure) {
   return solution;
 }
 
+// Whether the solved curve passes through the point x back from the PI along
+// the tangent and y square to it, between its PC and PT. The circle touches
+// the tangent at the PC, T back from the PI, so the point lies at the central
+// angle atan2(T - x, R - y) from the PC. Rounding may move it a millionth of
+// the radius off the circle and a millionth of delta past either end.
+bool PassesThroughPoint(const PairSolution& solution, long double x, long double y) {
+  constexpr long double Slack = 1e-6L;
+  const long double r = solution.radius;
+  const long double delta = solution.delta * DegToRad;
+  const long double along = r * std::tan(delta / 2.0L) - x, across = r - y;
+  const long double angle = std::atan2(along, across);
+  return std::fabs(std::hypot(along, across) - r) <= Slack * r && angle >= -Slack * delta &&
+         angle <= delta + Slack * delta;
+}
+
+// The formulas give a circle for nearly any point; only an arc through it
+// from the PC to the PT answers.
+PairSolution ThroughPoint(PairSolution solution, long double x, long double y) {
+  if (solution.failure != SolverMessage::None) return solution;
+  if (!PassesThroughPoint(solution, x, y)) return Refused(Msg::ErrorInData);
+  return solution;
+}
+
 }  // namespace
 
 FixedPointOutcome FixedPointDelta(const std::function<long double(double)>& update, long double tolerance) {
@@ -273,24 +295,24 @@ PairSolution SolvePointAndElement(KnownElement second, const CurveState& known) 
         radius = s * std::cos(half) * (cosBeta + std::sqrt(cosBeta * cosBeta - sinHalf * sinHalf)) / (sinHalf * sinHalf);
       }
       solution = Solved(radius, Degrees(delta));
-      return Checked(solution, Msg::ErrorInData);
+      return ThroughPoint(Checked(solution, Msg::ErrorInData), x, y);
     }
     case K::DegreeOfCurve:
     case K::Radius: {
       const MessageCode failure = second == K::Radius ? Msg::ErrorInDataRadius : Msg::ErrorInData;
       const long double r = second == K::Radius ? (long double)known.radius
-                                                : (long double)(double)(ArcDefinitionConstant / known.degreeOfCurve);
+                                                : (long double)(double)RadiusOfDegree(known.degreeOfCurve);
       // The point lies on the circle: no curve when it is beyond the diameter.
       if (y > 2.0L * r) return Refused(failure);
       double tangent = (double)(x + std::sqrt(r * r - (r - y) * (r - y)));
       solution = Solved(r, Degrees(DeltaOfTangent(tangent, (double)r)));
-      return Checked(solution, failure);
+      return ThroughPoint(Checked(solution, failure), x, y);
     }
     case K::Tangent: {
       const long double t = known.tangent;
       double r = (double)((y * y + (t - x) * (t - x)) / (2.0L * y));
       solution = Solved(r, Degrees(DeltaOfTangent(known.tangent, r)));
-      return Checked(solution, Msg::ErrorInData);
+      return ThroughPoint(Checked(solution, Msg::ErrorInData), x, y);
     }
     default:
       return Refused(Msg::ErrorInData);

@@ -4,7 +4,10 @@
 
 #include "core/codes.h"
 #include "core/shared_state.h"
+#include "entry/key_or_button.h"
+#include "entry/entry_box.h"
 #include "entry/messages.h"
+#include "entry/report_text.h"
 #include "geometry/angles.h"
 #include "geometry/real_format.h"
 #include "horizontal/tangent_middle_ordinate.h"
@@ -15,37 +18,16 @@
 
 namespace {
 
-std::string Repeat(const char* piece, int count) {
-  std::string text;
-  for (int i = 0; i < count; ++i) text += piece;
-  return text;
-}
-
-// The frame of the entry box, on screen rows 14 to 18.
-void DrawFrame() {
-  HidePointer();
-  UseMenuColors();
-  Write("■" + Repeat("═", 75) + "╗");
-  WriteLn();
-  for (int row = 0; row < 3; ++row) {
-    Write("║" + std::string(75, ' ') + "║");
-    WriteLn();
-  }
-  Write("╚" + Repeat("═", 75) + "╝");
-  WriteLn();
-}
-
 void DrawCandidate(int line, double delta, bool selected) {
-  double degrees, minutes, seconds;
-  DecimalToDms(delta, degrees, minutes, seconds);
+  DmsAngle angle;
+  DecimalToDms(delta, angle.degrees, angle.minutes, angle.seconds);
   UseMenuColors();
   GotoXY(3, line + 2);
   Write(std::string(11, ' '));
   if (selected) TextBackground(colors.pointerColor);
   Write(line == 1 ? "Delta #1:" : "Delta #2:");
   UseMenuColors();
-  Write("  " + FormatReal(degrees, 3, 0) + " deg " + FormatReal(minutes, 2, 0) + " min " +
-        FormatReal(seconds, 4, 2) + " sec");
+  Write("  " + DmsText(angle, 4, 2));
 }
 
 void DrawChoices(const TangentMiddleOrdinateCandidates& c, int selected) {
@@ -60,28 +42,23 @@ void DrawChoices(const TangentMiddleOrdinateCandidates& c, int selected) {
 
 // 0 when the user left the dialog, else the line taken.
 int AskWhichCurve(const TangentMiddleOrdinateCandidates& candidates) {
-  Window(1, 14, 80, 20);
-  ClearWindowBlack();
-  GotoXY(1, 1);
-  DrawFrame();
+  DrawEntryBox(EmptyBoxLine);
   int selected = 1;
   DrawChoices(candidates, selected);
   for (;;) {
-    if (LeftClickAt(0, 1, 13)) return 0;
-    if (LeftClickAt(13, 21, 15)) return 1;
-    if (LeftClickAt(13, 21, 16)) return 2;
-    int key = -1;
-    while (KeyPressed()) {
-      key = ReadKey();
-      if (key != 0) continue;
-      key = ReadKey();
-      if (key == Key::Up || key == Key::Down) {
-        selected = 3 - selected;
-        DrawChoices(candidates, selected);
-      }
+    KeyOrButton input = NextKeyOrButton();
+    if (input.button) {
+      if (LeftClickAt(0, 1, 13)) return 0;
+      if (LeftClickAt(13, 21, 15)) return 1;
+      if (LeftClickAt(13, 21, 16)) return 2;
+    } else if (input.scanCode == Key::Up || input.scanCode == Key::Down) {
+      selected = 3 - selected;
+      DrawChoices(candidates, selected);
+    } else if (input.key == Key::Enter) {
+      return selected;
+    } else if (input.key == Key::Escape) {
+      return 0;
     }
-    if (key == Key::Enter) return selected;
-    if (key == Key::Escape) return 0;
   }
 }
 

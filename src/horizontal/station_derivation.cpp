@@ -53,6 +53,12 @@ void DeriveStations(CurveKind kind, KnownPoint known, CurveState& c) {
   if (count == 3) c.pcc2Station = (double)(c.pccStation + arcs[1]);
 }
 
+bool PcBeforeZero(KnownPoint known, const CurveState& curve) {
+  return known != KnownPoint::PC && curve.pcStation < 0.0;
+}
+
+bool OffsetOverRadius(double offset, double radius) { return offset > radius; }
+
 bool TooManyIncrements(double increment, double first, double last) {
   return increment != 0.0 && ((long double)last - first) / increment > IncrementLimit;
 }

@@ -11,6 +11,13 @@ enum class KnownPoint { PC = 1, PI = 2, PT = 3 };
 // the PC plus the length of curve, not the PI plus the tangent.
 void DeriveStations(CurveKind kind, KnownPoint known, CurveState& curve);
 
+// A PC derived back from a known PI or PT that falls before 0+00: the
+// known-station menu refuses the curve.
+bool PcBeforeZero(KnownPoint known, const CurveState& curve);
+
+// An offset line farther out than the radius, which the offset entry refuses.
+bool OffsetOverRadius(double offset, double radius);
+
 // More increments between first and last than a horizontal station list takes.
 bool TooManyIncrements(double increment, double first, double last);
 

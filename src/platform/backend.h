@@ -7,12 +7,18 @@
 // The terminal backend and the headless (test) backend implement it.
 
 // Mouse driver function 3: position on the 640 x 200 grid (8 x 8 per cell)
-// and the button bits (1 left, 2 right, 4 middle).
+// and the button bits (1 left, 2 right, 4 middle); with function 5's press
+// counts per button (left, right, middle), which tell a new press from a
+// button still held.
 struct MouseStatus {
   int x = 0;
   int y = 0;
   int buttons = 0;
+  unsigned presses[3] = {};
 };
+
+// The index into MouseStatus::presses of a single button bit.
+constexpr int PressIndex(int buttonBit) { return buttonBit == 1 ? 0 : buttonBit == 2 ? 1 : 2; }
 
 class PlatformBackend {
  public:

@@ -108,9 +108,26 @@ void WriteLn() {
 
 void WriteReal(double value, int width, int decimals) { Write(FormatReal(value, width, decimals)); }
 
-bool KeyPressed() { return Backend().KeyPressed(); }
-int ReadKey() { return Backend().ReadKey(); }
-void Delay(int milliseconds) { Backend().Delay(milliseconds); }
+namespace {
+unsigned long inputPolls = 0;
+}
+
+bool KeyPressed() {
+  ++inputPolls;
+  return Backend().KeyPressed();
+}
+
+int ReadKey() {
+  ++inputPolls;
+  return Backend().ReadKey();
+}
+
+void Delay(int milliseconds) {
+  ++inputPolls;
+  Backend().Delay(milliseconds);
+}
+
+unsigned long InputPolls() { return inputPolls; }
 
 const Cell& ScreenCell(int column, int row) {
   static const Cell outside{};

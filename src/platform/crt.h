@@ -41,6 +41,9 @@ void WriteReal(double value, int width, int decimals);
 bool KeyPressed();
 int ReadKey();
 void Delay(int milliseconds);
+// Calls of the three above so far. The program's loops test the mouse and
+// then poll the keyboard, so a change marks the end of one loop pass.
+unsigned long InputPolls();
 
 // For the backends and the tests.
 const Cell& ScreenCell(int column, int row);

@@ -52,6 +52,8 @@ void HeadlessBackend::ApplyStep(const Step& step) {
       mouse.y = step.y;
       latched_ |= buttons;
       mouse.buttons = (mouse.buttons | buttons) & ~released;
+      for (int bit : {LeftButton, RightButton, MiddleButton})
+        if (buttons & bit) ++mouse.presses[PressIndex(bit)];
       break;
     }
     case StepKind::Release:

@@ -69,7 +69,7 @@ class HeadlessBackend : public PlatformBackend {
   long virtualMilliseconds = 0;
   bool cursorHidden = false;
   bool pointerVisible = false;
-  MouseStatus mouse;  // position and held buttons
+  MouseStatus mouse;  // position, held buttons and presses counted
 
   // PlatformBackend
   bool KeyPressed() override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 // Small text files in the program's directory (the current directory, or a
@@ -7,8 +8,10 @@
 void SetFileDirectory(const std::string& directory);
 std::string FilePath(const std::string& name);
 
-// false when the file cannot be opened or read.
-bool ReadTextFile(const std::string& name, std::string& content);
+// At most the first maxBytes of the file; false when it is not a regular file
+// or cannot be opened or read.
+bool ReadTextFile(const std::string& name, std::string& content, std::size_t maxBytes);
 // Writes a temporary file beside it, then renames it over the old one, so a
-// failure never leaves a half-written file. false on any failure.
+// failure never leaves a half-written file. Where the name is a symbolic link
+// the file it leads to is replaced and the link kept. false on any failure.
 bool WriteTextFileAtomic(const std::string& name, const std::string& content);

@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 
@@ -9,6 +10,8 @@
 namespace {
 
 const char* const colorFileName = "scolor.dat";
+// Four colour numbers need a few bytes; a huge file is not read whole.
+constexpr std::size_t colorFileReadLimit = 4096;
 
 bool IsBlank(char ch) { return std::isspace((unsigned char)ch) != 0; }
 
@@ -31,6 +34,9 @@ std::optional<int> ReadColor(std::string_view text, std::size_t& pos) {
 }  // namespace
 
 std::optional<ColorSettings> ParseColorSettings(std::string_view text) {
+  // A file without a single number is what a save cut short by a full disk
+  // leaves; all zeros would be black on black, with no way to the Options.
+  if (std::all_of(text.begin(), text.end(), IsBlank)) return ColorSettings{};
   ColorSettings settings;
   int* fields[] = {&settings.firstLetterColor, &settings.pointerColor, &settings.foregroundColor,
                    &settings.backgroundColor};
@@ -54,11 +60,13 @@ std::string ColorSettingsText(const ColorSettings& settings) {
 void LoadColorSettings() {
   colors = ColorSettings{};
   std::string text;
-  if (!ReadTextFile(colorFileName, text)) {
+  if (!ReadTextFile(colorFileName, text, colorFileReadLimit)) {
     // A file that is there but cannot be read is left alone.
     std::error_code error;
     if (std::filesystem::exists(FilePath(colorFileName), error) || error) return;
-    if (!WriteTextFileAtomic(colorFileName, ColorSettingsText(colors)) || !ReadTextFile(colorFileName, text)) return;
+    if (!WriteTextFileAtomic(colorFileName, ColorSettingsText(colors)) ||
+        !ReadTextFile(colorFileName, text, colorFileReadLimit))
+      return;
   }
   colors = ParseColorSettings(text).value_or(ColorSettings{});
 }

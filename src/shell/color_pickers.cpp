@@ -74,6 +74,9 @@ void RunPicker(const Picker& picker) {
     }
     if (key == Key::CtrlQ) break;
   }
+  // The picker reads keys only; a click made meanwhile must not act on the
+  // menu that opens next.
+  DiscardClicks();
   if (value != oldValue && !SaveColorSettings()) ReportSaveFailure();
   pendingBarItem = optionsBarItem;
 }

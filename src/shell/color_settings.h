@@ -20,7 +20,8 @@ void UseMenuColors();
 // scolor.dat: four decimal integers in the order of the fields, one a line
 // with CR LF. On reading any white space separates them, a value missing at
 // the end of the file reads as 0 and the rest of the fourth line is skipped;
-// nothing when a value is not an integer from 0 to 255.
+// a file with no number at all reads as the defaults; nothing when a value is
+// not an integer from 0 to 255.
 std::optional<ColorSettings> ParseColorSettings(std::string_view text);
 std::string ColorSettingsText(const ColorSettings& settings);
 

@@ -55,7 +55,8 @@ void PollMouse(const MenuDescription& menu, MenuVariables& state) {
     state.key = Key::Escape;
   if (menu.barZonesClose) {
     for (int k = 1; k <= BarItemCount; ++k) {
-      if (k == menu.ownBarItem || !LeftClickAt(barItems[k].zoneFirst, barItems[k].zoneLast, 0)) continue;
+      // The bar opens the item if the press is still down when it polls.
+      if (k == menu.ownBarItem || !LeftDownAt(barItems[k].zoneFirst, barItems[k].zoneLast, 0)) continue;
       state.key = Key::Escape;
       barItem = k;
       barItemDrawn = k == 2 ? 3 : 2;

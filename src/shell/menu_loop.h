@@ -25,7 +25,8 @@
 //  - Mouse (only with a mouse): the click-elsewhere test, the close box, the
 //    other bar items (pull-downs), then a left press on an item's text span
 //    (Enter on it) and a right press on a printer item's span (Ctrl-Enter).
-//    An item hit overrides a closing click of the same pass.
+//    An item hit overrides a closing click of the same pass. A press chooses
+//    once (mouse.h): held on an item it runs the item once, not on every pass.
 //  - The box is repainted when the selection differs from the one drawn.
 //  - Every waiting key is read; only the last one counts, moves by Up and
 //    Down all take effect (disabled items are skipped, the ends wrap).

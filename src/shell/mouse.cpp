@@ -1,6 +1,7 @@
 #include "shell/mouse.h"
 
 #include "platform/backend.h"
+#include "platform/crt.h"
 
 bool mousePresent = false;
 bool pointerShown = false;
@@ -8,7 +9,47 @@ int mouseX = 0;
 int mouseY = 0;
 
 namespace {
-int Buttons() { return mousePresent ? Backend().MouseRead().buttons : 0; }
+
+constexpr int ButtonBits[] = {1, 2, 4};
+
+// What became of one button's latest press.
+struct PressUse {
+  unsigned press = 0;       // the driver's count of presses of this button
+  bool used = false;        // a test has found it down
+  unsigned long poll = 0;   // the keyboard poll count when it was used
+  bool spent = false;       // used, and a keyboard poll came since: reads as up
+};
+PressUse uses[3];
+
+// The buttons down, without those whose press is spent.
+int Buttons() {
+  if (!mousePresent) return 0;
+  MouseStatus status = Backend().MouseRead();
+  int buttons = status.buttons;
+  for (int bit : ButtonBits) {
+    PressUse& use = uses[PressIndex(bit)];
+    unsigned press = status.presses[PressIndex(bit)];
+    if (press != use.press) use = PressUse{press};
+    if (use.used && use.poll != InputPolls()) use.spent = true;
+    if (use.spent) buttons &= ~bit;
+  }
+  return buttons;
+}
+
+// The buttons of mask that are down, using their presses.
+int UseButtons(int mask) {
+  int buttons = Buttons() & mask;
+  for (int bit : ButtonBits) {
+    PressUse& use = uses[PressIndex(bit)];
+    if ((buttons & bit) == 0 || use.used) continue;
+    use.used = true;
+    use.poll = InputPolls();
+  }
+  return buttons;
+}
+
+bool PointerAt(int c1, int c2, int r) { return 8 * c1 <= mouseX && mouseX <= 8 * c2 && mouseY == 8 * r; }
+
 }  // namespace
 
 bool DetectMouse() { return Backend().MouseReset(); }
@@ -32,9 +73,9 @@ void ReadMouse() {
   mouseY = status.y;
 }
 
-bool AnyButtonDown() { return (Buttons() & 7) != 0; }
-bool LeftButtonDown() { return (Buttons() & 1) != 0; }
-bool RightButtonDown() { return (Buttons() & 2) != 0; }
+bool AnyButtonDown() { return UseButtons(7) != 0; }
+bool LeftButtonDown() { return UseButtons(1) != 0; }
+bool RightButtonDown() { return UseButtons(2) != 0; }
 
 void MovePointer(int x, int y) {
   if (!mousePresent || x < 0 || x > 632 || y < 0 || y > 192) return;
@@ -45,13 +86,28 @@ void MovePointer(int x, int y) {
 bool LeftClickAt(int c1, int c2, int r) {
   if (!mousePresent) return false;
   ReadMouse();
-  return 8 * c1 <= mouseX && mouseX <= 8 * c2 && mouseY == 8 * r && LeftButtonDown();
+  return PointerAt(c1, c2, r) && LeftButtonDown();
 }
 
 bool RightClickAt(int c1, int c2, int r) {
   if (!mousePresent) return false;
   ReadMouse();
-  return 8 * c1 <= mouseX && mouseX <= 8 * c2 && mouseY == 8 * r && RightButtonDown();
+  return PointerAt(c1, c2, r) && RightButtonDown();
+}
+
+bool LeftDownAt(int c1, int c2, int r) {
+  if (!mousePresent) return false;
+  ReadMouse();
+  return PointerAt(c1, c2, r) && (Buttons() & 1) != 0;
+}
+
+void DiscardClicks() {
+  if (!mousePresent) return;
+  MouseStatus status = Backend().MouseRead();
+  for (int bit : ButtonBits) {
+    PressUse& use = uses[PressIndex(bit)];
+    use = PressUse{status.presses[PressIndex(bit)], true, InputPolls(), true};
+  }
 }
 
 bool LeftClickIn(int c1, int r1, int c2, int r2) {
@@ -65,4 +121,5 @@ void ResetMouseLayer() {
   pointerShown = false;
   mouseX = 0;
   mouseY = 0;
+  for (PressUse& use : uses) use = PressUse{};
 }

@@ -50,7 +50,7 @@ SpiralCurve ComputeSpiralCurve(const SpiralInputs& in) {
   const long double d = in.degreeOfCurve;
   const long double ls = in.spiralLength;
   c.spiralLength = in.spiralLength;
-  c.radius = (double)(18000.0L / (Pi * d));
+  c.radius = (double)RadiusOfDegree(d);
   c.thetaSpiralDegrees = (double)(ls * d / 200.0L);
   c.deltaCircle = (double)(in.delta - 2.0L * c.thetaSpiralDegrees);
   // Spirals typed to meet at the middle can miss the deflection by a rounding

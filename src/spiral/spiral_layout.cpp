@@ -1,11 +1,13 @@
 #include "spiral/spiral_layout.h"
 
 #include <string>
+#include <vector>
 
 #include "core/shared_state.h"
 #include "entry/angle_entry.h"
 #include "entry/help_lines.h"
 #include "entry/messages.h"
+#include "entry/pager.h"
 #include "entry/printer_output.h"
 #include "entry/value_entry.h"
 #include "platform/crt.h"
@@ -20,8 +22,6 @@ namespace {
 
 constexpr HelpCode EnteringHelp = 107;
 constexpr HelpCode LeavingHelp = 108;
-constexpr int ScreenPageRows = 14;
-constexpr int PrinterPageRows = 55;
 
 // The report and the tables go either to the screen or, with nothing shown,
 // to the printer; one printed report covers all three, so a printer failure
@@ -29,19 +29,18 @@ constexpr int PrinterPageRows = 55;
 struct Output {
   bool toPrinter;
   PrinterReport printer;
-
-  bool Line(const std::string& text) {
-    if (toPrinter) return printer.Line(text);
-    HidePointer();
-    Write(text);
-    WriteLn();
-    ShowPointer();
-    return true;
-  }
 };
 
+void WriteLine(const std::string& text) {
+  HidePointer();
+  Write(text);
+  WriteLn();
+  ShowPointer();
+}
+
 // Asks the five values; false when the user escaped at the PI prompt. A
-// refused curve or too many stations send the user back as they say.
+// refused curve asks the spiral length again, too many stations the
+// increment.
 bool EnterSpiral(SpiralCurve& curve) {
   enum class Stage { Pi, Delta, Degree, Length, Increment, Compute };
   CurveState& cs = curveState;
@@ -76,16 +75,19 @@ bool EnterSpiral(SpiralCurve& curve) {
           // Spirals turning more than the deflection leave no circular arc;
           // the user shortens them (or the curve was beyond numbers).
           ShowMessage(MessageName::ErrorInData);
+          ClearHelpArea();
           stage = Stage::Length;
           break;
         }
-        cs.radius = curve.radius;
-        cs.delta = curve.deltaRadians;
         if (StationsOverflow(curve.tsStation, curve.scStation, cs.increment)) {
           ShowMessage(MessageName::StationOverflow);
-          stage = Stage::Pi;
+          stage = Stage::Increment;
           break;
         }
+        // Delta goes to radians only now: a step back to the increment
+        // computes again from the degrees typed.
+        cs.radius = curve.radius;
+        cs.delta = curve.deltaRadians;
         return true;
     }
   }
@@ -100,21 +102,26 @@ bool ShowReport(const SpiralCurve& curve, Output& out) {
   Window(1, 1, 80, 20);
   GotoXY(1, 2);
   const CurveState& cs = curveState;
-  for (const std::string& line : SpiralReportLines(curve, cs.piStation, cs.deltaDms, cs.degreeDms, out.toPrinter))
-    if (!out.Line(line)) return false;
-  if (out.toPrinter) return out.printer.FormFeed();
+  if (out.toPrinter) return out.printer.Print(PrintedSpiralReport(curve, cs.piStation, cs.deltaDms, cs.degreeDms));
+  for (const std::string& line : SpiralReportLines(curve, cs.piStation, cs.deltaDms, cs.degreeDms, false))
+    WriteLine(line);
   bool ignored = false;
   WaitKeyOrButton(ignored);
   return true;
 }
 
-void ShowPauseBox() {
-  HidePointer();
-  for (const char* line : {"╔═══════════════════════════╗", "║  Hit any key to continue! ║", "╚═══════════════════════════╝"}) {
-    Write(line);
-    WriteLn();
-  }
-  ShowPointer();
+// The printed table, its heading sent before the rows' window is cleared as
+// on the screen. False when the printer failed.
+bool PrintLayoutTable(const SpiralCurve& curve, bool leaving, PrinterReport& printer) {
+  const PrintedDocument printed = PrintedSpiralTable(curve, curveState.increment, leaving);
+  const auto rows = printed.entries.begin() + 1;
+  Window(1, 1, 80, 20);
+  GotoXY(1, 2);
+  if (!printer.Print({{printed.entries.begin(), rows}})) return false;
+  Window(1, 3, 80, 20);
+  ClearWindowBlack();
+  CancelFlag = false;
+  return printer.Print({{rows, printed.entries.end()}});
 }
 
 // One layout table: the entering spiral from the TS to the SC, or the leaving
@@ -124,45 +131,23 @@ bool ShowLayoutTable(const SpiralCurve& curve, bool leaving, Output& out) {
   CurveState& cs = curveState;
   const double first = leaving ? curve.csStation : curve.tsStation;
   const double last = leaving ? curve.stStation : curve.scStation;
-  const int count = BuildStationList(cs.increment, first, last, true, cs.firstSubchord, cs.lastSubchord);
-  cs.stationCount = (std::int16_t)count;
+  cs.stationCount = BuildStationList(cs.increment, first, last, true, cs.firstSubchord, cs.lastSubchord);
   ClearLowerArea();
   ClearHelpArea();
   ShowHelp(leaving ? LeavingHelp : EnteringHelp);
+  if (out.toPrinter) return PrintLayoutTable(curve, leaving, out.printer);
 
   Window(1, 1, 80, 20);
   GotoXY(1, 2);
-  if (!out.Line(SpiralTableHeading())) return false;
+  WriteLine(SpiralTableHeading());
   Window(1, 3, 80, 20);
   ClearWindowBlack();
   CancelFlag = false;
-
-  SpiralRowCarry carry;
-  int pageRows = 0;
-  for (int i = 1; i <= count; ++i) {
-    const double s = leaving ? stationList[count + 1 - i] : stationList[i];
-    const double l = leaving ? curve.stStation - s : s - curve.tsStation;
-    const SpiralRow row = ComputeSpiralRow(curve, l, carry);
-    if (!out.Line(SpiralRowText(s, row))) return false;
-    ++pageRows;
-    const bool lastRow = i == count;
-    if (out.toPrinter) {
-      if (pageRows == PrinterPageRows) {
-        pageRows = 0;
-        if (!out.printer.PageBreak()) return false;
-      }
-      if (lastRow && !out.printer.PageBreak()) return false;
-      continue;
-    }
-    if (pageRows == ScreenPageRows || lastRow) {
-      ShowPauseBox();
-      WaitKeyOrButton(CancelFlag);
-      ClearWindowBlack();
-      // Escape ends this table only.
-      if (pageRows == ScreenPageRows && CancelFlag) break;
-      pageRows = 0;
-    }
-  }
+  std::vector<std::string> rows;
+  for (const SpiralTableRow& row : SpiralTableRows(curve, cs.increment, leaving))
+    rows.push_back(SpiralScreenRowText(row.station, row.row));
+  // Escape at a full page ends this table only.
+  PageRowsOnScreen(rows);
   return true;
 }
 

@@ -1,7 +1,12 @@
 #include "spiral/spiral_report.h"
 
+#include <algorithm>
+
+#include "entry/pager.h"
+#include "entry/report_text.h"
 #include "entry/station_notation.h"
 #include "geometry/real_format.h"
+#include "stations/station_list_builder.h"
 
 namespace {
 
@@ -12,9 +17,7 @@ std::string StationField(double station) {
 }
 
 std::string DmsField(const DmsAngle& a, bool toPrinter) {
-  return FormatReal(a.degrees, 3, 0) + " deg " + FormatReal(a.minutes, 2, 0) + " min " +
-         (toPrinter ? FormatReal(a.seconds, 1, 2) : FormatReal(a.seconds, 2, 3)) +
-         " sec                        ";
+  return (toPrinter ? DmsText(a, 1, 2) : DmsText(a, 2, 3)) + "                        ";
 }
 
 std::string Length(double value) { return FormatReal(value, 10, 4); }
@@ -52,4 +55,51 @@ std::string SpiralRowText(double station, const SpiralRow& row) {
          FormatReal(row.deflectionDms.minutes, 3, 0) + "  " + FormatReal(row.deflectionDms.seconds, 5, 2) + "  " +
          FormatReal(row.chordFromOrigin, 10, 4) + "  " + FormatReal(row.chordFromPrevious, 10, 4) + "  " +
          FormatReal(row.x, 10, 4) + "  " + FormatReal(row.y, 10, 4) + "  ";
+}
+
+std::string SpiralScreenRowText(double station, const SpiralRow& row) {
+  // A row that reaches the 80th column wraps onto a second line and pushes
+  // the page's first rows off the top, as stations of 10000+00 and more
+  // would: the trailing blanks go, and for stations of a hundred million
+  // feet and more the indent too, then whatever still does not fit.
+  constexpr std::size_t Width = 79;
+  std::string text = SpiralRowText(station, row);
+  text.erase(text.find_last_not_of(' ') + 1);
+  if (text.size() > Width) text.erase(0, text.find_first_not_of(' '));
+  if (text.size() > Width) text.resize(Width);
+  return text;
+}
+
+PrintedDocument PrintedSpiralReport(const SpiralCurve& curve, double piStation, const DmsAngle& typedDelta,
+                                    const DmsAngle& typedDegree) {
+  PrintedDocument printed;
+  for (const std::string& line : SpiralReportLines(curve, piStation, typedDelta, typedDegree, true)) printed.Line(line);
+  printed.EndOfReport();
+  return printed;
+}
+
+std::vector<SpiralTableRow> SpiralTableRows(const SpiralCurve& curve, double increment, bool leaving) {
+  const double first = leaving ? curve.csStation : curve.tsStation;
+  const double last = leaving ? curve.stStation : curve.scStation;
+  std::vector<double> stations = StationsBetween(increment, first, last).stations;
+  // The leaving spiral is laid out from its origin at the ST.
+  if (leaving) std::reverse(stations.begin(), stations.end());
+  std::vector<SpiralTableRow> rows;
+  SpiralRowCarry carry;
+  for (double station : stations) {
+    const double l = leaving ? curve.stStation - station : station - curve.tsStation;
+    SpiralTableRow row{station, l, ComputeSpiralRow(curve, l, carry), {}};
+    row.text = SpiralRowText(station, row.row);
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+PrintedDocument PrintedSpiralTable(const SpiralCurve& curve, double increment, bool leaving) {
+  PrintedDocument printed;
+  printed.Line(SpiralTableHeading());
+  std::vector<std::string> lines;
+  for (const SpiralTableRow& row : SpiralTableRows(curve, increment, leaving)) lines.push_back(row.text);
+  AppendPrinterPages(printed, lines, {PrintedDocument::Piece::PageBreak, PrintedDocument::Piece::PageBreak});
+  return printed;
 }

@@ -2,8 +2,10 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "core/dms_angle.h"
+#include "core/printed_document.h"
 #include "spiral/spiral_geometry.h"
 
 // The sixteen lines of the spiral curve report. The printer gets seconds with
@@ -16,3 +18,27 @@ std::string SpiralTableHeading();
 
 // One row of a layout table at station s.
 std::string SpiralRowText(double station, const SpiralRow& row);
+
+// The same row as the screen shows it, within 79 columns.
+std::string SpiralScreenRowText(double station, const SpiralRow& row);
+
+// The printed report: the sixteen lines with the printer's seconds, then the
+// form feed that ends a report.
+PrintedDocument PrintedSpiralReport(const SpiralCurve& curve, double piStation, const DmsAngle& typedDelta,
+                                    const DmsAngle& typedDegree);
+
+// One row of a layout table with its station and text.
+struct SpiralTableRow {
+  double station = 0.0;
+  double distance = 0.0;  // along the spiral from its origin
+  SpiralRow row;
+  std::string text;
+};
+
+// The rows of the entering spiral (TS to SC) or of the leaving one (ST back
+// to CS), at the increment over the spiral's stations.
+std::vector<SpiralTableRow> SpiralTableRows(const SpiralCurve& curve, double increment, bool leaving);
+
+// The printed table: the heading, then the rows in printer pages with a bare
+// form feed after each full page and one at the end.
+PrintedDocument PrintedSpiralTable(const SpiralCurve& curve, double increment, bool leaving);

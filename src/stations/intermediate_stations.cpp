@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "core/shared_state.h"
+#include "entry/key_or_button.h"
+#include "entry/entry_box.h"
 #include "entry/value_entry.h"
 #include "platform/crt.h"
 #include "shell/color_settings.h"
@@ -36,26 +38,9 @@ std::string_view RangeMessageFor(char letter) {
   return {};
 }
 
-std::string Repeat(std::string_view piece, int times) {
-  std::string text;
-  for (int i = 0; i < times; ++i) text += piece;
-  return text;
-}
-
 void DrawBox() {
-  Window(1, 14, 80, 20);
-  ClearWindowBlack();
+  DrawEntryBox(EmptyBoxLine);
   HidePointer();
-  UseMenuColors();
-  const std::string rule = Repeat("═", 75);
-  Write("■" + rule + "╗");
-  WriteLn();
-  for (int row = 2; row <= 4; ++row) {
-    Write("║" + std::string(75, ' ') + "║");
-    WriteLn();
-  }
-  Write("╚" + rule + "╝");
-  WriteLn();
 }
 
 void WriteQuestion(bool anyMore, bool yesChosen) {
@@ -75,27 +60,27 @@ void WriteQuestion(bool anyMore, bool yesChosen) {
   ShowPointer();
 }
 
-// The mouse first (close box, Y, N), then the keys typed.
+// Clicks on the close box, Y and N, and keys, in the order they came.
 Answer WaitAnswer(bool anyMore, bool& yesChosen) {
   for (;;) {
-    if (LeftClickAt(0, 1, 13)) return Answer::Leave;
-    if (LeftClickAt(38, 39, 14)) return Answer::Yes;
-    if (LeftClickAt(46, 47, 14)) return Answer::No;
-    while (KeyPressed()) {
-      int key = ReadKey();
-      if (key == 0) {
-        int scan = ReadKey();
-        if (scan == Key::Left || scan == Key::Right) {
-          yesChosen = !yesChosen;
-          WriteQuestion(anyMore, yesChosen);
-        }
-        continue;
-      }
-      if (key == Key::Escape) return Answer::Leave;
-      if (key == Key::Enter) return yesChosen ? Answer::Yes : Answer::No;
-      if (key == 'Y' || key == 'y') return Answer::Yes;
-      if (key == 'N' || key == 'n') return Answer::No;
+    KeyOrButton input = NextKeyOrButton();
+    if (input.button) {
+      if (LeftClickAt(0, 1, 13)) return Answer::Leave;
+      if (LeftClickAt(38, 39, 14)) return Answer::Yes;
+      if (LeftClickAt(46, 47, 14)) return Answer::No;
+      continue;
     }
+    if (input.key == 0) {
+      if (input.scanCode == Key::Left || input.scanCode == Key::Right) {
+        yesChosen = !yesChosen;
+        WriteQuestion(anyMore, yesChosen);
+      }
+      continue;
+    }
+    if (input.key == Key::Escape) return Answer::Leave;
+    if (input.key == Key::Enter) return yesChosen ? Answer::Yes : Answer::No;
+    if (input.key == 'Y' || input.key == 'y') return Answer::Yes;
+    if (input.key == 'N' || input.key == 'n') return Answer::No;
   }
 }
 

@@ -49,11 +49,16 @@ StationLayout StationsBetween(double increment, double first, double last) {
   // written station with the last full one would let rounding add a station
   // past the last whenever the increment is not a whole number of feet.
   const long double fullStations = nLast - nFirst + 1.0L;
+  // A full station within half a hundredth of a foot of an end is that end
+  // (a PC worked out from its PI may fall a rounding error short of 10+00):
+  // the end takes its place.
+  constexpr long double HalfHundredth = 0.004999999999L;
+  const bool firstOnFull = leadIn < HalfHundredth;
   list.push_back(first);
   double previous = first;
   // At most 1000 full stations lie on the normal road; the bound keeps
   // stations too large for their increment from running on.
-  for (long double k = 0.0L; k < fullStations && k < 1001.0L; k += 1.0L) {
+  for (long double k = firstOnFull ? 1.0L : 0.0L; k < fullStations && k < 1001.0L; k += 1.0L) {
     const double station = (double)((long double)first + leadIn + k * increment);
     // A full station a rounding error past the first station is the first
     // station itself, already listed.
@@ -61,8 +66,9 @@ StationLayout StationsBetween(double increment, double first, double last) {
     list.push_back(station);
     previous = station;
   }
-  // A full station within a rounding of the last is the last itself.
-  if (std::fabs(leadOut) < 0.004999999999L) list.pop_back();
+  // The last full station gives way to the last station, unless it was the
+  // one the first station already stood for.
+  if (std::fabs(leadOut) < HalfHundredth && !(firstOnFull && fullStations == 1.0L)) list.pop_back();
   list.push_back(last);
   return layout;
 }

@@ -1,5 +1,6 @@
 #include "tools/area_tools.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/shared_state.h"
@@ -92,19 +93,15 @@ void AnnulusArea() {
         stage = Stage::Radius1;
         continue;
       }
-      // Inner radius first, whichever order they came in.
-      if (cs.radius1 > cs.radius2) {
-        cs.radius = cs.radius1;
-        cs.radius1 = cs.radius2;
-        cs.radius2 = cs.radius;
-      }
       stage = Stage::Delta;
     } else {
       if (!EnterDelta()) {
         stage = Stage::Radius2;
         continue;
       }
-      ShowArea(AnnulusAreaOf(cs.radius1, cs.radius2, cs.delta));
+      // Inner radius first, whichever order they came in; the typed values
+      // stay as typed, so a step back to the second radius keeps the first.
+      ShowArea(AnnulusAreaOf(std::min(cs.radius1, cs.radius2), std::max(cs.radius1, cs.radius2), cs.delta));
       break;
     }
   }

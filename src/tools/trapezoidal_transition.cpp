@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr HelpCode EndingNotAfterBeginning = 106;
-
 // Every entry of the chain is followed by the same clearing, escaped or not.
 bool Enter(double& value, PromptCode prompt, bool station) {
   EnterValue(value, CancelFlag, true, prompt, !station, false);
@@ -38,7 +36,7 @@ bool EnterTransition() {
       case Stage::Ending:
         if (!Enter(cs.ptStation, 'K', true)) {
           stage = Stage::BeginningOffset;
-        } else if (cs.ptStation <= cs.pcStation) {
+        } else if (!TransitionEndingAccepted(cs.pcStation, cs.ptStation)) {
           ShowHelp(EndingNotAfterBeginning);
           ClearLowerArea();
           ClearHelpArea();
@@ -63,6 +61,8 @@ bool EnterTransition() {
 }
 
 }  // namespace
+
+bool TransitionEndingAccepted(double beginStation, double endStation) { return endStation > beginStation; }
 
 void TrapezoidalTransition(bool toPrinter) {
   if (!EnterTransition()) return;

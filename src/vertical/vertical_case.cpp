@@ -9,6 +9,7 @@
 #include "stations/intermediate_stations.h"
 #include "stations/station_list_builder.h"
 #include "stations/station_table.h"
+#include "vertical/grade_constants.h"
 #include "vertical/vertical_curve_report.h"
 
 bool caseBackedOut = false;
@@ -110,7 +111,7 @@ bool AskEntries(const EntryChain& chain, int& index) {
     }
     curveState.*e.target = value;
     if (index >= chain.firstConstantIndex && value == 0.0) {
-      for (int k = index + 1; k < count; ++k) curveState.*chain.entries[k].target = 0.0;
+      EndGradeConstantsAt(curveState, index - chain.firstConstantIndex);
       return true;
     }
     ++index;
@@ -150,14 +151,12 @@ void SolveVerticalCase(VerticalAnchor anchor, VerticalVariant variant, bool toPr
     ClearWorkArea();
     const TableMode mode = toPrinter ? 'z' : 'y';
 
-    // Escape at the report goes straight back: stations typed in the dialog
-    // now would be thrown away.
-    if (!verticalCancel) {
-      double leadIn = 0.0, leadOut = 0.0;
-      curveState.stationCount =
-          BuildStationList(curveState.increment, curveState.pvcStation, curveState.pvtStation, true, leadIn, leadOut);
-      AskIntermediateStations(verticalCancel, curveState.pvcStation, curveState.pvtStation, 'f');
-    }
+    // An Escape at the report stays in the flag, which the dialog only ever
+    // sets: the stations are still offered, and then the case goes back.
+    double leadIn = 0.0, leadOut = 0.0;
+    curveState.stationCount =
+        BuildStationList(curveState.increment, curveState.pvcStation, curveState.pvtStation, true, leadIn, leadOut);
+    AskIntermediateStations(verticalCancel, curveState.pvcStation, curveState.pvtStation, 'f');
     if (verticalCancel) {
       ClearLowerArea();
       ClearHelpArea();

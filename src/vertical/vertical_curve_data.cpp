@@ -20,6 +20,10 @@ double TurningPointStation(const CurveState& c) {
   return (double)((long double)c.pvcStation + c.turningPointDistance);
 }
 
+void RecordTurningPointStation(CurveState& c) {
+  if (HasTurningPoint(c)) c.turningPointStation = TurningPointStation(c);
+}
+
 std::vector<std::string> VerticalCurveDataLines(const CurveState& c) {
   std::vector<std::string> lines = {
       "                            Vertical Curve Data              ",

@@ -10,6 +10,10 @@
 // zero slope.
 double TurningPointStation(const CurveState& curve);
 
+// Stores the station of the high or low point in the curve when it has one,
+// as the report does before it is shown.
+void RecordTurningPointStation(CurveState& curve);
+
 // The "Vertical Curve Data" report of a solved curve (grades as fractions),
 // from its title to the rate of grade change, the empty lines included; the
 // screen's rule and the printer's form feed are the caller's.

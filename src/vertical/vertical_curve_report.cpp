@@ -5,6 +5,7 @@
 
 #include "core/shared_state.h"
 #include "entry/printer_output.h"
+#include "entry/report_text.h"
 #include "platform/crt.h"
 #include "shell/mouse.h"
 #include "shell/screen_regions.h"
@@ -12,7 +13,7 @@
 #include "vertical/vertical_solver.h"
 
 void PrintVerticalCurveData(bool toPrinter) {
-  if (HasTurningPoint(curveState)) curveState.turningPointStation = TurningPointStation(curveState);
+  RecordTurningPointStation(curveState);
   std::vector<std::string> lines = VerticalCurveDataLines(curveState);
   HidePointer();
   if (toPrinter) {
@@ -23,8 +24,7 @@ void PrintVerticalCurveData(bool toPrinter) {
   ClearWorkArea();
   HidePointer();
   ClearWindowBlack();
-  std::string rule;
-  for (int i = 0; i < 79; ++i) rule += "═";
+  const std::string rule = ReportRule();
   // The rule fills the window's width: the cursor wraps, and the line break
   // leaves an empty row before the title.
   Write(rule);

@@ -241,6 +241,15 @@ const VerticalCase* FindCase(VerticalAnchor anchor, VerticalVariant variant) {
   return nullptr;
 }
 
+// The known point lies between the PVC and the PVT, within round-off. Beyond
+// either end the solve has put it on the parabola's extension, while the road
+// there runs on a tangent, so the curve found does not pass through it.
+bool PointWithinCurve(const CurveState& c) {
+  Real xp = c.knownPointStation;
+  Real slack = (std::fabs(xp) + std::fabs((Real)c.pvcStation) + std::fabs((Real)c.pvtStation)) * 1e-12L;
+  return xp >= c.pvcStation - slack && xp <= c.pvtStation + slack;
+}
+
 bool AllFinite(std::initializer_list<double> values) {
   for (double v : values)
     if (!std::isfinite(v)) return false;
@@ -267,6 +276,10 @@ VerticalSolution SolveVerticalCurve(const CurveState& facts, VerticalAnchor anch
     return result;
   }
   found->stations(curve);
+  if (variant != VerticalVariant::GradesLength && !PointWithinCurve(curve)) {
+    result.fault = MessageName::ErrorInData;
+    return result;
+  }
   // The limit is checked on the curve that will be laid out, for the PVI
   // with a point too: the root that was not taken says nothing about it.
   if (VerticalIncrementOverflows(curve.pvcStation, curve.pvtStation, curve.increment)) {

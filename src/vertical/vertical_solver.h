@@ -39,7 +39,8 @@ struct VerticalSolution {
 // (in percent) or length, the three stations checked against the increment
 // limit, the elevations, and the elements every case derives, after which the
 // grades are decimal fractions. A solve never yields a value that is not a
-// finite number: such input answers ErrorInData.
+// finite number, nor a curve that leaves its known point outside PVC..PVT:
+// such input answers ErrorInData.
 VerticalSolution SolveVerticalCurve(const CurveState& facts, VerticalAnchor anchor, VerticalVariant variant);
 
 // Grades to fractions, then the middle ordinate, the rate of grade change, the

@@ -9,32 +9,14 @@
 
 namespace {
 
-// Keys in the fuzzer's notation, a pause after each Enter so no entry drains
-// the next.
-std::string Typed(std::string_view text) {
-  std::string keys;
-  for (char ch : text) {
-    keys += "K" + std::to_string((int)(unsigned char)ch) + " ";
-    if (ch == '\r') keys += "P50 ";
-  }
-  return keys;
-}
-
-std::string WithoutCarriageReturnsAndFormFeeds(const std::string& bytes) {
-  std::string text;
-  for (char ch : bytes)
-    if (ch != '\r' && ch != '\f') text += ch;
-  return text;
-}
-
 class HorizontalPrinterMatchTest : public ShellTest {};
 
 // Radius 1000 with Delta 30 from a PC at 10+00 at 50 ft with offsets 5 and
 // 10: the general curve data and then each table printed from the output
 // menu (Ctrl-J), against the command's text.
 TEST_F(HorizontalPrinterMatchTest, TheCommandPrintsWhatTheOutputMenuPrints) {
-  const std::string toOutputMenu = "X35 P50 X80 X80 K13 P50 K13 P50 " + Typed("1000\r30\r0\r0\r") + "K13 P50 " +
-                                   Typed("10+00\r50\r10\r5\r") + "K89 P50 " + Typed("11+75.5\r") + "K78 P50 ";
+  const std::string toOutputMenu = "X35 P50 X80 X80 K13 P50 K13 P50 " + TypedKeys("1000\r30\r0\r0\r") + "K13 P50 " +
+                                   TypedKeys("10+00\r50\r10\r5\r") + "K89 P50 " + TypedKeys("11+75.5\r") + "K78 P50 ";
   struct Output {
     std::string menuKeys;
     const char* show;

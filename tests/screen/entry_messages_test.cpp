@@ -41,13 +41,14 @@ TEST_F(BandTest, ResultsWithValuesInTheirWidths) {
     MessageCode code;
     int column;
     std::string text;
+    bool waits;
   } cases[] = {
-      {'a', 20, " Length of Arc = 523.5988 ft"},
-      {'b', 24, " Radius = 1000.0000 ft"},
-      {'d', 10, "Tangent = 267.9492 ft    Length of Arc = 523.5988 ft"},
-      {'A', 8, "            12.5000 deg "},
-      {'z', 8, "           12 deg 30 min 15.5000 sec "},
-      {'D', 8, "     The Area of the Triangle is     6.0000 square units "},
+      {'a', 20, " Length of Arc = 523.5988 ft", false},
+      {'b', 24, " Radius = 1000.0000 ft", false},
+      {'d', 10, "Tangent = 267.9492 ft    Length of Arc = 523.5988 ft", false},
+      {'A', 8, "            12.5000 deg ", true},
+      {'z', 8, "           12 deg 30 min 15.5000 sec ", true},
+      {'D', 8, "     The Area of the Triangle is     6.0000 square units ", true},
   };
   curveState.lengthOfCurve = 523.598776;
   curveState.radius = 1000;
@@ -56,11 +57,11 @@ TEST_F(BandTest, ResultsWithValuesInTheirWidths) {
   curveState.deltaDms = {12, 30, 15.5};
   curveState.triangleArea = 6;
   for (const auto& c : cases) {
-    machine.Key(' ');
-    RunUntilIdle([&] { ShowMessage(c.code); });
+    if (c.waits) machine.Key(' ');
+    EXPECT_EQ(RunUntilIdle([&] { ShowMessage(c.code); }), -2) << c.code;
     EXPECT_EQ(Text(23, c.column, c.column + (int)c.text.size() - 1), c.text) << c.code;
+    EXPECT_TRUE(machine.ScriptEmpty()) << c.code;  // a waiting code took its key
   }
-  EXPECT_TRUE(machine.ScriptEmpty());  // the waiting codes took their keys
 }
 
 TEST_F(BandTest, SecondsBelowTenTakeSixCharacters) {
@@ -128,14 +129,16 @@ TEST_F(BandTest, OnlyNoticeJWaits) {
   EXPECT_TRUE(session.Finished());
 }
 
-TEST_F(BandTest, WaitTakesKeysTypedAheadAndMovesThePointer) {
-  machine.Extended(72).Key(27).Pause(10).Key('x');
-  bool escaped = false;
+TEST_F(BandTest, WaitTakesOneKeyLeavingKeysTypedAheadAndMovesThePointer) {
+  machine.Extended(72).Key(27).Key('x');
+  bool escaped = true;
   RunUntilIdle([&] { WaitKeyOrButton(escaped); });
-  EXPECT_TRUE(escaped);
+  EXPECT_FALSE(escaped);  // the arrow, both its codes
   EXPECT_EQ(machine.mouse.x, 80);
   EXPECT_EQ(machine.mouse.y, 144);
-  EXPECT_FALSE(machine.ScriptEmpty());  // the key after the pause is left
+  RunUntilIdle([&] { WaitKeyOrButton(escaped); });
+  EXPECT_TRUE(escaped);
+  EXPECT_FALSE(machine.ScriptEmpty());  // the 'x' is left
 }
 
 TEST_F(BandTest, WaitWithoutMouseIgnoresButtons) {

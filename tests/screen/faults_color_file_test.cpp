@@ -6,6 +6,7 @@
 
 #include "core/codes.h"
 #include "platform/headless_session.h"
+#include "platform/text_files.h"
 #include "shell/color_settings.h"
 #include "shell_fixture.h"
 
@@ -92,6 +93,69 @@ TEST_F(ColorFileFaultTest, AReadOnlyFileIsNotReplacedBySaving) {
   session.Continue();
   EXPECT_EQ(colors.pointerColor, 3);  // kept for this run
   EXPECT_EQ(ReadFile("scolor.dat"), "4\r\n2\r\n0\r\n15\r\n");
+}
+
+// The name the save once gave its temporary file, planted as a link to a
+// file the user cares about.
+TEST_F(ColorFileFaultTest, ASaveFollowsNoLinkPlantedBesideTheFile) {
+  WriteFile("scolor.dat", "4\r\n2\r\n0\r\n15\r\n");
+  WriteFile("precious", "kept");
+  fs::create_symlink(directory + "/precious", directory + "/scolor.dat.tmp" + std::to_string(getpid()));
+  colors = ColorSettings{4, 3, 0, 15};
+  EXPECT_TRUE(SaveColorSettings());
+  EXPECT_EQ(ReadFile("precious"), "kept");
+  EXPECT_EQ(ReadFile("scolor.dat"), "4\r\n3\r\n0\r\n15\r\n");
+  int entries = 0;
+  for (const fs::directory_entry& entry : fs::directory_iterator(directory)) {
+    (void)entry;
+    ++entries;
+  }
+  EXPECT_EQ(entries, 3);  // no temporary file left
+}
+
+TEST_F(ColorFileFaultTest, ALinkedColourFileIsSavedWhereItLivesAndStaysLinked) {
+  struct Case {
+    std::string link;  // what scolor.dat points to
+    const char* what;
+  } cases[] = {
+      {directory + "/colours/mine.dat", "an absolute link"},
+      {"colours/mine.dat", "a relative link"},
+      {"second", "a link to a link"},  // second -> colours/mine.dat
+  };
+  fs::create_directory(directory + "/colours");
+  fs::create_symlink("colours/mine.dat", directory + "/second");
+  for (const Case& c : cases) {
+    WriteFile("colours/mine.dat", "4\r\n2\r\n0\r\n15\r\n");
+    fs::permissions(directory + "/colours/mine.dat", fs::perms::owner_read | fs::perms::owner_write |
+                                                         fs::perms::group_read);
+    fs::remove(directory + "/scolor.dat");
+    fs::create_symlink(c.link, directory + "/scolor.dat");
+    colors = ColorSettings{4, 5, 0, 15};
+    EXPECT_TRUE(SaveColorSettings()) << c.what;
+    EXPECT_TRUE(fs::is_symlink(directory + "/scolor.dat")) << c.what;
+    EXPECT_EQ(ReadFile("colours/mine.dat"), "4\r\n5\r\n0\r\n15\r\n") << c.what;
+    EXPECT_EQ(fs::status(directory + "/colours/mine.dat").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read)
+        << c.what;
+    EXPECT_EQ(std::distance(fs::directory_iterator(directory + "/colours"), fs::directory_iterator()), 1) << c.what;
+  }
+
+  // Links in a loop lead to no file: the save fails and creates none.
+  fs::remove(directory + "/scolor.dat");
+  fs::create_symlink("loop", directory + "/scolor.dat");
+  fs::create_symlink("scolor.dat", directory + "/loop");
+  EXPECT_FALSE(SaveColorSettings());
+  EXPECT_TRUE(fs::is_symlink(directory + "/scolor.dat"));
+}
+
+TEST_F(ColorFileFaultTest, OnlyTheHeadOfAHugeFileIsRead) {
+  WriteFile("scolor.dat", "1\r\n3\r\n14\r\n1\r\n" + std::string(1 << 20, ' '));
+  std::string text;
+  ASSERT_TRUE(ReadTextFile("scolor.dat", text, 4096));
+  EXPECT_EQ(text.size(), 4096u);
+  EXPECT_EQ(text.substr(0, 13), "1\r\n3\r\n14\r\n1\r\n");
+  EXPECT_EQ(RunProgramUntilIdle(), -1);
+  EXPECT_EQ(Attr(1, 1), 0x1E);  // yellow on blue, as the file says
 }
 
 }  // namespace

@@ -10,17 +10,6 @@
 
 namespace {
 
-// Keys in the fuzzer's notation: each character a key, a pause after each
-// Enter so no entry drains the next.
-std::string Typed(std::string_view text) {
-  std::string keys;
-  for (char ch : text) {
-    keys += "K" + std::to_string((int)(unsigned char)ch) + " ";
-    if (ch == '\r') keys += "P50 ";
-  }
-  return keys;
-}
-
 // What the user types when the program shows this text, once it waits.
 struct Answer {
   const char* shown;
@@ -65,8 +54,8 @@ struct PrinterCase {
   const char* probeShows = " Decimal Degrees to DMS ";
 };
 
-const std::string horizontalOutputMenu = "X35 P50 X80 X80 K13 P50 K13 P50 " + Typed("1000\r30\r0\r0\r") + "K13 P50 " +
-                                         Typed("10+00\r50\r0\r") + "K78 P50 ";
+const std::string horizontalOutputMenu = "X35 P50 X80 X80 K13 P50 K13 P50 " + TypedKeys("1000\r30\r0\r0\r") + "K13 P50 " +
+                                         TypedKeys("10+00\r50\r0\r") + "K78 P50 ";
 
 // The bar alone: every pull-down closed.
 const std::string menuBar =
@@ -81,9 +70,9 @@ const PrinterCase printerCases[] = {
      " General Curve Data ", "L30,5", "Horizontal Curve Data"},
     {"tangent offsets table", horizontalOutputMenu + "X80 X80 X80 K10 P50",
      {"Offset along Tangent", "15+23.60"}, " General Curve Data ", "L30,5", "Horizontal Curve Data"},
-    {"vertical report and table", "X47 P50 K13 P50 K10 P50 " + Typed("10+00\r100\r2\r-2\r400\r50\r0\r"),
+    {"vertical report and table", "X47 P50 K13 P50 K10 P50 " + TypedKeys("10+00\r100\r2\r-2\r400\r50\r0\r"),
      {"Vertical Curve Data", "Station    Centerline", "14+00.00"},      menuBar},
-    {"compound report and tables", "X46 P50 K10 P50 " + Typed("1000\r600\r20\r0\r0\r15\r0\r0\r"),
+    {"compound report and tables", "X46 P50 K10 P50 " + TypedKeys("1000\r600\r20\r0\r0\r15\r0\r0\r"),
      {"Arc One:  Delta 1 =", "-OS1"},      menuBar},
     {"spiral report and tables", "X20 P50 X72 K10 P50", {"P.I. Station:", "Station"}, menuBar},
     {"transition table", "X20 P50 X80 X80 X80 X80 K10 P50", {"Offset      Distance", "12+00.00"}, menuBar},
@@ -130,7 +119,7 @@ class PrinterFaultTest : public ShellTest {
       }
       for (const Answer& answer : answers) {
         if (!Shows(screen, answer.shown)) continue;
-        LoadFuzzSequence(machine, "P1 " + Typed(answer.typed));
+        LoadFuzzSequence(machine, "P1 " + TypedKeys(answer.typed));
         return;
       }
       // At a menu: Alt-T must open the Tools pull-down from there.

@@ -371,4 +371,22 @@ TEST_F(HorizontalFlowTest, GivenPointWithRadius) {
   EXPECT_NEAR(curveState.delta, 30, 1e-5);
 }
 
+TEST_F(HorizontalFlowTest, GivenPointOffTheArcIsRefused) {
+  machine.Extended(Key::AltH).Pause(50);
+  for (int i = 1; i < 9; ++i) machine.Extended(Key::Down);
+  machine.Key(Key::Enter);
+  Start();
+  Go();
+  machine.Extended(Key::Down).Extended(Key::Down);
+  Hit(Key::Enter);  // Radius
+  Type("10\r");
+  Type("200\r");
+  Type("100\r");
+  // The point lies opposite the PC: no curve of radius 100 from it passes there.
+  EXPECT_EQ(Text(23, 10, 59), "            Error in Data                         ");
+  Hit(' ');
+  EXPECT_TRUE(StartsWith(Prompt(), "Distance from tangent to curve: "));
+  EXPECT_EQ(Text(23, 1, 80), std::string(80, ' '));
+}
+
 }  // namespace

@@ -75,6 +75,28 @@ TEST_F(OutputMenuTest, RightButtonOnGeneralCurveDataPrintsTheReport) {
   EXPECT_FALSE(session.Finished());
 }
 
+// A person's click lasts 50 to 200 ms, over which the menu passes many times.
+TEST_F(OutputMenuTest, AClickHeldOverSeveralPassesRunsItsItemOnce) {
+  HeadlessSession session(machine);
+  session.Start([] { OutputMenu(); });
+  machine.Press(30, 5, HeadlessBackend::RightButton).Pause(50).Pause(50).Pause(50).Release().Pause(50);
+  session.Continue();
+  std::size_t copies = 0;
+  for (std::size_t at = 0; (at = machine.printerBytes.find("Horizontal Curve Data", at)) != std::string::npos; ++at)
+    ++copies;
+  EXPECT_EQ(copies, 1u);
+  EXPECT_FALSE(session.Finished());
+
+  // On the screen the table stays until a key or a new click ends it.
+  machine.Press(30, 8).Pause(50).Pause(50).Pause(50).Release().Pause(50);
+  session.Continue();
+  EXPECT_EQ(Text(2, 1, (int)offsetHeading.size()), offsetHeading);
+  EXPECT_EQ(Text(4, 16, 17), "  ");
+  machine.Click(30, 12);
+  session.Continue();
+  EXPECT_EQ(Text(8, 16, 64), " │ Tangent Offsets                             │ ");
+}
+
 TEST_F(OutputMenuTest, TheCloseBoxOrEscapeLeaveWithTheCancelFlagClear) {
   for (bool byMouse : {false, true}) {
     horizontalCancel = true;

@@ -66,6 +66,29 @@ TEST_F(PickOneTest, EitherArrowSwapsTheLines) {
   EXPECT_NEAR(curveState.radius, 267.949192 / std::tan(curveState.delta * M_PI / 360), 1e-6);
 }
 
+TEST_F(PickOneTest, KeysTypedAheadAreTakenInOrder) {
+  struct Case {
+    int first, second;  // scan code 0: an ordinary key
+    double delta;
+  } cases[] = {
+      {13, 80, 30},        // Enter takes line 1; the Down is for whoever reads next
+      {80, 13, 163.0307},  // Down, then Enter on line 2
+  };
+  for (const Case& c : cases) {
+    machine.ClearScript();
+    for (int key : {c.first, c.second}) {
+      if (key == 13)
+        machine.Key(13);
+      else
+        machine.Extended(key);
+    }
+    RunUntilIdle([&] { PickOne(cancel); });
+    EXPECT_FALSE(cancel);
+    EXPECT_NEAR(curveState.delta, c.delta, 1e-4) << c.first;
+    EXPECT_EQ(machine.ScriptEmpty(), c.second == 13) << c.first;
+  }
+}
+
 TEST_F(PickOneTest, EscapeOrTheCloseBoxLeaveWithoutAMessage) {
   machine.Key(27);
   RunUntilIdle([&] { PickOne(cancel); });

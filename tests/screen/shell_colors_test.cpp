@@ -127,6 +127,27 @@ TEST_F(ColorTest, FirstLetterPickerShowsItsSampleInTheNextColour) {
   EXPECT_EQ(Attr(60, 1), 0x25);  // on the current item
 }
 
+TEST_F(ColorTest, ClicksInAPickerDoNothingThereOrAfterIt) {
+  struct Case {
+    int column, row;
+    const char* what;
+  } cases[] = {
+      {50, 4, "the Foreground Color item"},
+      {50, 1, "the Tools bar item"},
+  };
+  for (const Case& c : cases) {
+    ResetShellState();
+    ResetCrt();
+    StartPicker(1);
+    machine.Click(c.column, c.row).Pause(50).Key(Key::Escape).Pause(50);
+    EXPECT_EQ(RunProgramUntilIdle(), -1) << c.what;
+    EXPECT_EQ(barItem, 5) << c.what;
+    EXPECT_EQ(Text(2, 46, 47), " ┌") << c.what;  // Options open again
+    EXPECT_EQ(Text(7, 17, 35), std::string(19, ' ')) << c.what;  // no picker box
+    EXPECT_EQ(colors.foregroundColor, 0) << c.what;
+  }
+}
+
 TEST_F(ColorTest, AFileReadAtStartPaintsTheBar) {
   struct Case {
     const char* file;
@@ -134,6 +155,7 @@ TEST_F(ColorTest, AFileReadAtStartPaintsTheBar) {
     int initialAttr;  // the current item's initial: first letter on pointer
   } cases[] = {
       {"1\r\n3\r\n", 0x00, 0x31},              // short file: the rest reads 0
+      {"", 0x70, 0x24},                        // empty: the defaults, not black on black
       {"1\r\n3\r\nabc\r\n5\r\n", 0x70, 0x24},  // not an integer: the defaults
       {"20\r\n2\r\n14\r\n9\r\n", 0x1E, 0xA4},  // kept as read: blinking, background modulo 8
       {"14 6 1 3", 0x31, 0x6E},

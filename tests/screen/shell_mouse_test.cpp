@@ -46,18 +46,57 @@ TEST_F(MouseTest, ClickTestsCompareCellsCountedFromZero) {
   }
 }
 
-TEST_F(MouseTest, AHeldButtonReportsOnEveryPoll) {
+TEST_F(MouseTest, AHeldPressChoosesInOnePassOnlyUntilPressedAgain) {
   machine.Press(5, 1);
   Poll();
-  for (int i = 0; i < 3; ++i) {
-    EXPECT_TRUE(LeftClickAt(3, 14, 0));
+  EXPECT_TRUE(LeftClickAt(3, 14, 0));  // every test of the pass sees it
+  EXPECT_TRUE(AnyButtonDown());
+  for (int pass = 0; pass < 3; ++pass) {
     KeyPressed();
+    EXPECT_FALSE(LeftClickAt(3, 14, 0));
+    EXPECT_FALSE(AnyButtonDown());
   }
+  machine.Release().Press(5, 1);  // released and pressed again between two passes
+  Poll();
+  EXPECT_TRUE(LeftClickAt(3, 14, 0));
+  machine.Click(5, 1, HeadlessBackend::RightButton);
+  Poll();
+  EXPECT_TRUE(RightClickAt(3, 14, 0));  // one button's spent press leaves the other's
   machine.Release();
   Poll();
   KeyPressed();
-  EXPECT_FALSE(LeftClickAt(3, 14, 0));
   EXPECT_FALSE(AnyButtonDown());
+}
+
+TEST_F(MouseTest, APressNoTestFoundChoosesWhereItIsDragged) {
+  machine.Press(40, 12);
+  Poll();
+  KeyPressed();
+  machine.MoveTo(5, 1);
+  Poll();
+  EXPECT_TRUE(LeftClickAt(3, 14, 0));
+}
+
+TEST_F(MouseTest, LeftDownAtLeavesThePressToTheNextTest) {
+  machine.Press(5, 1);
+  Poll();
+  EXPECT_TRUE(LeftDownAt(3, 14, 0));
+  KeyPressed();
+  EXPECT_TRUE(LeftDownAt(3, 14, 0));
+  EXPECT_TRUE(LeftClickAt(3, 14, 0));
+  KeyPressed();
+  EXPECT_FALSE(LeftDownAt(3, 14, 0));
+}
+
+TEST_F(MouseTest, DiscardedClicksNeverChoose) {
+  machine.Click(5, 1).Press(5, 1, HeadlessBackend::RightButton);  // one quick, one held
+  Poll();
+  DiscardClicks();
+  EXPECT_FALSE(LeftClickAt(3, 14, 0));
+  EXPECT_FALSE(RightClickAt(3, 14, 0));
+  machine.Click(5, 1);
+  Poll();
+  EXPECT_TRUE(LeftClickAt(3, 14, 0));
 }
 
 TEST_F(MouseTest, TwoButtonsDownCountAsAnyButton) {

@@ -31,6 +31,8 @@ class SpiralFlowTest : public HeadlessTest {
   std::string Box(int row) { return Text(row, 1, 29); }
 };
 
+bool StartsWith(const std::string& text, const std::string& start) { return text.rfind(start, 0) == 0; }
+
 const char* const heading = "  Station      Deflection      L. Chord    S. Chord     Tangent      Offset  ";
 
 TEST_F(SpiralFlowTest, ReportThenBothTablesOnTheScreen) {
@@ -161,6 +163,17 @@ TEST_F(SpiralFlowTest, ATsBeforeTheStartListsItsStationsInOrder) {
   EXPECT_EQ(Text(8, 28, 77), "    199.9323     42.5867    199.8477      5.8146  ");
 }
 
+TEST_F(SpiralFlowTest, RowsOfLongStationsKeepToOneLineEach) {
+  HeadlessSession session(machine);
+  machine.Type("20000\r30\r0\r0\r5\r0\r0\r200\r10\r").Pause(50).Key(13);
+  session.Start([] { SpiralCurveLayout(false); });
+  EXPECT_EQ(Text(3, 1, 78), "  19995+92.59    0    0   0.00      0.0000      0.0000      0.0000      0.0000");
+  EXPECT_EQ(Text(4, 1, 13), "  19996+00.00");
+  EXPECT_EQ(Text(9, 1, 13), "  19996+50.00");
+  EXPECT_EQ(Text(16, 1, 13), "  19997+20.00");
+  EXPECT_EQ(Box(17), "╔═══════════════════════════╗");
+}
+
 TEST_F(SpiralFlowTest, SpiralsTurningMoreThanTheDeltaAreRefused) {
   HeadlessSession session(machine);
   // Delta 9 degrees against two spirals of 5 degrees each.
@@ -170,6 +183,7 @@ TEST_F(SpiralFlowTest, SpiralsTurningMoreThanTheDeltaAreRefused) {
   machine.Pause(50).Key(13);
   session.Continue();
   EXPECT_EQ(Text(15, 3, 34), "Enter Length of Spiral in feet: ");
+  EXPECT_EQ(Text(23, 1, 80), std::string(80, ' '));  // the message is gone
   // Escape steps back to D, D back to delta, delta back to the PI, and out.
   machine.Key(27).Pause(50).Key(27).Pause(50).Key(27).Pause(50).Key(27);
   session.Continue();
@@ -177,14 +191,20 @@ TEST_F(SpiralFlowTest, SpiralsTurningMoreThanTheDeltaAreRefused) {
   EXPECT_EQ(menuKey, 114);
 }
 
-TEST_F(SpiralFlowTest, TooManyStationsGoBackToThePi) {
+TEST_F(SpiralFlowTest, TooManyStationsAskTheIncrementAgain) {
   HeadlessSession session(machine);
   TypeExample("0.1");  // 2000 increments on a spiral
   session.Start([] { SpiralCurveLayout(false); });
   EXPECT_EQ(Text(23, 10, 59), "  OverFlow of Stations! Pick Another Increment!   ");
   machine.Pause(50).Key(13);
   session.Continue();
-  EXPECT_EQ(Text(15, 3, 20), "Enter PI Station: ");
+  EXPECT_TRUE(StartsWith(Text(15, 3, 60), "Enter Increment (Distance Between Stations): "));
+  // The four values typed before stand: the same curve as the example.
+  machine.Type("50\r");
+  session.Continue();
+  EXPECT_EQ(Text(4, 1, 65), "  delta:          30 deg  0 min 0.000 sec                        ");
+  EXPECT_EQ(Text(9, 1, 42), "  TS:              45+92.59 Tangent Spiral");
+  EXPECT_EQ(Text(12, 1, 42), "  ST:              53+92.59 Spiral Tangent");
 }
 
 // Every printed line ends in CR LF; the report ends with a form feed on a

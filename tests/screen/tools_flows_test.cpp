@@ -103,11 +103,21 @@ TEST_F(ToolsFlowTest, EscapeAtTheFirstEntryEndsTheTool) {
   }
 }
 
-TEST_F(ToolsFlowTest, TheAnnulusKeepsItsRadiiInnerFirst) {
+TEST_F(ToolsFlowTest, TheAnnulusKeepsItsRadiiAsTyped) {
   machine.Type("100\r50\r90\r0\r0\r").Pause(50).Key(13);
   RunUntilIdle(AnnulusArea);
-  EXPECT_EQ(curveState.radius1, 50);
-  EXPECT_EQ(curveState.radius2, 100);
+  EXPECT_EQ(curveState.radius1, 100);
+  EXPECT_EQ(curveState.radius2, 50);
+}
+
+TEST_F(ToolsFlowTest, SteppingBackToTheSecondRadiusKeepsTheFirst) {
+  HeadlessSession session(machine);
+  machine.Type("100\r50\r").Key(27).Pause(50).Type("30\r90\r0\r0\r");
+  session.Start(AnnulusArea);
+  // Radii 100 and 30, not 50 and 30.
+  EXPECT_EQ(Text(23, 8, 72), Padded("     The Area is:  7147.1233 square units "));
+  EXPECT_EQ(curveState.radius1, 100);
+  EXPECT_EQ(curveState.radius2, 30);
 }
 
 TEST_F(ToolsFlowTest, ASectorOf180DegreesIsRefusedByTheAngleEntry) {

@@ -307,14 +307,17 @@ TEST_F(VerticalCaseTest, IntermediateStationsBetweenPvcAndPvtJoinTheTable) {
                               }));
 }
 
-// Escape at the report's wait goes back the same way, without offering
-// intermediate stations that would be thrown away.
+// Escape at the report's wait is remembered: the intermediate stations are
+// still offered, and then the case goes back the same way.
 TEST_F(VerticalCaseTest, EscapeAtTheReportAsksGradeConstantFourAgain) {
   Open('c');
   machine.Key(13).Pause(50).Type("14\r102\r2\r-1\r400\r100\r0\r");
   Go();
   EXPECT_EQ(Text(5, 1, 51), "PVC Station =   10+00.00 and PVC Grade =   100.0000");
   machine.Pause(50).Key(27);
+  Go();
+  EXPECT_EQ(Text(15, 3, 38), "Do you need intermediate stations?  ");
+  machine.Type("n");
   Go();
   EXPECT_TRUE(Asks("Enter Grade Constant #4: "));
   machine.Type("0\r");
@@ -400,6 +403,8 @@ TEST_F(VerticalCaseTest, AFaultShowsItsMessageAndEndsTheCase) {
       {'b', 2, "12\r104\r2\r2\r11\r101.625\r100\r0\r", 10, "            Error in Data                         "},
       {'a', 2, "10\r100\r2\r-1\r11\r102\r100\r0\r", 8, "            Known point cannot be the PVC                        "},
       {'a', 2, "10\r100\r2\r-1\r11\r103\r100\r0\r", 8, "           Length of Curve is less than or equal to zero!        "},
+      // the point 15+00 lies beyond the PVT at 14+00
+      {'a', 3, "10\r100\r2\r400\r15\r101\r100\r0\r", 10, "            Error in Data                         "},
   };
   for (const auto& c : cases) {
     Open(c.anchor);

@@ -13,6 +13,23 @@ struct CommandLineRun {
   std::string err;
 };
 
+// The words of a command line written with blanks between them.
+inline std::vector<std::string> Words(const std::string& line) {
+  std::vector<std::string> words;
+  std::istringstream stream(line);
+  for (std::string word; stream >> word;) words.push_back(word);
+  return words;
+}
+
+// Printer bytes as the command line's text gives them: no carriage returns
+// and no form feeds.
+inline std::string WithoutCarriageReturnsAndFormFeeds(const std::string& bytes) {
+  std::string text;
+  for (char ch : bytes)
+    if (ch != '\r' && ch != '\f') text += ch;
+  return text;
+}
+
 inline CommandLineRun RunCurvecalc(const std::vector<std::string>& arguments) {
   std::vector<const char*> argv = {"curvecalc"};
   for (const std::string& argument : arguments) argv.push_back(argument.c_str());

@@ -516,3 +516,12 @@ std::vector<FlowCount> FuzzCoverage() {
 }
 
 void ResetFuzzCoverage() { coverage = AllFlows(); }
+
+std::string TypedKeys(std::string_view text) {
+  std::string keys;
+  for (char ch : text) {
+    keys += "K" + std::to_string((int)(unsigned char)ch) + " ";
+    if (ch == '\r') keys += "P50 ";
+  }
+  return keys;
+}

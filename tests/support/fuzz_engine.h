@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Random but terminal-plausible input for the whole program on the headless
@@ -33,6 +34,10 @@ FuzzOutcome RunGeneratedFuzzSequence(std::uint64_t seed, int tokens, int noisePe
 // the program in this notation).
 class HeadlessBackend;
 void LoadFuzzSequence(HeadlessBackend& machine, const std::string& sequence);
+
+// Text typed as keys in that notation, with a pause after each Enter so no
+// entry drains the next.
+std::string TypedKeys(std::string_view text);
 
 // Runs the program from a fresh start through a recorded sequence and checks it.
 FuzzOutcome RunFuzzSequence(const std::string& sequence);

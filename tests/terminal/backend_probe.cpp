@@ -1,5 +1,6 @@
 // A tiny program on the terminal backend for the tests of its waits: it
-// draws, then lets the test look at the terminal before and after a wait.
+// draws, then lets the test look at the terminal before and after a wait,
+// then counts its idle polls.
 #include <unistd.h>
 
 #include <cstdio>
@@ -39,6 +40,18 @@ int main() {
   while (KeyPressed()) keys += (char)ReadKey();
   GotoXY(1, 3);
   Write("keys: " + keys);
+  // Idle: each poll that finds nothing returns only when something came.
+  int idlePolls = 0;
+  while (!KeyPressed()) ++idlePolls;
+  ReadKey();
+  // A click that came with that key is there at the next poll, without
+  // waiting for more input.
+  bool clicked = false;
+  while (!clicked && !KeyPressed()) clicked = Backend().MouseRead().buttons != 0;
+  GotoXY(1, 4);
+  Write("idle polls: " + std::to_string(idlePolls));
+  GotoXY(1, 5);
+  Write(clicked ? "click seen" : "no click");
   ReadKey();
   terminal.Stop();
   return 0;

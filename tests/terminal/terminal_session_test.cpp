@@ -3,6 +3,7 @@
 #include <signal.h>
 #include <stdlib.h>
 
+#include <filesystem>
 #include <string>
 
 #include "tmux_pane.h"
@@ -153,18 +154,29 @@ TEST_F(TerminalSessionTest, StopRestoresTheTerminalAndContinueRepaints) {
   EXPECT_TRUE(pane.WaitFor([&] { return pane.Text(2, 3, 32) == HorizontalTop; })) << pane.Row(2);
 }
 
+// Keys typed over the notice are dropped, as they could not be seen; Ctrl-C
+// still ends the program.
 TEST_F(TerminalSessionTest, SmallTerminalShowsTheNoticeUntilItIsEnlarged) {
   TmuxPane pane(70, 20);
   ASSERT_TRUE(pane.WaitFor([&] { return pane.Row(1).rfind(SmallNotice, 0) == 0; })) << pane.Row(1);
+  pane.Send("\x1Bh");  // Alt-H, blind
   pane.Resize(80, 25);
   EXPECT_TRUE(pane.WaitForRow(1, MenuBar)) << pane.Row(1);
+  EXPECT_EQ(pane.Row(2), std::string(80, ' '));  // Horizontal did not open
   pane.Resize(60, 25);
   EXPECT_TRUE(pane.WaitFor([&] { return pane.Row(1).rfind(SmallNotice, 0) == 0; })) << pane.Row(1);
   pane.Resize(100, 30);
   EXPECT_TRUE(pane.WaitFor([&] { return pane.Row(1).substr(0, MenuBar.size()) == MenuBar; })) << pane.Row(1);
+  pane.Resize(60, 20);
+  ASSERT_TRUE(pane.WaitFor([&] { return pane.Row(1).rfind(SmallNotice, 0) == 0; })) << pane.Row(1);
+  pane.Send("\x03");
+  EXPECT_EQ(pane.WaitForExit(), 0);
+  ExpectRestored(pane);
 }
 
-TEST_F(TerminalSessionTest, AResizeInTheMiddleOfAnEntryLosesNothing) {
+// The entry survives the notice; a key typed while the notice shows does
+// not land in it unseen.
+TEST_F(TerminalSessionTest, AResizeInTheMiddleOfAnEntryKeepsItAndDropsKeysTypedBlind) {
   TmuxPane pane(80, 25);
   ASSERT_TRUE(pane.WaitForRow(1, MenuBar)) << pane.Row(1);
   pane.Send("\x1Bh");  // Horizontal
@@ -176,13 +188,15 @@ TEST_F(TerminalSessionTest, AResizeInTheMiddleOfAnEntryLosesNothing) {
       << pane.Row(15);
   pane.Send("3");
   ASSERT_TRUE(pane.WaitFor([&] { return pane.Row(16).find("Deg: 3_") != std::string::npos; })) << pane.Row(16);
-  pane.Resize(70, 20);
+  pane.Resize(60, 20);
   ASSERT_TRUE(pane.WaitFor([&] { return pane.Row(1).rfind(SmallNotice, 0) == 0; })) << pane.Row(1);
-  pane.Send("0");  // typed while the notice shows
+  pane.Send("9");  // typed while the notice shows
   pane.Resize(80, 25);
   ASSERT_TRUE(pane.WaitForRow(1, MenuBar)) << pane.Row(1);
-  EXPECT_TRUE(pane.WaitFor([&] { return pane.Row(16).find("Deg: 30_") != std::string::npos; })) << pane.Row(16);
+  EXPECT_TRUE(pane.WaitFor([&] { return pane.Row(16).find("Deg: 3_") != std::string::npos; })) << pane.Row(16);
   EXPECT_NE(pane.Row(15).find("Enter Delta Angle: "), std::string::npos) << pane.Row(15);
+  pane.Send("0");
+  EXPECT_TRUE(pane.WaitFor([&] { return pane.Row(16).find("Deg: 30_") != std::string::npos; })) << pane.Row(16);
   pane.Send("\r0\r0\r");
   EXPECT_TRUE(pane.WaitFor([&] { return pane.Row(15).find("Enter Degree of Curve: ") != std::string::npos; }))
       << pane.Row(15);
@@ -212,7 +226,8 @@ TEST(TerminalStartTest, StandardInputNotATerminalGivesExitOneAndOneLineOnly) {
   EXPECT_EQ(RunCommand("cat " + directory + "/err.txt"), "curvecalc: standard input and output must be a terminal\n");
   EXPECT_EQ(RunCommand("cat " + directory + "/out.txt"), "");
   EXPECT_EQ(RunCommand("ls " + directory), "err.txt\nout.txt\n");  // no printer file, no colours file
-  RunCommand("rm -rf " + directory);
+  std::error_code ignored;
+  std::filesystem::remove_all(directory, ignored);
 }
 
 }  // namespace

@@ -2,11 +2,15 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <thread>
 
 namespace {
@@ -91,15 +95,22 @@ std::string ShellQuote(const std::string& text) {
   return quoted + "'";
 }
 
-TmuxPane::TmuxPane(int columns, int rows, const std::string& term, bool interactiveShell, const std::string& program)
+TmuxPane::TmuxPane(int columns, int rows, const std::string& term, bool interactiveShell, const std::string& program,
+                   const std::string& setup, const std::string& arguments)
     : columns_(columns) {
   socket_ = "curvecalc-test-" + std::to_string(getpid()) + "-" + std::to_string(++counter);
-  char pattern[] = "/tmp/curvecalc-term-XXXXXX";
-  directory_ = mkdtemp(pattern) != nullptr ? pattern : "/tmp";
+  // Without a directory of its own the run has nowhere safe to write or to
+  // clean up: the test ends here, having made nothing.
+  const char* temporary = std::getenv("TMPDIR");
+  std::string pattern = std::string(temporary != nullptr && *temporary != '\0' ? temporary : "/tmp") +
+                        "/curvecalc-term-XXXXXX";
+  if (mkdtemp(pattern.data()) == nullptr)
+    throw std::runtime_error("cannot make a directory " + pattern + ": " + std::strerror(errno));
+  directory_ = pattern;
   const char* binary = std::getenv("CURVECALC_BINARY");
   program_ = !program.empty() ? program : binary != nullptr ? binary : CURVECALC_BINARY;
-  std::string script = "stty -g > before.txt; TERM=" + term + " " + ShellQuote(program_) +
-                       "; echo $? > code.txt; stty -g > after.txt";
+  std::string script = "stty -g > before.txt; " + (setup.empty() ? "" : setup + "; ") + "TERM=" + term + " " + ShellQuote(program_) +
+                       (arguments.empty() ? "" : " " + arguments) + "; echo $? > code.txt; stty -g > after.txt";
   std::string command = interactiveShell ? "env PS1='$ ' bash --norc --noprofile -i" : "sh -c " + ShellQuote(script + "; exec sleep 600");
   Tmux("-f /dev/null new-session -d -x " + std::to_string(columns) + " -y " + std::to_string(rows) + " -c " +
        ShellQuote(directory_) + " " + ShellQuote(command));
@@ -114,7 +125,14 @@ TmuxPane::~TmuxPane() {
   Tmux("kill-server");
   // The server leaves its socket file behind.
   if (!socketPath_.empty()) unlink(socketPath_.c_str());
-  RunCommand("rm -rf " + ShellQuote(directory_));
+  // Exactly the directory made above, and what the run put in it; a program
+  // still ending may add a file meanwhile, so it is tried a few times.
+  for (int attempt = 0; attempt < 20; ++attempt) {
+    std::error_code error;
+    std::filesystem::remove_all(directory_, error);
+    if (!error) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
 }
 
 std::string TmuxPane::Tmux(const std::string& arguments) {

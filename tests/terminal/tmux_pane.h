@@ -6,7 +6,7 @@
 
 // One curvecalc run in a pane of a private tmux server (its own socket, so
 // nothing is shared with the user's tmux or another test), in a temporary
-// directory of its own. The pane runs a small shell script that records the
+// directory of its own (under TMPDIR, else /tmp). The pane runs a small shell script that records the
 // terminal's modes before and after the program, and its exit code.
 class TmuxPane {
  public:
@@ -20,9 +20,12 @@ class TmuxPane {
 
   // term: the TERM the program sees. interactiveShell: run an interactive
   // bash with job control and type the command into it. program: another
-  // program than curvecalc.
+  // program than curvecalc. setup: shell commands run in the directory just
+  // before the program (a limit, a file put in place). arguments: the
+  // program's arguments, as shell words. Throws, and so fails the test, when
+  // the directory cannot be made.
   TmuxPane(int columns, int rows, const std::string& term = "xterm-256color", bool interactiveShell = false,
-           const std::string& program = "");
+           const std::string& program = "", const std::string& setup = "", const std::string& arguments = "");
   ~TmuxPane();
   TmuxPane(const TmuxPane&) = delete;
   TmuxPane& operator=(const TmuxPane&) = delete;

@@ -21,6 +21,12 @@ const double longChord = 2.0 * R * std::sin(halfDelta);
 const double external = R / std::cos(halfDelta) - R;
 const double middleOrdinate = R * (1.0 - std::cos(halfDelta));
 
+std::string Line(const Args& args) {
+  std::string line;
+  for (const std::string& arg : args) line += arg + " ";
+  return line;
+}
+
 nlohmann::json Json(const Args& args) {
   Args withJson = args;
   withJson.insert(withJson.end(), {"--format", "json"});
@@ -42,7 +48,7 @@ TEST(HorizontalCommandTest, EveryFormOfTheSameCurveGivesItsElements) {
       {"horizontal", "--radius", "1000", "--delta", "30", "--pi", "12+67.949192431"},
   };
   for (const Args& args : forms) {
-    SCOPED_TRACE(args[1] + " " + args[2] + " " + args[3] + " " + args[4]);
+    SCOPED_TRACE(Line(args));
     const nlohmann::json json = Json(args);
     const nlohmann::json& e = json["elements"];
     EXPECT_NEAR(e["radius"].get<double>(), R, 1e-6);
@@ -187,9 +193,7 @@ TEST(HorizontalCommandTest, FaultsNameTheirOptionOrTheCheck) {
        "--station 20+00.00: Station is not between PC & PT"},
   };
   for (const Fault& fault : faults) {
-    std::string line;
-    for (const std::string& arg : fault.args) line += arg + " ";
-    SCOPED_TRACE(line);
+    SCOPED_TRACE(Line(fault.args));
     const CommandLineRun run = RunCurvecalc(fault.args);
     EXPECT_EQ(run.status, fault.status);
     EXPECT_EQ(run.out, "");

@@ -156,6 +156,14 @@ INSTANTIATE_TEST_SUITE_P(
                   &CS::longChord, 2001, 110},
         CheckCase{"DegreeWithMiddleOrdinatePastTheDiameter", K::DegreeOfCurve, K::MiddleOrdinate, &CS::degreeOfCurve,
                   5.72957795, &CS::middleOrdinate, 2100, 110},
+        // A middle ordinate of half the chord or more would need an arc of a
+        // half turn or more; the circle through chord and ordinate has one.
+        CheckCase{"MiddleOrdinateAboveHalfTheChord", K::LongChord, K::MiddleOrdinate, &CS::longChord, 100,
+                  &CS::middleOrdinate, 200, 110},
+        CheckCase{"MiddleOrdinateOfHalfTheChord", K::LongChord, K::MiddleOrdinate, &CS::longChord, 100,
+                  &CS::middleOrdinate, 50, 110},
+        CheckCase{"MiddleOrdinateJustUnderHalfTheChord", K::LongChord, K::MiddleOrdinate, &CS::longChord, 100,
+                  &CS::middleOrdinate, 49.99, 0},
         // An arc of more than about 2.26 chords (a curve past 232 degrees)
         // never settles: the iteration gives up.
         CheckCase{"ArcWithChordThatNeverSettles", K::LengthOfArc, K::LongChord, &CS::lengthOfCurve, 230,
@@ -251,8 +259,59 @@ TEST(SolvePointAndElement, PointBeyondTheDiameterHasNoCurve) {
   v.degreeOfCurve = (double)(ArcDefinitionConstant / 1000);
   EXPECT_EQ(SolvePointAndElement(K::Radius, v).failure, 111);
   EXPECT_EQ(SolvePointAndElement(K::DegreeOfCurve, v).failure, 110);
-  v.pointOffsetFromTangent = 2000;  // on the diameter: still a curve
+  // On the diameter the point is opposite the PC, on no arc that starts there.
+  v.pointOffsetFromTangent = 2000;
+  EXPECT_EQ(SolvePointAndElement(K::Radius, v).failure, 110);
+  // Just inside it, far enough back from the PI, on a curve of nearly a half turn.
+  v.pointDistanceFromPi = 150000;
+  v.pointOffsetFromTangent = 1999.9;
   EXPECT_EQ(SolvePointAndElement(K::Radius, v).failure, 0);
+}
+
+// The formulas always give some curve; it must pass through the typed point
+// between its PC and PT, not on the rest of its circle or before the PC.
+TEST(SolvePointAndElement, APointOffTheArcIsRefused) {
+  const struct {
+    const char* name;
+    K second;
+    double x, y, value;  // value: the second element
+  } cases[] = {
+      // y = 2R: the point is opposite the PC, while T = x gives an 11.4-degree curve.
+      {"RadiusOppositeThePc", K::Radius, 10, 200, 100},
+      {"DegreeOppositeThePc", K::DegreeOfCurve, 10, 200, (double)(ArcDefinitionConstant / 100)},
+      // 120 degrees round from the PC on a curve of 88 degrees.
+      {"RadiusPastThePt", K::Radius, 10, 150, 100},
+      // x beyond the tangent: the point lies before the PC.
+      {"TangentBeforeThePc", K::Tangent, 300, 10, 100},
+      // 160 degrees round from the PC on a curve of 42 degrees.
+      {"TangentPastThePt", K::Tangent, 10, 500, 100},
+  };
+  for (const auto& c : cases) {
+    CurveState v;
+    v.pointDistanceFromPi = c.x;
+    v.pointOffsetFromTangent = c.y;
+    v.radius = c.value;
+    v.degreeOfCurve = c.value;
+    v.tangent = c.value;
+    EXPECT_EQ(SolvePointAndElement(c.second, v).failure, 110) << c.name;
+  }
+}
+
+TEST(SolvePointAndElement, APointAtThePtIsOnTheArc) {
+  // R = 100, delta = 120: the PT lies x = -T cos 120 back from the PI.
+  const double t = 100 * std::tan(60 * M_PI / 180);
+  CurveState v;
+  v.pointDistanceFromPi = -t * std::cos(120 * M_PI / 180);
+  v.pointOffsetFromTangent = 100 * (1 - std::cos(120 * M_PI / 180));
+  v.radius = 100;
+  v.degreeOfCurve = (double)(ArcDefinitionConstant / 100);
+  v.tangent = t;
+  for (K second : {K::DegreeOfCurve, K::Radius, K::Tangent}) {
+    PairSolution s = SolvePointAndElement(second, v);
+    ASSERT_EQ(s.failure, 0) << (int)second;
+    EXPECT_NEAR(s.radius, 100, 1e-9) << (int)second;
+    EXPECT_NEAR(s.delta, 120, 1e-9) << (int)second;
+  }
 }
 
 TEST(SolvePointAndElement, APointOnTheLineFromThePiToTheCentreKeepsItsDigits) {

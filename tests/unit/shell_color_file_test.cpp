@@ -23,7 +23,9 @@ TEST(ColorFileTest, ParsesFourIntegersSeparatedByAnyWhiteSpace) {
       {"1 3\t5\n\n 7", ColorSettings{1, 3, 5, 7}},
       {"14\r\n7\r\n14\r\n7 and a comment\r\nmore", ColorSettings{14, 7, 14, 7}},  // rest of the line skipped
       {"1\r\n3\r\n", ColorSettings{1, 3, 0, 0}},                                  // short file: 0
-      {"", ColorSettings{0, 0, 0, 0}},
+      {"", ColorSettings{4, 2, 0, 15}},  // no number at all (a save cut short): the defaults
+      {" \r\n\r\n\t", ColorSettings{4, 2, 0, 15}},
+      {"\r\n0\r\n", ColorSettings{0, 0, 0, 0}},
       {"20 9 31 255", ColorSettings{20, 9, 31, 255}},  // out of the pickers' ranges, kept as read
       {"+4 2 0 15", ColorSettings{4, 2, 0, 15}},
       {"4\r\nx\r\n0\r\n15\r\n", std::nullopt},

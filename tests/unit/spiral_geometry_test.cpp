@@ -203,6 +203,25 @@ TEST(SpiralRowTest, RowText) {
             "  46+00.00    0    0   8.24      7.4114      7.4114      7.4114      0.0003  ");
 }
 
+// On the screen a row must stay within 79 columns: one that reaches the 80th
+// wraps onto a second line. The printed row keeps its trailing blanks.
+TEST(SpiralRowTest, ScreenRowNeverReachesTheLastColumn) {
+  SpiralCurve c = Example();
+  SpiralRowCarry carry;
+  ComputeSpiralRow(c, 0.0, carry);
+  SpiralRow row = ComputeSpiralRow(c, 50.0, carry);
+  const std::string printed = SpiralRowText(1999600.0, row);
+  EXPECT_EQ(printed.size(), 80u);
+  EXPECT_EQ(SpiralScreenRowText(1999600.0, row), printed.substr(0, 78));
+  EXPECT_EQ(SpiralScreenRowText(-100000.0, row), SpiralRowText(-100000.0, row).substr(0, 78));
+  EXPECT_EQ(SpiralScreenRowText(4600.0, row), SpiralRowText(4600.0, row).substr(0, 75));
+  // Stations of a hundred million feet and more lose the indent, then what
+  // the line cannot hold.
+  const std::string wide = SpiralRowText(1e8, row);
+  EXPECT_EQ(SpiralScreenRowText(1e8, row), wide.substr(2, wide.size() - 4));
+  EXPECT_EQ(SpiralScreenRowText(1e12, row), SpiralRowText(1e12, row).substr(2, 79));
+}
+
 TEST(SpiralRowTest, NothingNonFiniteForTinyOrSteepSpirals) {
   // A spiral angle of almost 90 degrees, and a hair-thin one.
   for (SpiralInputs in : {SpiralInputs{5000.0, 179.99, 89.99, 200.0}, SpiralInputs{5000.0, 1.0, 0.0001, 0.01}}) {

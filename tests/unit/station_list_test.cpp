@@ -66,6 +66,26 @@ TEST_F(BuildStationListTest, IncrementsOfFeetAndHundredthsEndAtTheLastStation) {
   }
 }
 
+// A full station within half a hundredth of a foot of either end is that end,
+// as a PC worked out from its PI often lies a rounding error below 10+00.
+TEST_F(BuildStationListTest, AFullStationAtEitherEndIsListedOnce) {
+  const struct {
+    double increment, first, last;
+    std::vector<double> list;
+  } cases[] = {
+      {100, 999.9999999999974, 1523.598775598296, {999.9999999999974, 1100, 1200, 1300, 1400, 1500, 1523.598775598296}},
+      {100, 1199.996, 1500, {1199.996, 1300, 1400, 1500}},
+      {100, 1199.994, 1500, {1199.994, 1200, 1300, 1400, 1500}},
+      // one full station near both ends: still the two ends
+      {100, 1199.998, 1200.003, {1199.998, 1200.003}},
+      {100, 1199.998, 1300.003, {1199.998, 1300.003}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Build(c.increment, c.first, c.last), c.list) << c.first << ".." << c.last;
+    EXPECT_EQ(BuildStationList(c.increment, c.first, c.last, false, leadIn, leadOut), (int)c.list.size()) << c.first;
+  }
+}
+
 TEST_F(BuildStationListTest, LeadInAndLeadOut) {
   Build(100, 1200, 1500);
   EXPECT_DOUBLE_EQ(leadIn, 100);

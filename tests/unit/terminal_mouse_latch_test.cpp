@@ -92,6 +92,23 @@ TEST_F(MouseLatchTest, PressBeyondTheScreenIsNotAClick) {
   EXPECT_EQ(status.y, 16);
 }
 
+// A held button and one pressed again between two reads differ only in the
+// counts.
+TEST_F(MouseLatchTest, PressesAreCountedPerButtonOnTheScreenOnly) {
+  latch.Apply(Report(MouseReport::Press, 0, 3, 0));
+  IdlePoll();
+  latch.Apply(Report(MouseReport::Release, 0, 3, 0));
+  latch.Apply(Report(MouseReport::Press, 0, 3, 0));
+  latch.Apply(Report(MouseReport::Press, 2, 3, 0));
+  latch.Apply(Report(MouseReport::Motion, 0, 4, 0));
+  latch.Apply(Report(MouseReport::Press, 1, 100, 30));  // beyond the screen
+  MouseStatus status = latch.Read();
+  EXPECT_EQ(status.buttons, Left | Right);
+  EXPECT_EQ(status.presses[PressIndex(Left)], 2u);
+  EXPECT_EQ(status.presses[PressIndex(Right)], 1u);
+  EXPECT_EQ(status.presses[PressIndex(4)], 0u);
+}
+
 TEST_F(MouseLatchTest, MoveSetsThePositionUntilTheNextReport) {
   latch.Move(120, 104);
   EXPECT_EQ(latch.Read().x, 120);

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 
-#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -23,7 +25,10 @@ class PrinterFileTest : public ::testing::Test {
     directory = pattern;
     path = directory + "/LPT1.PRN";
   }
-  void TearDown() override { std::system(("rm -rf '" + directory + "'").c_str()); }
+  void TearDown() override {
+    std::error_code ignored;
+    if (!directory.empty()) std::filesystem::remove_all(directory, ignored);
+  }
 
   std::string Content() const {
     std::ifstream file(path, std::ios::binary);
@@ -92,6 +97,64 @@ TEST_F(PrinterFileTest, APipeWithoutReaderFailsTheWriteAtOnce) {
   EXPECT_EQ(read(reader, received, sizeof received), 12);
   close(reader);
   EXPECT_FALSE(printer.Write("\f"));
+}
+
+// A spooler that stops reading fills the pipe: the write waits a bounded
+// time for room, through the program's wait, and then fails as an off-line
+// printer does. A reader that keeps taking bytes gets all of them.
+TEST_F(PrinterFileTest, AFullPipeIsWaitedOnAndAStalledReaderFailsTheWrite) {
+  ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+  int reader = open(path.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  const std::string report(256 * 1024, 'x');  // more than a pipe holds
+  {
+    PrinterFile printer(50);
+    printer.Open(path);
+    int waits = 0;
+    printer.SetWait([&](int, int timeoutMs) {
+      ++waits;
+      EXPECT_GT(timeoutMs, 0);
+      EXPECT_LE(timeoutMs, 50);
+      usleep(10000);
+    });
+    EXPECT_FALSE(printer.Write(report));
+    EXPECT_GT(waits, 0);
+  }
+  char buffer[65536];
+  while (read(reader, buffer, sizeof buffer) > 0) {
+  }
+  PrinterFile printer;
+  printer.Open(path);
+  size_t received = 0;
+  printer.SetWait([&](int, int) {
+    ssize_t n;
+    while ((n = read(reader, buffer, sizeof buffer)) > 0) received += (size_t)n;
+  });
+  EXPECT_TRUE(printer.Write(report));
+  ssize_t n;
+  while ((n = read(reader, buffer, sizeof buffer)) > 0) received += (size_t)n;
+  EXPECT_EQ(received, report.size());
+  close(reader);
+}
+
+// Under a file-size limit (ulimit -f) the write past it fails; the process
+// is not ended by SIGXFSZ.
+TEST_F(PrinterFileTest, AFileSizeLimitFailsTheWrite) {
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    rlimit limit{16, 16};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    PrinterFile printer;
+    printer.Open(path);
+    bool first = printer.Write("CURVE DATA\r\n");
+    bool second = printer.Write("more than the limit allows\r\n");
+    _exit(first && !second ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_FALSE(WIFSIGNALED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 TEST_F(PrinterFileTest, FullDeviceFailsTheWrite) {

@@ -128,6 +128,61 @@ TEST(VerticalSolverTest, FactsThatGiveNoCurveAnswerTheirMessage) {
   }
 }
 
+// The known point fixes the curve only if it lies on it: beyond the PVT (or
+// before the PVC) the solve would put it on the parabola's extension, where
+// the road runs on the tangent instead.
+TEST(VerticalSolverTest, APointOutsideTheCurveIsRefused) {
+  const Facts cases[] = {
+      {A::Pvc, V::GradesPoint, 1000, 100, 2, -1, none, 1500, 101},  // L = 416.67
+      {A::Pvc, V::GradesPoint, 1000, 100, 2, -1, none, 900, 97.9},  // L = 1500 from the PVC on
+      {A::Pvc, V::FirstGradeLengthPoint, 1000, 100, 2, none, 400, 1500, 101},
+      {A::Pvc, V::SecondGradeLengthPoint, 1000, 100, none, -1, 400, 1500, 101},
+      {A::Pvi, V::FirstGradeLengthPoint, 1200, 104, 2, none, 400, 1500, 101},
+      {A::Pvi, V::FirstGradeLengthPoint, 1200, 104, 2, none, 400, 900, 98},
+      {A::Pvi, V::SecondGradeLengthPoint, 1200, 104, none, -1, 400, 1500, 101},
+      {A::Pvi, V::SecondGradeLengthPoint, 1200, 104, none, -1, 400, 900, 98},
+      {A::Pvt, V::GradesPoint, 2000, 102, 2, -1, none, 2100, 100.9},  // L = 1500
+      {A::Pvt, V::GradesPoint, 1400, 102, 2, -1, none, 900, 99},      // L = 468.75
+      {A::Pvt, V::FirstGradeLengthPoint, 1400, 102, 2, none, 400, 1500, 101},
+      {A::Pvt, V::FirstGradeLengthPoint, 1400, 102, 2, none, 400, 900, 98},
+      {A::Pvt, V::SecondGradeLengthPoint, 1400, 102, none, -1, 400, 1500, 101},
+      {A::Pvt, V::SecondGradeLengthPoint, 1400, 102, none, -1, 400, 900, 98},
+  };
+  for (const Facts& f : cases) {
+    SCOPED_TRACE(Name(f) + " point " + std::to_string(*f.pointStation));
+    EXPECT_EQ(SolveVerticalCurve(Record(f), f.anchor, f.variant).fault, MessageName::ErrorInData);
+  }
+}
+
+// The two ends themselves are on the curve: the reference curve from its PVT
+// (14+00 at 102) or its PVC (10+00 at 100) as the known point.
+TEST(VerticalSolverTest, APointAtEitherEndIsOnTheCurve) {
+  const Facts cases[] = {
+      {A::Pvc, V::GradesPoint, 1000, 100, 2, -1, none, 1400, 102},
+      {A::Pvc, V::FirstGradeLengthPoint, 1000, 100, 2, none, 400, 1400, 102},
+      {A::Pvi, V::FirstGradeLengthPoint, 1200, 104, 2, none, 400, 1400, 102},
+      {A::Pvt, V::GradesPoint, 1400, 102, 2, -1, none, 1000, 100},
+      {A::Pvt, V::SecondGradeLengthPoint, 1400, 102, none, -1, 400, 1000, 100},
+  };
+  for (const Facts& f : cases) {
+    SCOPED_TRACE(Name(f));
+    VerticalSolution s = SolveVerticalCurve(Record(f), f.anchor, f.variant);
+    ASSERT_EQ(s.fault, VerticalFault::None);
+    EXPECT_NEAR(s.curve.verticalLength, 400, 1e-9);
+    EXPECT_NEAR(s.curve.grade2, -0.01, 1e-12);
+  }
+}
+
+// With the PVI and both grades, of the two lengths through the point one
+// always holds it: a point far out gives a long curve, not a refusal.
+TEST(VerticalSolverTest, PviWithBothGradesTakesTheCurveThatReachesAFarPoint) {
+  Facts f{A::Pvi, V::GradesPoint, 1200, 104, 2, -1, none, 1500, 100.9};
+  VerticalSolution s = SolveVerticalCurve(Record(f), f.anchor, f.variant);
+  ASSERT_EQ(s.fault, VerticalFault::None);
+  EXPECT_LE(s.curve.pvcStation, 1500);
+  EXPECT_GE(s.curve.pvtStation, 1500);
+}
+
 TEST(VerticalSolverTest, NineHundredIncrementsAreTheLimit) {
   Facts f{A::Pvc, V::GradesLength, 1000, 100, 2, -1, 90000, none, none};
   EXPECT_EQ(SolveVerticalCurve(Record(f), f.anchor, f.variant).fault, VerticalFault::None);

@@ -28,6 +28,8 @@ void MouseLatch::Apply(const MouseReport& report) {
       if (!OnScreen(report)) return;
       down_ |= BitOf(report.button);
       latched_ |= BitOf(report.button);
+      for (int bit : ButtonBits)
+        if (BitOf(report.button) & bit) ++presses_[PressIndex(bit)];
       offered_ &= ~BitOf(report.button);
       return;
     case MouseReport::Release:
@@ -40,7 +42,9 @@ void MouseLatch::Apply(const MouseReport& report) {
 
 MouseStatus MouseLatch::Read() {
   offered_ |= latched_;
-  return {x_, y_, down_ | latched_};
+  MouseStatus status{x_, y_, down_ | latched_};
+  for (int i = 0; i < 3; ++i) status.presses[i] = presses_[i];
+  return status;
 }
 
 void MouseLatch::Move(int x, int y) {

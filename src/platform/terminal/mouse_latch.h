@@ -12,7 +12,8 @@
 class MouseLatch {
  public:
   void Apply(const MouseReport& report);
-  // Driver function 3: position and button bits (1 left, 2 right, 4 middle).
+  // Driver functions 3 and 5: position, button bits (1 left, 2 right, 4
+  // middle) and the presses counted per button.
   MouseStatus Read();
   // Driver function 4: the position until the next report.
   void Move(int x, int y);
@@ -29,4 +30,5 @@ class MouseLatch {
   int down_ = 0;
   int latched_ = 0;
   int offered_ = 0;
+  unsigned presses_[3] = {};
 };

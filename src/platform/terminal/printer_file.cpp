@@ -1,11 +1,13 @@
 #include "platform/terminal/printer_file.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 
 PrinterFile::~PrinterFile() {
   if (fd_ >= 0) close(fd_);
@@ -14,12 +16,13 @@ PrinterFile::~PrinterFile() {
 void PrinterFile::Open(const std::string& path) {
   if (fd_ >= 0) return;
   path_ = path;
-  // The file may be a pipe to a spooler: with no reader it fails at once
-  // instead of hanging, and a reader that goes away fails the write instead
-  // of ending the program.
+  // A reader that goes away, or a file-size limit reached, fails the write
+  // instead of ending the program.
   signal(SIGPIPE, SIG_IGN);
+  signal(SIGXFSZ, SIG_IGN);
+  // Non-blocking throughout: a pipe without reader fails at once, and a full
+  // one (a stalled spooler) is waited on with a limit instead of forever.
   fd_ = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
-  if (fd_ >= 0) fcntl(fd_, F_SETFL, fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
 }
 
 bool PrinterFile::StillOurs() const {
@@ -34,15 +37,32 @@ void PrinterFile::Reopen() {
   Open(path_);
 }
 
+void PrinterFile::Wait(int timeoutMs) {
+  if (wait_) {
+    wait_(fd_, timeoutMs);
+    return;
+  }
+  pollfd fd{fd_, POLLOUT, 0};
+  poll(&fd, 1, timeoutMs);
+}
+
 bool PrinterFile::Write(std::string_view bytes) {
   if (path_.empty()) return false;
   if (fd_ < 0 || !StillOurs()) Reopen();
   if (fd_ < 0) return false;
+  using Clock = std::chrono::steady_clock;
+  const auto deadline = Clock::now() + std::chrono::milliseconds(stallLimitMs_);
   const char* data = bytes.data();
   size_t left = bytes.size();
   while (left > 0) {
     ssize_t n = write(fd_, data, left);
     if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno == EAGAIN) {
+      auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+      if (wait <= 0) return false;  // the device took nothing more in time
+      Wait((int)wait);
+      continue;
+    }
     if (n <= 0) return false;
     data += n;
     left -= (size_t)n;

@@ -20,8 +20,6 @@ constexpr int OutFd = 1;
 // A lone ESC is Escape after this long; a started sequence gets longer.
 constexpr int LoneEscapeMs = 20;
 constexpr int SequenceMs = 100;
-// How long an idle poll sleeps: a key still wakes it at once.
-constexpr int IdleWaitMs = 50;
 constexpr int CtrlC = 3;
 
 const char SmallNotice[] = "curvecalc needs a terminal of at least 80 x 25";
@@ -110,6 +108,7 @@ void TerminalBackend::TakeNotes() {
   char notes[64];
   ssize_t n;
   while ((n = read(SignalNotePipe(), notes, sizeof notes)) > 0) {
+    ++events_;
     for (ssize_t i = 0; i < n; ++i) {
       if (notes[i] == ContinueNote) {
         repaint_ = true;
@@ -122,15 +121,35 @@ void TerminalBackend::TakeNotes() {
 
 void TerminalBackend::Deliver(std::vector<InputEvent>& events) {
   for (const InputEvent& event : events) {
+    if (!event.isMouse && event.key == CtrlC) ExitProgram(0);  // as Alt-X at the bar, from anywhere
+    // Over the too-small notice nothing of the program shows: keys and
+    // presses there would be typed blind, and are dropped. A release still
+    // counts, so no button stays down.
+    if (tooSmall_ && !(event.isMouse && event.mouse.kind == MouseReport::Release)) continue;
     if (event.isMouse) {
       mouse_.Apply(event.mouse);
-    } else if (event.key == CtrlC) {
-      ExitProgram(0);  // as Alt-X at the bar, from anywhere
     } else {
       keys_.push_back(event.key);
     }
   }
   events.clear();
+}
+
+bool TerminalBackend::TakeInput() {
+  char buffer[4096];
+  ssize_t n = read(InFd, buffer, sizeof buffer);
+  if (n > 0) {
+    std::vector<InputEvent> events;
+    decoder_.Feed(std::string_view(buffer, (size_t)n), events);
+    lastInput_ = Clock::now();
+    ++events_;
+    Deliver(events);
+    return true;
+  }
+  if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
+    ExitProgram(1);  // end of input or a hung-up terminal: nothing more can come
+  }
+  return false;
 }
 
 bool TerminalBackend::Pump(int timeoutMs) {
@@ -139,23 +158,26 @@ bool TerminalBackend::Pump(int timeoutMs) {
   pollfd fds[2] = {{InFd, POLLIN, 0}, {SignalNotePipe(), POLLIN, 0}};
   int ready = poll(fds, 2, timeoutMs);
   if (ready < 0 && errno != EINTR) ExitProgram(1);
-  std::vector<InputEvent> events;
-  bool arrived = false;
+  // Input first: bytes typed before a resize are judged by the screen they
+  // were typed at.
+  bool arrived = ready > 0 && fds[0].revents && TakeInput();
   if (ready > 0 && fds[1].revents) TakeNotes();
-  if (ready > 0 && fds[0].revents) {
-    char buffer[4096];
-    ssize_t n = read(InFd, buffer, sizeof buffer);
-    if (n > 0) {
-      decoder_.Feed(std::string_view(buffer, (size_t)n), events);
-      lastInput_ = Clock::now();
-      arrived = true;
-    } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
-      ExitProgram(1);  // end of input or a hung-up terminal: nothing more can come
-    }
+  if (!arrived && EscapeWaitLeft() == 0) {
+    std::vector<InputEvent> events;
+    decoder_.Expire(events);
+    ++events_;
+    Deliver(events);
   }
-  if (!arrived && EscapeWaitLeft() == 0) decoder_.Expire(events);
-  Deliver(events);
   return arrived;
+}
+
+void TerminalBackend::AwaitPrinter(int printerFd, int timeoutMs) {
+  pollfd fds[3] = {{printerFd, POLLOUT, 0}, {InFd, POLLIN, 0}, {SignalNotePipe(), POLLIN, 0}};
+  int ready = poll(fds, 3, timeoutMs);
+  if (ready <= 0) return;
+  // Keys typed meanwhile are kept; Ctrl-C ends the program from here too.
+  if (fds[1].revents) TakeInput();
+  if (fds[2].revents) TakeNotes();
 }
 
 size_t TerminalBackend::Present() {
@@ -176,15 +198,30 @@ size_t TerminalBackend::Present() {
 bool TerminalBackend::KeyPressed() {
   mouse_.BeginPoll();
   if (!keys_.empty()) return true;
-  bool arrived = Pump(0);
-  if (keys_.empty()) {
-    // Nothing came and nothing changed: the program is idle, and may sleep
-    // until input.
-    if (Present() == 0 && !arrived) Pump(IdleWaitMs);
-  }
+  Pump(0);
+  Present();
+  // A whole round of the program's loop went by since the last poll that
+  // found nothing, and in it nothing came, no key was read, nothing was
+  // drawn and the mouse read the same: the program is idle. It sleeps in the
+  // kernel until input or a signal note (or the end of a started escape
+  // sequence), as nothing else can change what it does next.
+  if (keys_.empty() && quiet_.valid && quiet_.events == events_ && quiet_.generation == ScreenGeneration()) Pump(-1);
   if (!keys_.empty()) return true;
   mouse_.Offer();
+  quiet_ = {true, events_, ScreenGeneration()};
   return false;
+}
+
+MouseStatus TerminalBackend::MouseRead() {
+  MouseStatus status = mouse_.Read();
+  if (status.x != lastMouse_.x || status.y != lastMouse_.y || status.buttons != lastMouse_.buttons) ++events_;
+  lastMouse_ = status;
+  return status;
+}
+
+void TerminalBackend::MouseMove(int x, int y) {
+  mouse_.Move(x, y);
+  ++events_;
 }
 
 int TerminalBackend::ReadKey() {
@@ -200,6 +237,7 @@ int TerminalBackend::ReadKey() {
   if (waited) mouse_.Offer();
   int key = keys_.front();
   keys_.pop_front();
+  ++events_;
   return key;
 }
 
@@ -214,7 +252,10 @@ void TerminalBackend::Delay(int milliseconds) {
   }
 }
 
-void TerminalBackend::PrinterOpen() { printer_.Open("LPT1.PRN"); }
+void TerminalBackend::PrinterOpen() {
+  printer_.SetWait([this](int fd, int timeoutMs) { AwaitPrinter(fd, timeoutMs); });
+  printer_.Open(printerPath_);
+}
 
 bool TerminalBackend::PrinterWrite(std::string_view bytes) { return printer_.Write(bytes); }
 

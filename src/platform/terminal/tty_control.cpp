@@ -35,10 +35,12 @@ volatile sig_atomic_t active = 0;
 volatile sig_atomic_t stopping = 0;
 
 // Every signal whose default action ends the process: none may leave the
-// terminal raw.
+// terminal raw. SIGXFSZ is not among them: it is ignored, so that a write
+// past a file-size limit (ulimit -f) fails like a full disk and the program
+// goes on.
 constexpr int EndingSignals[] = {SIGTERM, SIGHUP,  SIGQUIT, SIGINT,  SIGSEGV, SIGABRT,   SIGBUS,  SIGFPE,
-                                 SIGILL,  SIGTRAP, SIGSYS,  SIGUSR1, SIGUSR2, SIGALRM,   SIGXCPU, SIGXFSZ,
-                                 SIGPROF, SIGVTALRM, SIGPOLL, SIGPWR, SIGSTKFLT};
+                                 SIGILL,  SIGTRAP, SIGSYS,  SIGUSR1, SIGUSR2, SIGALRM,   SIGXCPU, SIGPROF,
+                                 SIGVTALRM, SIGPOLL, SIGPWR, SIGSTKFLT};
 
 void WriteAll(int fd, const char* bytes, size_t length) {
   while (length > 0) {
@@ -183,6 +185,7 @@ bool EnterTerminalMode(int inFd, int outFd, const std::string& enterBytes, const
     return false;
   }
   for (int signal : EndingSignals) Install(signal, OnEndingSignal, SA_RESETHAND);
+  Install(SIGXFSZ, SIG_IGN, 0);
   Install(SIGTSTP, OnStop, 0);
   Install(SIGCONT, OnContinue, SA_RESTART);
   Install(SIGWINCH, OnResize, SA_RESTART);

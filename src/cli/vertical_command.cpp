@@ -1,0 +1,250 @@
+#include <cmath>
+#include <memory>
+
+#include "cli/cli_errors.h"
+#include "cli/cli_output.h"
+#include "cli/cli_stationing.h"
+#include "cli/cli_values.h"
+#include "cli/commands.h"
+#include "core/curve_state.h"
+#include "entry/value_entry.h"
+#include "stations/station_table.h"
+#include "vertical/grade_constants.h"
+#include "vertical/vertical_curve_data.h"
+#include "vertical/vertical_solver.h"
+
+namespace {
+
+// The point whose station and elevation are known, by its option.
+struct AnchorOption {
+  const char* name;
+  VerticalAnchor anchor;
+  double CurveState::*station;
+  double CurveState::*elevation;
+};
+constexpr AnchorOption anchorOptions[] = {
+    {"--pvc", VerticalAnchor::Pvc, &CurveState::pvcStation, &CurveState::pvcElevation},
+    {"--pvi", VerticalAnchor::Pvi, &CurveState::pviStation, &CurveState::pviElevation},
+    {"--pvt", VerticalAnchor::Pvt, &CurveState::pvtStation, &CurveState::pvtElevation},
+};
+
+// The three facts besides the anchor pick the case, as the items of the case
+// menu do.
+enum Fact { G1 = 1, G2 = 2, Length = 4, Point = 8 };
+struct CaseOfFacts {
+  int facts;
+  VerticalVariant variant;
+};
+constexpr CaseOfFacts casesOfFacts[] = {
+    {G1 | G2 | Length, VerticalVariant::GradesLength},
+    {G1 | G2 | Point, VerticalVariant::GradesPoint},
+    {G1 | Length | Point, VerticalVariant::FirstGradeLengthPoint},
+    {G2 | Length | Point, VerticalVariant::SecondGradeLengthPoint},
+};
+
+constexpr std::size_t maxConstants = 4;
+
+struct VerticalOptions {
+  std::string stations3[3];
+  CLI::Option* anchorGiven[3] = {};
+  std::string elevation, g1, g2, length, point, increment;
+  CLI::Option *elevationGiven = nullptr, *g1Given = nullptr, *g2Given = nullptr, *lengthGiven = nullptr,
+              *pointGiven = nullptr, *incrementGiven = nullptr;
+  std::vector<std::string> constants, stations;
+  OutputOptions output;
+};
+
+const AnchorOption& Anchor(const VerticalOptions& o) {
+  const AnchorOption* chosen = nullptr;
+  for (std::size_t i = 0; i < std::size(anchorOptions); ++i) {
+    if (o.anchorGiven[i]->count() == 0) continue;
+    if (chosen != nullptr)
+      throw UsageError(std::string("give one of --pvc, --pvi, --pvt, not ") + chosen->name + " and " +
+                       anchorOptions[i].name);
+    chosen = &anchorOptions[i];
+  }
+  if (chosen == nullptr) throw UsageError("give the station of the PVC, the PVI or the PVT: --pvc, --pvi or --pvt");
+  if (o.elevationGiven->count() == 0) throw UsageError(std::string("give the elevation at ") + chosen->name + ": --elevation");
+  return *chosen;
+}
+
+VerticalVariant Variant(const VerticalOptions& o) {
+  int facts = 0;
+  int count = 0;
+  const std::pair<CLI::Option*, Fact> options[] = {{o.g1Given, G1}, {o.g2Given, G2}, {o.lengthGiven, Length},
+                                                   {o.pointGiven, Point}};
+  for (auto [given, fact] : options) {
+    if (given->count() == 0) continue;
+    facts |= fact;
+    ++count;
+  }
+  for (const CaseOfFacts& c : casesOfFacts)
+    if (c.facts == facts) return c.variant;
+  throw UsageError("give three of --g1, --g2, --length, --point; " + std::to_string(count) + " given");
+}
+
+// The facts in the order the case asks them, each refused as its entry would
+// refuse it; grades stay in percent for the solver.
+CurveState Facts(const VerticalOptions& o, const AnchorOption& anchor, std::size_t anchorIndex) {
+  CurveState facts;
+  facts.*anchor.station = ParseStation(anchor.name, o.stations3[anchorIndex]);
+  facts.*anchor.elevation = ParseNumber("--elevation", o.elevation);
+  if (o.g1Given->count() > 0) facts.grade1 = ParseNumber("--g1", o.g1, true);
+  if (o.g2Given->count() > 0) facts.grade2 = ParseNumber("--g2", o.g2, true);
+  if (o.lengthGiven->count() > 0) {
+    facts.verticalLength = ParseNumber("--length", o.length);
+    if (facts.verticalLength == 0.0) throw CheckFailure("--length " + o.length + ": " + ZeroRefusal('w'));
+  }
+  if (o.pointGiven->count() > 0) {
+    const auto [station, elevation] = SplitPair("--point", o.point);
+    facts.knownPointStation = ParseStation("--point", station);
+    facts.knownPointElevation = ParseNumber("--point", elevation);
+  }
+  facts.increment = IncrementValue(o.increment, o.incrementGiven->count() > 0, 100.0);
+  if (o.constants.size() > maxConstants) throw UsageError("--constant is given at most four times");
+  double* constants[] = {&facts.gradeConstant1, &facts.gradeConstant2, &facts.gradeConstant3, &facts.gradeConstant4};
+  for (std::size_t k = 0; k < o.constants.size(); ++k) *constants[k] = ParseNumber("--constant", o.constants[k], true);
+  for (std::size_t k = 0; k < o.constants.size(); ++k) {
+    if (*constants[k] != 0.0) continue;
+    EndGradeConstantsAt(facts, (int)k);
+    break;
+  }
+  return facts;
+}
+
+double Percent(double fraction) { return (double)((long double)fraction * 100.0L); }
+
+// Feet of curve per percent of grade change; none for equal grades.
+nlohmann::json KValue(const CurveState& c) {
+  const long double change = std::fabs(((long double)c.grade2 - c.grade1) * 100.0L);
+  if (change == 0.0L) return nullptr;
+  return (double)((long double)c.verticalLength / change);
+}
+
+nlohmann::json TurningPoint(const CurveState& c) {
+  if (!HasTurningPoint(c)) return nullptr;
+  return {{"kind", c.rateOfGradeChange < 0.0 ? "high" : "low"},
+          {"station", JsonStation(c.turningPointStation)},
+          {"elevation", TurningPointElevation(c)}};
+}
+
+std::vector<NamedValue> ReportValues(const CurveState& c) {
+  std::vector<NamedValue> values = {{"pvc_station", c.pvcStation},
+                                    {"pvc_elevation", c.pvcElevation},
+                                    {"pvi_station", c.pviStation},
+                                    {"pvi_elevation", c.pviElevation},
+                                    {"pvt_station", c.pvtStation},
+                                    {"pvt_elevation", c.pvtElevation},
+                                    {"g1_percent", Percent(c.grade1)},
+                                    {"g2_percent", Percent(c.grade2)},
+                                    {"length_of_curve", c.verticalLength}};
+  if (HasTurningPoint(c)) {
+    values.push_back({"turning_point_station", c.turningPointStation});
+    values.push_back({"turning_point_elevation", TurningPointElevation(c)});
+  }
+  values.push_back({"middle_ordinate", c.verticalMiddleOrdinate});
+  values.push_back({"rate_of_grade_change", c.rateOfGradeChange});
+  const nlohmann::json k = KValue(c);
+  if (!k.is_null()) values.push_back({"k", k.get<double>()});
+  return values;
+}
+
+nlohmann::json Json(const VerticalOptions& o, const AnchorOption& anchor, const CurveState& facts,
+                    const CurveState& c, const std::vector<double>& typedStations,
+                    const std::vector<CommandPart>& parts) {
+  nlohmann::json inputs = {{anchor.name + 2, {{"station", JsonStation(facts.*anchor.station)},
+                                              {"elevation", facts.*anchor.elevation}}}};
+  if (o.g1Given->count() > 0) inputs["g1_percent"] = facts.grade1;
+  if (o.g2Given->count() > 0) inputs["g2_percent"] = facts.grade2;
+  if (o.lengthGiven->count() > 0) inputs["length"] = facts.verticalLength;
+  if (o.pointGiven->count() > 0)
+    inputs["point"] = {{"station", JsonStation(facts.knownPointStation)}, {"elevation", facts.knownPointElevation}};
+  inputs["increment"] = c.increment;
+  inputs["grade_constants"] = nlohmann::json::array();
+  for (double constant : {c.gradeConstant1, c.gradeConstant2, c.gradeConstant3, c.gradeConstant4})
+    if (constant != 0.0) inputs["grade_constants"].push_back(constant);
+  inputs["stations"] = nlohmann::json::array();
+  for (double station : typedStations) inputs["stations"].push_back(JsonStation(station));
+
+  nlohmann::json json = {
+      {"command", "vertical"},
+      {"inputs", inputs},
+      {"elements",
+       {{"g1_percent", Percent(c.grade1)},
+        {"g2_percent", Percent(c.grade2)},
+        {"length_of_curve", c.verticalLength},
+        {"middle_ordinate", c.verticalMiddleOrdinate},
+        {"rate_of_grade_change", c.rateOfGradeChange},
+        {"k", KValue(c)},
+        {"turning_point", TurningPoint(c)}}},
+      {"stations",
+       {{"pvc", {{"station", JsonStation(c.pvcStation)}, {"elevation", c.pvcElevation}}},
+        {"pvi", {{"station", JsonStation(c.pviStation)}, {"elevation", c.pviElevation}}},
+        {"pvt", {{"station", JsonStation(c.pvtStation)}, {"elevation", c.pvtElevation}}},
+        {"count", c.stationCount}}},
+  };
+  nlohmann::json tables = nlohmann::json::object();
+  for (const CommandPart& part : parts)
+    if (part.name != "report") tables[part.name] = JsonRows(part.data);
+  json["tables"] = tables;
+  return json;
+}
+
+std::string Run(const VerticalOptions& o) {
+  const OutputFormat format = ParseFormat(o.output.format);
+  const std::vector<std::string> shown =
+      ShownParts(o.output.show, {"report", "elevations"}, {"report", "elevations"}, "elevations", format);
+  const AnchorOption& anchor = Anchor(o);
+  const VerticalVariant variant = Variant(o);
+  const CurveState facts = Facts(o, anchor, (std::size_t)(&anchor - anchorOptions));
+  const VerticalSolution solution = SolveVerticalCurve(facts, anchor.anchor, variant);
+  if (solution.fault != VerticalFault::None) Refuse(solution.fault, solution.curve);
+  CurveState curve = solution.curve;
+  RecordTurningPointStation(curve);
+  const std::vector<double> typed = TypedStations(o.stations);
+  const StationLayout layout = StakedStations(curve.increment, curve.pvcStation, curve.pvtStation, typed, 'f');
+  curve.stationCount = (std::int16_t)layout.stations.size();
+
+  CommandOutput output;
+  for (const std::string& name : shown) {
+    CommandPart part{name, {}, {}};
+    if (name == "report") {
+      part.printed = PrintedVerticalCurveData(curve);
+      part.data = ReportData(ReportValues(curve));
+    } else {
+      const StationTable built = BuildStationTable('z', curve, layout.stations, curve.pvcStation);
+      part.printed = PrintedStationTable(built);
+      part.data = StationTableData(built);
+    }
+    output.parts.push_back(std::move(part));
+  }
+  output.json = Json(o, anchor, facts, curve, typed, output.parts);
+  return FormatOutput(output, format);
+}
+
+}  // namespace
+
+void AddVerticalCommand(CLI::App& app, CommandRun& run) {
+  auto options = std::make_shared<VerticalOptions>();
+  VerticalOptions& o = *options;
+  CLI::App* command = app.add_subcommand("vertical", "a symmetric parabolic vertical curve");
+  command->footer(
+      "Give one of --pvc, --pvi, --pvt with --elevation, and three of --g1, --g2, --length, --point.\n"
+      "Example: curvecalc vertical --pvc 10+00 --elevation 100 --g1 2 --g2 -1 --length 400");
+  const char* anchorHelp[] = {"station of the PVC (12+34.56 or 1234.56)", "station of the PVI",
+                              "station of the PVT"};
+  for (std::size_t i = 0; i < std::size(anchorOptions); ++i)
+    o.anchorGiven[i] = AddValue(command, anchorOptions[i].name, o.stations3[i], anchorHelp[i]);
+  o.elevationGiven = AddValue(command, "--elevation", o.elevation, "elevation at the given PVC, PVI or PVT, feet");
+  o.g1Given = AddValue(command, "--g1", o.g1, "grade of the first tangent, percent (minus allowed)");
+  o.g2Given = AddValue(command, "--g2", o.g2, "grade of the second tangent, percent (minus allowed)");
+  o.lengthGiven = AddValue(command, "--length", o.length, "length of curve, feet");
+  o.pointGiven = AddValue(command, "--point", o.point, "a known point on the curve: its station and elevation")
+                     ->type_name("STATION,ELEVATION");
+  o.incrementGiven = AddValue(command, "--increment", o.increment, "station increment, feet (default 100)");
+  AddValues(command, "--constant", o.constants,
+            "a grade constant added to the centre line, feet (up to four times, minus allowed; a zero ends them)");
+  AddValues(command, "--station", o.stations, "an intermediate station (any number of times)");
+  AddOutputOptions(command, o.output, "report, elevations (comma list; default report,elevations)");
+  command->callback([options, &run] { run = [options] { return Run(*options); }; });
+}
