@@ -7,6 +7,10 @@
 #include "cli/cli_stationing.h"
 #include "cli/cli_values.h"
 #include "cli/commands.h"
+#include "cli/compound_plan.h"
+#include "cli/coordinate_table.h"
+#include "cli/placement_options.h"
+#include "cli/plan_points.h"
 #include "compound/compound_geometry.h"
 #include "compound/compound_report.h"
 #include "core/curve_state.h"
@@ -42,6 +46,7 @@ constexpr ArcFields arcFields[] = {
 struct CompoundOptions {
   std::vector<std::string> radii, deltas, increments, offsets, stations;
   KnownStationOptions known;
+  PlacementOptions placement;
   OutputOptions output;
 };
 
@@ -220,21 +225,55 @@ nlohmann::json Json(const CompoundOptions& o, const CurveState& c, int arcCount,
           {"tangents", {{"pc_to_pi", c.tangentPcPi}, {"pi_to_pt", c.tangentPiPt}}}};
 }
 
+// The compound curve on the ground, or drawn from the origin without coordinates.
+CompoundCurvePlan Plan(const CompoundOptions& o, const CurveState& curve, int arcCount, const PlacementInput& input) {
+  if (!input.placement) return PlanCompoundCurve(curve, arcCount, LocalPlacement(), KnownAt::Begin);
+  const KnownAt known = o.known.pcGiven->count() > 0   ? KnownAt::Begin
+                        : o.known.piGiven->count() > 0 ? KnownAt::Pi
+                                                       : KnownAt::End;
+  return PlanCompoundCurve(curve, arcCount, *input.placement, known);
+}
+
 std::string Run(const CompoundOptions& o) {
-  const OutputFormat format = ParseFormat(o.output.format);
+  const OutputFormat format = ParseFormat(o.output.format, true);
+  if (format == OutputFormat::Svg && !o.output.show.empty())
+    throw UsageError("--show '" + o.output.show + "': --format svg draws the plan, it shows no tables");
   const std::vector<std::string> shown =
-      ShownParts(o.output.show, {"report", "stations"}, {"report", "stations"}, "stations", format);
+      format == OutputFormat::Svg ? std::vector<std::string>{}
+                                  : ShownParts(o.output.show, {"report", "stations", "coordinates"},
+                                               {"report", "stations"}, "stations", format);
+  const PlacementInput placement = ReadPlacement(o.placement);
+  if (!placement.placement && std::find(shown.begin(), shown.end(), "coordinates") != shown.end())
+    throw UsageError("--show coordinates needs --north, --east, --azimuth (or --bearing) and --turn");
   CurveState curve;
   const int arcCount = EnterArcs(o, curve);
   if (!SolveCompoundCurve(curve, arcCount)) Refuse(MessageName::ErrorInData, curve);
   PlaceCurve(o.known, arcCount == 3 ? 'c' : 'b', curve);
   const std::vector<StakedArc> arcs = StakeArcs(o, arcCount, curve);
+  const CompoundCurvePlan plan = Plan(o, curve, arcCount, placement);
 
   CommandOutput output;
+  if (format == OutputFormat::Svg) {
+    std::vector<double> offsets;
+    for (const StakedArc& arc : arcs) offsets.push_back(arc.curve.offset1);
+    output.svg = PlanSvg(CompoundCurveDrawing(plan, curve, offsets, placement.placement.has_value()));
+    return FormatOutput(output, format);
+  }
   bool withRows = false;
   for (const std::string& name : shown) {
     CommandPart part{name, {}, {}};
-    if (name == "report") {
+    if (name == "coordinates") {
+      // Each arc's stations from its own table; the offsets differ by arc,
+      // so the heading names none and each row its line.
+      std::vector<CoordinateRow> rows = plan.keyPoints;
+      for (int i = 0; i < arcCount; ++i) {
+        const StakedArc& arc = arcs[(std::size_t)i];
+        const std::vector<CoordinateRow> points =
+            ArcStationPoints(plan.arcs[(std::size_t)i], arc.table, arc.curve.offset1, arc.curve.offset2);
+        rows.insert(rows.end(), points.begin(), points.end());
+      }
+      part = CoordinatePart(rows, placement.survey, 0.0, 0.0);
+    } else if (name == "report") {
       part.printed = PrintedCompoundReport(curve, arcCount);
       part.data = ReportData(ReportValues(curve, arcCount));
     } else {
@@ -249,6 +288,9 @@ std::string Run(const CompoundOptions& o) {
     output.parts.push_back(std::move(part));
   }
   output.json = Json(o, curve, arcCount, arcs, withRows);
+  if (placement.placement) output.json["inputs"]["placement"] = PlacementJson(placement);
+  for (const CommandPart& part : output.parts)
+    if (part.name == "coordinates") output.json["tables"]["coordinates"] = JsonRows(part.data);
   return FormatOutput(output, format);
 }
 
@@ -269,6 +311,7 @@ void AddCompoundCommand(CLI::App& app, CommandRun& run) {
                                                   "(default 100)");
   AddValues(command, "--offset", o.offsets, "an offset line, feet: once for every arc or once per arc");
   AddValues(command, "--station", o.stations, "an intermediate station, staked on the arc that holds it");
-  AddOutputOptions(command, o.output, "report, stations (comma list; default report,stations)");
+  AddPlacementOptions(command, o.placement, "the PC, PI or PT (the station given)");
+  AddOutputOptions(command, o.output, "report, stations, coordinates (comma list; default report,stations)", true);
   command->callback([options, &run] { run = [options] { return Run(*options); }; });
 }

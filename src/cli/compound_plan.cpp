@@ -1,5 +1,6 @@
 #include "cli/compound_plan.h"
 
+#include <algorithm>
 #include <string>
 
 #include "cli/plan_points.h"
@@ -52,8 +53,8 @@ CompoundCurvePlan PlanCompoundCurve(const CurveState& s, int arcCount, const Pla
   return plan;
 }
 
-PlanDrawing CompoundCurveDrawing(const CompoundCurvePlan& plan, const CurveState& s, double offset1, double offset2,
-                                 bool placed) {
+PlanDrawing CompoundCurveDrawing(const CompoundCurvePlan& plan, const CurveState& s,
+                                 const std::vector<double>& arcOffsets, bool placed) {
   PlanDrawing d;
   d.title = "Compound curve";
   d.turn = plan.tangents.begin.turn;
@@ -70,7 +71,8 @@ PlanDrawing CompoundCurveDrawing(const CompoundCurvePlan& plan, const CurveState
     // Each arc's elements as its own table has them.
     const CurveElements e = ElementsOf((double)arc.radius, plan.deltas[k]);
     d.centreLine.push_back(ArcLine(arc, plan.deltas[k], 0.0));
-    for (const StakedLine& line : StakedLines(offset1, offset2))
+    const double offset = (std::size_t)k < arcOffsets.size() ? arcOffsets[(std::size_t)k] : 0.0;
+    for (const StakedLine& line : StakedLines(offset, 0.0))
       if (line.offset != 0.0) d.offsetLines.push_back(ArcLine(arc, plan.deltas[k], line.offset));
     AddArcTicks(d, arc, plan.startStations[k], e.degreeOfCurve, plan.startStations[k], plan.endStations[k]);
     const PlanPoint radiusPoint = RadiusPoint(arc);
@@ -90,11 +92,10 @@ PlanDrawing CompoundCurveDrawing(const CompoundCurvePlan& plan, const CurveState
   d.elementColumns.push_back({FeetText("T PC-PI", s.tangentPcPi), FeetText("T PI-PT", s.tangentPiPt)});
   d.elementColumns.push_back(stations);
   std::vector<std::string> where = PlacementLines("PC", t.begin, placed);
-  if (offset1 != 0.0 || offset2 != 0.0) {
-    std::string offsets = "Offset lines " + FormatReal(offset1, 1, 4);
-    if (offset2 != 0.0) offsets += ", " + FormatReal(offset2, 1, 4);
-    where.push_back(offsets + " ft");
-  }
+  std::string offsets;
+  for (std::size_t k = 0; k < arcOffsets.size(); ++k) offsets += (k ? ", " : "") + FormatReal(arcOffsets[k], 1, 4);
+  if (std::any_of(arcOffsets.begin(), arcOffsets.end(), [](double offset) { return offset != 0.0; }))
+    where.push_back("Offset lines " + offsets + " ft");
   d.elementColumns.push_back(where);
   return d;
 }

@@ -25,8 +25,8 @@ CompoundCurvePlan PlanCompoundCurve(const CurveState& state, int arcCount, const
 // Arc k's stations come from its own deflection table (ArcStationPoints in
 // plan_points.h with arcs[k] and the table counted from startStations[k]).
 
-// The plan: tangents, the arcs, offset lines at offset1 and offset2 (as the
-// tables have them), ticks at the full stations of each arc, key points and
-// each arc's elements.
-PlanDrawing CompoundCurveDrawing(const CompoundCurvePlan& plan, const CurveState& state, double offset1,
-                                 double offset2, bool placed);
+// The plan: tangents, the arcs, each arc's offset lines (arcOffsets: its
+// offset, or 0), ticks at the full stations of each arc, key points and each
+// arc's elements.
+PlanDrawing CompoundCurveDrawing(const CompoundCurvePlan& plan, const CurveState& state,
+                                 const std::vector<double>& arcOffsets, bool placed);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 
 #include "cli/cli_errors.h"
@@ -5,6 +6,9 @@
 #include "cli/cli_stationing.h"
 #include "cli/cli_values.h"
 #include "cli/commands.h"
+#include "cli/coordinate_table.h"
+#include "cli/placement_options.h"
+#include "cli/spiral_plan.h"
 #include "core/curve_state.h"
 #include "entry/angle_entry.h"
 #include "entry/messages.h"
@@ -12,12 +16,14 @@
 #include "entry/value_entry.h"
 #include "spiral/spiral_geometry.h"
 #include "spiral/spiral_report.h"
+#include "stations/station_list_builder.h"
 
 namespace {
 
 struct SpiralOptions {
   std::string pi, delta, degree, spiralLength, increment;
   CLI::Option* incrementGiven = nullptr;
+  PlacementOptions placement;
   OutputOptions output;
 };
 
@@ -115,9 +121,16 @@ nlohmann::json Json(const SpiralCurve& c, const SpiralInputs& in, double increme
 }
 
 std::string Run(const SpiralOptions& o) {
-  const OutputFormat format = ParseFormat(o.output.format);
-  const std::vector<std::string> shown = ShownParts(o.output.show, {"report", "entering", "leaving"},
-                                                    {"report", "entering", "leaving"}, "entering", format);
+  const OutputFormat format = ParseFormat(o.output.format, true);
+  if (format == OutputFormat::Svg && !o.output.show.empty())
+    throw UsageError("--show '" + o.output.show + "': --format svg draws the plan, it shows no tables");
+  const std::vector<std::string> shown =
+      format == OutputFormat::Svg ? std::vector<std::string>{}
+                                  : ShownParts(o.output.show, {"report", "entering", "leaving", "coordinates"},
+                                               {"report", "entering", "leaving"}, "entering", format);
+  const PlacementInput placement = ReadPlacement(o.placement);
+  if (!placement.placement && std::find(shown.begin(), shown.end(), "coordinates") != shown.end())
+    throw UsageError("--show coordinates needs --north, --east, --azimuth (or --bearing) and --turn");
   SpiralInputs in;
   in.piStation = EnterNonZero("--pi", o.pi, ParseStation("--pi", o.pi), PiPrompt);
   const AngleValue delta = EnterAngle("--delta", o.delta, DeltaPrompt);
@@ -133,10 +146,31 @@ std::string Run(const SpiralOptions& o) {
   if (curve.fault != SpiralFault::None) Refuse(MessageName::ErrorInData, state);
   if (StationsOverflow(curve.tsStation, curve.scStation, increment)) Refuse(MessageName::StationOverflow, state);
 
+  // Placed at the PI, or drawn from the TS at the origin without coordinates.
+  const SpiralCurvePlan plan = placement.placement
+                                   ? PlanSpiralCurve(curve, in.piStation, *placement.placement, KnownAt::Pi)
+                                   : PlanSpiralCurve(curve, in.piStation, LocalPlacement(), KnownAt::Begin);
   CommandOutput output;
+  if (format == OutputFormat::Svg) {
+    output.svg = PlanSvg(SpiralCurveDrawing(plan, curve, in.delta, in.degreeOfCurve, placement.placement.has_value()));
+    return FormatOutput(output, format);
+  }
   for (const std::string& name : shown) {
     CommandPart part{name, {}, {}};
-    if (name == "report") {
+    if (name == "coordinates") {
+      // The arc's stations at the increment, strictly between the SC and the
+      // CS, which the spiral tables already hold.
+      std::vector<double> arcStations = StationsBetween(increment, curve.scStation, curve.csStation).stations;
+      arcStations.erase(std::remove_if(arcStations.begin(), arcStations.end(),
+                                       [&](double s) { return !(s > curve.scStation && s < curve.csStation); }),
+                        arcStations.end());
+      std::vector<CoordinateRow> rows = plan.keyPoints;
+      const std::vector<CoordinateRow> points =
+          SpiralStationPoints(plan, curve, in.degreeOfCurve, SpiralTableRows(curve, increment, false), arcStations,
+                              SpiralTableRows(curve, increment, true));
+      rows.insert(rows.end(), points.begin(), points.end());
+      part = CoordinatePart(rows, placement.survey, 0.0, 0.0);
+    } else if (name == "report") {
       part.printed = PrintedSpiralReport(curve, in.piStation, delta.dms, degree.dms);
       part.data = ReportData(ReportValues(curve, in, increment));
     } else {
@@ -147,6 +181,7 @@ std::string Run(const SpiralOptions& o) {
     output.parts.push_back(std::move(part));
   }
   output.json = Json(curve, in, increment, output.parts);
+  if (placement.placement) output.json["inputs"]["placement"] = PlacementJson(placement);
   return FormatOutput(output, format);
 }
 
@@ -162,7 +197,9 @@ void AddSpiralCommand(CLI::App& app, CommandRun& run) {
   AddValue(command, "--degree", o.degree, "degree of the circular curve, arc definition (an angle)")->required();
   AddValue(command, "--spiral-length", o.spiralLength, "length of each spiral, feet")->required();
   o.incrementGiven = AddValue(command, "--increment", o.increment, "station increment, feet (default 50)");
-  AddOutputOptions(command, o.output, "report, entering, leaving (comma list; default all three; csv: entering "
-                                      "or leaving)");
+  AddPlacementOptions(command, o.placement, "the PI");
+  AddOutputOptions(command, o.output, "report, entering, leaving, coordinates (comma list; default report, entering, "
+                                      "leaving; csv: one of entering, leaving, coordinates)",
+                   true);
   command->callback([options, &run] { run = [options] { return Run(*options); }; });
 }

@@ -60,19 +60,19 @@ SpiralCurvePlan PlanSpiralCurve(const SpiralCurve& c, double piStation, const Pl
 }
 
 std::vector<CoordinateRow> SpiralStationPoints(const SpiralCurvePlan& plan, const SpiralCurve& c, double degreeOfCurve,
-                                               const std::vector<double>& entering,
+                                               const std::vector<SpiralTableRow>& entering,
                                                const std::vector<double>& arcStations,
-                                               const std::vector<double>& leaving) {
+                                               const std::vector<SpiralTableRow>& leaving) {
   std::vector<CoordinateRow> points;
-  // l as the spiral tables count it.
-  for (double s : entering)
-    points.push_back({"", s, "CL", 0.0, EnteringPose(plan.tangents.begin, c, s - c.tsStation).at});
+  for (const SpiralTableRow& r : entering)
+    points.push_back({"", r.station, "CL", 0.0, EnteringSpiralPoint(plan.tangents.begin, r.row.x, r.row.y)});
   for (double s : arcStations) {
     const long double angle = CentralAngleOfDeflection(Deflection(c.scStation, s, degreeOfCurve));
     points.push_back({"", s, "CL", 0.0, ArcPoint(plan.arc, angle)});
   }
-  for (double s : leaving)
-    points.push_back({"", s, "CL", 0.0, LeavingPose(plan.tangents.end, c, c.stStation - s).at});
+  // The leaving table runs from the ST back; the list runs on with the stations.
+  for (auto r = leaving.rbegin(); r != leaving.rend(); ++r)
+    points.push_back({"", r->station, "CL", 0.0, LeavingSpiralPoint(plan.tangents.end, r->row.x, r->row.y)});
   return points;
 }
 

@@ -6,6 +6,7 @@
 #include "cli/coordinates.h"
 #include "cli/plan_drawing.h"
 #include "spiral/spiral_geometry.h"
+#include "spiral/spiral_report.h"
 
 // A spiral-circular-spiral curve on the ground, placed at its PI: the TS and
 // ST Ts from the PI on the tangents, the SC at the entering spiral's Xs, Ys
@@ -24,14 +25,14 @@ struct SpiralCurvePlan {
 SpiralCurvePlan PlanSpiralCurve(const SpiralCurve& curve, double piStation, const Placement& placement,
                                 KnownAt known = KnownAt::Pi);
 
-// The centre-line points of the stations of the spiral tables (entering: TS
-// to SC; leaving: CS to ST), each from its row of the same series the tables
-// use, and of the arc's stations between SC and CS, each by twice its
-// deflection from the SC (degreeOfCurve as the arc's tables count it).
+// The centre-line points of the rows of the spiral tables (entering: TS to
+// SC; leaving: ST back to CS), each at its row's x and y, in the order of
+// stations; and of the arc's stations, each by twice its deflection from the
+// SC (degreeOfCurve as the arc's tables count it).
 std::vector<CoordinateRow> SpiralStationPoints(const SpiralCurvePlan& plan, const SpiralCurve& curve,
-                                               double degreeOfCurve, const std::vector<double>& entering,
+                                               double degreeOfCurve, const std::vector<SpiralTableRow>& entering,
                                                const std::vector<double>& arcStations,
-                                               const std::vector<double>& leaving);
+                                               const std::vector<SpiralTableRow>& leaving);
 
 // The plan: tangents, both spirals and the arc, ticks at full stations, key
 // points and the elements (θs, Ls, Ts, R, Δ, Δc, Lc).

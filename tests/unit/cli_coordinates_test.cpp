@@ -168,6 +168,73 @@ TEST(CoordinatesTest, AzimuthDistanceAndAngleRightFromTheInstrument) {
   EXPECT_NEAR(KeyRow(rows, "PC")["angle_right"].get<double>(), 180.0, 1e-10);
 }
 
+// Compound: the PT is the PI plus the PI-to-PT tangent, and the arcs walked
+// chord by chord (2R sin(delta/2) at half each arc's turn) reach it too.
+TEST(CoordinatesTest, CompoundAndSpiralCommandsEndOnTheirForwardTangent) {
+  const nlohmann::json compound =
+      Json({"compound", "--radius", "1000", "--delta", "20", "--radius", "500", "--delta", "30", "--pc", "10+00",
+            "--offset", "10", "--north", "512345.6789", "--east", "2012345.6789", "--azimuth", "310", "--turn", "left",
+            "--show", "coordinates"});
+  const double Tin = compound["tangents"]["pc_to_pi"].get<double>(), Tout = compound["tangents"]["pi_to_pt"].get<double>();
+  const Point pc{512345.6789, 2012345.6789};
+  const Point pi = Along(pc, 310.0, Tin), pt = Along(pi, 310.0 - 50.0, Tout);
+  Point walked = Along(pc, 310.0 - 10.0, 2000.0 * std::sin(10.0 * M_PI / 180.0));
+  walked = Along(walked, 310.0 - 20.0 - 15.0, 1000.0 * std::sin(15.0 * M_PI / 180.0));
+  EXPECT_LT(Distance(walked, pt), 1e-6);
+  const nlohmann::json& rows = compound["tables"]["coordinates"];
+  EXPECT_LT(Distance(RowPoint(KeyRow(rows, "PI")), pi), 1e-6);
+  EXPECT_LT(Distance(RowPoint(KeyRow(rows, "PT")), pt), 1e-6);
+  EXPECT_LT(Distance(LinePoints(rows, "CL").back(), pt), 1e-6);
+  EXPECT_LT(Distance(RowPoint(KeyRow(rows, "PCC")), Along(pc, 300.0, 2000.0 * std::sin(10.0 * M_PI / 180.0))), 1e-6);
+  // The first arc's offset lines lie 1000 -+ 10 from its radius point.
+  for (const nlohmann::json& row : rows)
+    if (row["line"] == "+OS1" && row["station"].get<double>() < 1349.0) {
+      EXPECT_NEAR(Distance(RowPoint(row), RowPoint(KeyRow(rows, "RP1"))), 1010.0, 1e-8);
+    }
+
+  // Spiral: placed at the PI, it ends Ts along the forward tangent.
+  const nlohmann::json spiral =
+      Json({"spiral", "--pi", "50+00", "--delta", "40:30:00", "--degree", "4", "--spiral-length", "200", "--north",
+            "5000", "--east", "5000", "--bearing", "N 75d15m E", "--turn", "right", "--show", "coordinates"});
+  const double Ts = spiral["elements"]["total_tangent"].get<double>();
+  const nlohmann::json& spiralRows = spiral["tables"]["coordinates"];
+  const Point st = Along({5000, 5000}, 75.25 + 40.5, Ts);
+  EXPECT_LT(Distance(RowPoint(KeyRow(spiralRows, "ST")), st), 1e-6);
+  EXPECT_LT(Distance(LinePoints(spiralRows, "CL").back(), st), 1e-6);
+  EXPECT_LT(Distance(LinePoints(spiralRows, "CL").front(), Along({5000, 5000}, 75.25, -Ts)), 1e-6);
+  // Stations run on from the TS to the ST, the arc's between the SC and the CS.
+  double previous = -1.0;
+  std::size_t count = 0;
+  for (const nlohmann::json& row : spiralRows) {
+    if (row["point"] != "") continue;
+    EXPECT_GE(row["station"].get<double>(), previous);
+    previous = row["station"].get<double>();
+    ++count;
+  }
+  // 43+71.15 to 55+83.65 at 50 ft: the TS, 44+00 ... 55+50 (24), and the ST;
+  // the SC and the CS once each from their spiral tables.
+  EXPECT_EQ(count, 1u + 24u + 1u + 2u);
+
+  for (const char* command : {"compound", "spiral"}) {
+    const Args args = std::string(command) == "spiral"
+                          ? Args{"spiral", "--pi", "50+00", "--delta", "30", "--degree", "5", "--spiral-length", "150"}
+                          : Args{"compound", "--radius", "1000", "--delta", "20", "--radius", "500", "--delta", "30",
+                                 "--pc", "10+00"};
+    for (const Args& extra : {Args{"--north", "1", "--east", "2", "--turn", "left"}, Args{"--show", "coordinates"},
+                              Args{"--format", "svg", "--show", "report"}}) {
+      Args faulty = args;
+      faulty.insert(faulty.end(), extra.begin(), extra.end());
+      const CommandLineRun run = RunCurvecalc(faulty);
+      EXPECT_EQ(run.status, 2) << command << " " << extra[0];
+      EXPECT_NE(run.err.find(extra[0] == "--north" ? "--azimuth (or --bearing) missing" : extra[1] == "coordinates"
+                                                                                              ? "--show coordinates needs"
+                                                                                              : "draws the plan"),
+                std::string::npos)
+          << run.err;
+    }
+  }
+}
+
 TEST(CoordinatesTest, TheInstrumentOnAPointAndAnglesAroundTheCircle) {
   const PlanPoint o{100.0L, 100.0L};
   // On the point itself: no direction, no distance.

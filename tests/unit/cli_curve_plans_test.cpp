@@ -11,6 +11,7 @@
 #include "horizontal/curve_elements.h"
 #include "horizontal/station_derivation.h"
 #include "spiral/spiral_geometry.h"
+#include "spiral/spiral_report.h"
 #include "stations/station_list_builder.h"
 #include "stations/station_table.h"
 
@@ -191,30 +192,30 @@ TEST(CurvePlansTest, ASpiralsStIsThePiPlusTsAlongTheForwardTangent) {
   }
 }
 
-// The spiral tables' stations: each point its table's chord from the one
-// before (the same series), the arc's between SC and CS on the circle.
+// The spiral tables' rows: each point its table's chord from the one before
+// (the same series), the arc's stations between SC and CS on the circle.
 TEST(CurvePlansTest, SpiralStationsFollowTheTablesRows) {
   const SpiralInputs in{5000.0, 40.5, 4.0, 200.0};
   const SpiralCurve c = ComputeSpiralCurve(in);
   const SpiralCurvePlan plan = PlanSpiralCurve(c, in.piStation, {{1000, 1000}, 200, Turn::Left});
-  const std::vector<double> entering = StationsBetween(50, c.tsStation, c.scStation).stations;
+  const std::vector<SpiralTableRow> entering = SpiralTableRows(c, 50, false), leaving = SpiralTableRows(c, 50, true);
   const std::vector<double> arc = StationsBetween(50, c.scStation, c.csStation).stations;
-  const std::vector<double> leaving = StationsBetween(50, c.csStation, c.stStation).stations;
   const std::vector<CoordinateRow> points = SpiralStationPoints(plan, c, in.degreeOfCurve, entering, arc, leaving);
   ASSERT_EQ(points.size(), entering.size() + arc.size() + leaving.size());
-  SpiralRowCarry carry;
-  for (std::size_t i = 0; i < entering.size(); ++i) {
-    const SpiralRow row = ComputeSpiralRow(c, entering[i] - c.tsStation, carry);
-    if (i > 0) {
-      EXPECT_NEAR(Distance(P(points[i].at), P(points[i - 1].at)), row.chordFromPrevious, 1e-8) << i;
-    }
+  for (std::size_t i = 1; i < entering.size(); ++i)
+    EXPECT_NEAR(Distance(P(points[i].at), P(points[i - 1].at)), entering[i].row.chordFromPrevious, 1e-8) << i;
+  const std::size_t leavingStart = entering.size() + arc.size();
+  for (std::size_t i = 1; i < leaving.size(); ++i) {
+    // Listed in the order of stations, the leaving rows run backwards.
+    const std::size_t at = points.size() - 1 - i;
+    EXPECT_EQ(*points[at].station, leaving[i].station);
+    EXPECT_NEAR(Distance(P(points[at].at), P(points[at + 1].at)), leaving[i].row.chordFromPrevious, 1e-8) << i;
   }
   EXPECT_LT(Distance(P(points[entering.size() - 1].at), P(plan.sc.point)), 1e-9);
   const Point rp = P(RadiusPoint(plan.arc));
-  for (std::size_t i = entering.size(); i < entering.size() + arc.size(); ++i)
-    EXPECT_NEAR(Distance(P(points[i].at), rp), c.radius, 1e-8);
-  EXPECT_LT(Distance(P(points[entering.size() + arc.size() - 1].at), P(plan.cs.point)), 1e-6);
-  EXPECT_LT(Distance(P(points[entering.size() + arc.size()].at), P(plan.cs.point)), 1e-9);
+  for (std::size_t i = entering.size(); i < leavingStart; ++i) EXPECT_NEAR(Distance(P(points[i].at), rp), c.radius, 1e-8);
+  EXPECT_LT(Distance(P(points[leavingStart - 1].at), P(plan.cs.point)), 1e-6);
+  EXPECT_LT(Distance(P(points[leavingStart].at), P(plan.cs.point)), 1e-9);
   EXPECT_LT(Distance(P(points.back().at), P(plan.tangents.end.point)), 1e-9);
 }
 

@@ -119,6 +119,11 @@ TEST(PlanSvgTest, KeyPointsSitWhereTheCoordinatesPutThem) {
        "--azimuth", "200", "--turn", "left"},
       {"horizontal", "--tangent", "100", "--middle-ordinate", "29", "--solution", "2", "--pt", "5+00", "--north", "0",
        "--east", "0", "--azimuth", "359.5", "--turn", "right"},
+      {"compound", "--radius", "800", "--delta", "10", "--radius", "500", "--delta", "12", "--radius", "300", "--delta",
+       "8", "--pt", "20+00", "--offset", "10", "--north", "1000", "--east", "2000", "--bearing", "S 30d W", "--turn",
+       "right"},
+      {"spiral", "--pi", "50+00", "--delta", "40:30:00", "--degree", "4", "--spiral-length", "200", "--north",
+       "5000", "--east", "5000", "--azimuth", "75.25", "--turn", "left"},
   };
   for (const Args& curve : curves) {
     SCOPED_TRACE(curve[2] + " " + curve[4]);
@@ -127,7 +132,10 @@ TEST(PlanSvgTest, KeyPointsSitWhereTheCoordinatesPutThem) {
     const std::vector<Element> svg = ParseSvg(Output(With(curve, {"--format", "svg"})));
     const PageScale scale = ScaleOf(svg);
     const auto drawn = DrawnKeyPoints(svg);
-    for (const char* name : {"PC", "PI", "PT"}) EXPECT_TRUE(drawn.count(name)) << name;
+    const std::vector<std::string> names =
+        curve[0] == "spiral" ? std::vector<std::string>{"TS", "SC", "PI", "CS", "ST"}
+                             : std::vector<std::string>{"PC", "PI", "PT"};
+    for (const std::string& name : names) EXPECT_TRUE(drawn.count(name)) << name;
     for (const nlohmann::json& row : rows) {
       const std::string name = row["point"];
       if (name.empty() || !drawn.count(name)) continue;
@@ -188,6 +196,9 @@ TEST(PlanSvgTest, SelfContainedFiniteAndRendered) {
       {"horizontal", "--radius", "99999999", "--delta", "0.0001", "--pc", "99999999+00", "--north", "-900000000",
        "--east", "900000000", "--bearing", "S 0 W", "--turn", "left"},
       {"horizontal", "--radius", "50", "--delta", "170", "--pi", "10+00", "--increment", "0", "--offset", "50"},
+      {"compound", "--radius", "1000", "--delta", "20", "--radius", "500", "--delta", "30", "--pi", "20+00",
+       "--offset", "10", "--offset", "0"},
+      {"spiral", "--pi", "50+00", "--delta", "30", "--degree", "5", "--spiral-length", "150"},
   };
   char directory[] = "/tmp/curvecalc-svg-XXXXXX";
   ASSERT_NE(mkdtemp(directory), nullptr);
@@ -247,7 +258,7 @@ TEST(PlanSvgTest, CompoundAndSpiralPlansDrawTheirKeyPoints) {
     std::vector<CoordinateRow> keys;
     std::vector<std::string> names;
   } drawings[] = {
-      {PlanSvg(CompoundCurveDrawing(compound, s, 5.0, 0.0, true)), compound.keyPoints,
+      {PlanSvg(CompoundCurveDrawing(compound, s, {5.0, 0.0, 10.0}, true)), compound.keyPoints,
        {"PC", "PI", "PCC1", "PCC2", "PT"}},
       {PlanSvg(SpiralCurveDrawing(spiralPlan, spiral, 40.5, 4.0, false)), spiralPlan.keyPoints,
        {"TS", "SC", "PI", "CS", "ST"}},
