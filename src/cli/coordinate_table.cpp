@@ -72,6 +72,7 @@ CommandPart CoordinatePart(const std::vector<CoordinateRow>& rows, const SurveyS
       groups += "  Angle right";
       columns += angleHeading;
     }
+    groups.erase(groups.find_last_not_of(' ') + 1);
     part.printed.Line(groups);
   }
   part.printed.Line(columns);
