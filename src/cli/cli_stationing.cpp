@@ -43,7 +43,7 @@ void AddKnownStationOptions(CLI::App* command, KnownStationOptions& o) {
   o.ptGiven = AddValue(command, "--pt", o.pt, "station of the PT");
 }
 
-void PlaceCurve(const KnownStationOptions& o, CurveKind kind, CurveState& curve) {
+KnownPoint PlaceCurve(const KnownStationOptions& o, CurveKind kind, CurveState& curve) {
   struct Known {
     CLI::Option* given;
     const std::string* text;
@@ -68,4 +68,5 @@ void PlaceCurve(const KnownStationOptions& o, CurveKind kind, CurveState& curve)
   // Arcs too long for a double put a station past every number.
   for (double station : {curve.pcStation, curve.piStation, curve.pccStation, curve.pcc2Station, curve.ptStation})
     if (!std::isfinite(station)) Refuse(MessageName::ErrorInData, curve);
+  return chosen->point;
 }

@@ -7,6 +7,7 @@
 
 #include "core/codes.h"
 #include "core/curve_state.h"
+#include "horizontal/station_derivation.h"
 #include "stations/station_list_builder.h"
 
 // The station list of a stretch as the full-screen flows build it: the
@@ -31,8 +32,9 @@ void AddKnownStationOptions(CLI::App* command, KnownStationOptions& options);
 
 // Exactly one of --pc, --pi, --pt places the curve of the kind ('a' simple,
 // 'b' two arcs, 'c' three); the other stations are derived as the
-// known-station menu derives them, and a PC before 0+00 is refused.
-void PlaceCurve(const KnownStationOptions& options, CurveKind kind, CurveState& curve);
+// known-station menu derives them, and a PC before 0+00 is refused. Returns
+// the point that was known.
+KnownPoint PlaceCurve(const KnownStationOptions& options, CurveKind kind, CurveState& curve);
 
 // Fails with the message of code, worded as the full-screen program shows it.
 [[noreturn]] void Refuse(unsigned char messageCode, const CurveState& curve);

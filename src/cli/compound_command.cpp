@@ -226,12 +226,9 @@ nlohmann::json Json(const CompoundOptions& o, const CurveState& c, int arcCount,
 }
 
 // The compound curve on the ground, or drawn from the origin without coordinates.
-CompoundCurvePlan Plan(const CompoundOptions& o, const CurveState& curve, int arcCount, const PlacementInput& input) {
+CompoundCurvePlan Plan(const CurveState& curve, int arcCount, const PlacementInput& input, KnownPoint known) {
   if (!input.placement) return PlanCompoundCurve(curve, arcCount, LocalPlacement(), KnownAt::Begin);
-  const KnownAt known = o.known.pcGiven->count() > 0   ? KnownAt::Begin
-                        : o.known.piGiven->count() > 0 ? KnownAt::Pi
-                                                       : KnownAt::End;
-  return PlanCompoundCurve(curve, arcCount, *input.placement, known);
+  return PlanCompoundCurve(curve, arcCount, *input.placement, KnownAtPoint(known));
 }
 
 std::string Run(const CompoundOptions& o) {
@@ -248,9 +245,9 @@ std::string Run(const CompoundOptions& o) {
   CurveState curve;
   const int arcCount = EnterArcs(o, curve);
   if (!SolveCompoundCurve(curve, arcCount)) Refuse(MessageName::ErrorInData, curve);
-  PlaceCurve(o.known, arcCount == 3 ? 'c' : 'b', curve);
+  const KnownPoint known = PlaceCurve(o.known, arcCount == 3 ? 'c' : 'b', curve);
   const std::vector<StakedArc> arcs = StakeArcs(o, arcCount, curve);
-  const CompoundCurvePlan plan = Plan(o, curve, arcCount, placement);
+  const CompoundCurvePlan plan = Plan(curve, arcCount, placement, known);
 
   CommandOutput output;
   if (format == OutputFormat::Svg) {

@@ -55,9 +55,9 @@ constexpr TableOutput tableOutputs[] = {{"deflections", 'd'}, {"chords", 'e'}, {
 struct HorizontalOptions {
   std::string values[elementCount];
   CLI::Option* given[elementCount] = {};
-  std::string point, solution, pc, pi, pt, increment;
+  std::string point, solution, increment;
   CLI::Option *pointGiven = nullptr, *solutionGiven = nullptr, *incrementGiven = nullptr;
-  CLI::Option *pcGiven = nullptr, *piGiven = nullptr, *ptGiven = nullptr;
+  KnownStationOptions known;
   std::vector<std::string> offsets, stations;
   PlacementOptions placement;
   OutputOptions output;
@@ -137,31 +137,6 @@ PairSolution Solve(const HorizontalOptions& o, CurveState& curve) {
   if (given[0]->element == K::Tangent && given[1]->element == K::MiddleOrdinate)
     return SolveTangentAndMiddleOrdinate(o, curve);
   return SolvePair(given[0]->element, given[1]->element, curve);
-}
-
-// Which station is known, exactly one of --pc, --pi, --pt.
-KnownAt PlaceCurve(const HorizontalOptions& o, CurveState& curve) {
-  struct Known {
-    CLI::Option* given;
-    const std::string* text;
-    const char* name;
-    KnownPoint point;
-    double CurveState::*field;
-  };
-  const Known known[] = {{o.pcGiven, &o.pc, "--pc", KnownPoint::PC, &CurveState::pcStation},
-                         {o.piGiven, &o.pi, "--pi", KnownPoint::PI, &CurveState::piStation},
-                         {o.ptGiven, &o.pt, "--pt", KnownPoint::PT, &CurveState::ptStation}};
-  const Known* chosen = nullptr;
-  for (const Known& k : known) {
-    if (k.given->count() == 0) continue;
-    if (chosen != nullptr) throw UsageError(std::string("give one of --pc, --pi, --pt, not ") + chosen->name + " and " + k.name);
-    chosen = &k;
-  }
-  if (chosen == nullptr) throw UsageError("give the station of the PC, the PI or the PT: --pc, --pi or --pt");
-  curve.*chosen->field = ParseStation(chosen->name, *chosen->text);
-  DeriveStations('a', chosen->point, curve);
-  if (PcBeforeZero(chosen->point, curve)) Refuse(MessageName::NegativePc, curve);
-  return chosen->point == KnownPoint::PC ? KnownAt::Begin : chosen->point == KnownPoint::PI ? KnownAt::Pi : KnownAt::End;
 }
 
 void SetOffsets(const std::vector<std::string>& texts, CurveState& curve) {
@@ -259,7 +234,7 @@ std::string Run(const HorizontalOptions& o) {
   curve.radius = solution.radius;
   curve.delta = solution.delta;
   ComputeCurveElements(curve);
-  const KnownAt known = PlaceCurve(o, curve);
+  const KnownAt known = KnownAtPoint(PlaceCurve(o.known, 'a', curve));
   curve.increment = IncrementValue(o.increment, o.incrementGiven->count() > 0, 100.0);
   if (TooManyIncrements(curve.increment, curve.pcStation, curve.ptStation)) Refuse(MessageName::StationOverflow, curve);
   SetOffsets(o.offsets, curve);
@@ -325,9 +300,7 @@ void AddHorizontalCommand(CLI::App& app, CommandRun& run) {
                                                        "Y square to it (feet)")
                      ->type_name("X,Y");
   o.solutionGiven = AddValue(command, "--solution", o.solution, "1 or 2: which curve of a tangent and middle ordinate");
-  o.pcGiven = AddValue(command, "--pc", o.pc, "station of the PC (12+34.56 or 1234.56)");
-  o.piGiven = AddValue(command, "--pi", o.pi, "station of the PI");
-  o.ptGiven = AddValue(command, "--pt", o.pt, "station of the PT");
+  AddKnownStationOptions(command, o.known);
   o.incrementGiven = AddValue(command, "--increment", o.increment, "station increment, feet (default 100)");
   AddValues(command, "--offset", o.offsets, "an offset line, feet (up to twice)");
   AddValues(command, "--station", o.stations, "an intermediate station (any number of times)");

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "cli/coordinates.h"
+#include "horizontal/station_derivation.h"
 
 // The options that put a curve on the ground, shared by the plan commands:
 // --north, --east, --azimuth or --bearing, --turn (all four or none), and the
@@ -34,6 +35,11 @@ struct PlacementInput {
 // The options read and checked; a missing, partial or malformed set is a
 // UsageError naming the options.
 PlacementInput ReadPlacement(const PlacementOptions& options);
+
+// The known station's point, for placing the tangents.
+inline KnownAt KnownAtPoint(KnownPoint point) {
+  return point == KnownPoint::PC ? KnownAt::Begin : point == KnownPoint::PI ? KnownAt::Pi : KnownAt::End;
+}
 
 // The placement and the instrument as understood, for the JSON inputs.
 nlohmann::json PlacementJson(const PlacementInput& input);
