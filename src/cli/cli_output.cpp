@@ -111,7 +111,12 @@ DataTable ReportData(const std::vector<NamedValue>& values) {
 
 std::vector<std::string> ShownParts(const std::string& showList, const std::vector<std::string>& known,
                                     const std::vector<std::string>& defaults, const std::string& csvDefault,
-                                    OutputFormat format) {
+                                    OutputFormat format, const std::string& drawing) {
+  if (format == OutputFormat::Svg) {
+    if (!showList.empty())
+      throw UsageError("--show '" + showList + "': --format svg draws the " + drawing + ", it shows no tables");
+    return {};
+  }
   if (showList.empty()) return format == OutputFormat::Csv ? std::vector<std::string>{csvDefault} : defaults;
   std::vector<std::string> names = SplitList(showList);
   if (names.empty()) throw UsageError("--show '" + showList + "': name at least one of " + Joined(known));
@@ -124,6 +129,13 @@ std::vector<std::string> ShownParts(const std::string& showList, const std::vect
   if (format == OutputFormat::Csv && names.size() != 1)
     throw UsageError("--show '" + showList + "': with --format csv name exactly one of " + Joined(known));
   return names;
+}
+
+nlohmann::json TablesJson(const std::vector<CommandPart>& parts) {
+  nlohmann::json tables = nlohmann::json::object();
+  for (const CommandPart& part : parts)
+    if (part.name != "report") tables[part.name] = JsonRows(part.data);
+  return tables;
 }
 
 OutputFormat ParseFormat(const std::string& text, bool drawing) {

@@ -69,10 +69,14 @@ struct CommandOutput {
 
 // The parts named in a --show list (comma separated), checked against the
 // names a command has; an empty list gives the defaults. With CSV exactly
-// one part must be named, and an empty list gives csvDefault.
+// one part must be named, and an empty list gives csvDefault. A drawing
+// shows no part: with svg the list must be empty (drawing names what is drawn).
 std::vector<std::string> ShownParts(const std::string& showList, const std::vector<std::string>& known,
                                     const std::vector<std::string>& defaults, const std::string& csvDefault,
-                                    OutputFormat format);
+                                    OutputFormat format, const std::string& drawing = "plan");
+
+// The JSON "tables" object: every shown part but the report, by name.
+nlohmann::json TablesJson(const std::vector<CommandPart>& parts);
 
 // svg only for the commands that draw (drawing true).
 OutputFormat ParseFormat(const std::string& text, bool drawing = false);

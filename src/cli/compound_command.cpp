@@ -233,15 +233,11 @@ CompoundCurvePlan Plan(const CurveState& curve, int arcCount, const PlacementInp
 
 std::string Run(const CompoundOptions& o) {
   const OutputFormat format = ParseFormat(o.output.format, true);
-  if (format == OutputFormat::Svg && !o.output.show.empty())
-    throw UsageError("--show '" + o.output.show + "': --format svg draws the plan, it shows no tables");
   const std::vector<std::string> shown =
-      format == OutputFormat::Svg ? std::vector<std::string>{}
-                                  : ShownParts(o.output.show, {"report", "stations", "coordinates"},
+      ShownParts(o.output.show, {"report", "stations", "coordinates"},
                                                {"report", "stations"}, "stations", format);
   const PlacementInput placement = ReadPlacement(o.placement);
-  if (!placement.placement && std::find(shown.begin(), shown.end(), "coordinates") != shown.end())
-    throw UsageError("--show coordinates needs --north, --east, --azimuth (or --bearing) and --turn");
+  RequirePlacementForCoordinates(placement, shown);
   CurveState curve;
   const int arcCount = EnterArcs(o, curve);
   if (!SolveCompoundCurve(curve, arcCount)) Refuse(MessageName::ErrorInData, curve);

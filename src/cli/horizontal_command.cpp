@@ -209,25 +209,17 @@ nlohmann::json Json(const HorizontalOptions& o, const CurveState& c, const std::
         {"first_subchord", c.firstSubchord},
         {"last_subchord", c.lastSubchord}}},
   };
-  nlohmann::json tables = nlohmann::json::object();
-  for (const CommandPart& part : parts)
-    if (part.name != "report") tables[part.name] = JsonRows(part.data);
-  json["tables"] = tables;
+  json["tables"] = TablesJson(parts);
   return json;
 }
 
 std::string Run(const HorizontalOptions& o) {
   const OutputFormat format = ParseFormat(o.output.format, true);
-  if (format == OutputFormat::Svg && !o.output.show.empty())
-    throw UsageError("--show '" + o.output.show + "': --format svg draws the plan, it shows no tables");
   const std::vector<std::string> shown =
-      format == OutputFormat::Svg
-          ? std::vector<std::string>{}
-          : ShownParts(o.output.show, {"report", "deflections", "chords", "tangent-offsets", "coordinates"},
+      ShownParts(o.output.show, {"report", "deflections", "chords", "tangent-offsets", "coordinates"},
                        {"report", "deflections"}, "deflections", format);
   const PlacementInput placement = ReadPlacement(o.placement);
-  if (!placement.placement && std::find(shown.begin(), shown.end(), "coordinates") != shown.end())
-    throw UsageError("--show coordinates needs --north, --east, --azimuth (or --bearing) and --turn");
+  RequirePlacementForCoordinates(placement, shown);
   CurveState curve;
   const PairSolution solution = Solve(o, curve);
   if (solution.failure != SolverMessage::None) Refuse(solution.failure, curve);

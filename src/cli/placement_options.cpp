@@ -1,5 +1,7 @@
 #include "cli/placement_options.h"
 
+#include <algorithm>
+
 #include "cli/cli_errors.h"
 #include "cli/cli_output.h"
 #include "cli/cli_values.h"
@@ -88,4 +90,9 @@ nlohmann::json PlacementJson(const PlacementInput& input) {
   if (input.survey.occupied) json["from"] = point(*input.survey.occupied);
   if (input.survey.backsight) json["backsight"] = point(*input.survey.backsight);
   return json;
+}
+
+void RequirePlacementForCoordinates(const PlacementInput& input, const std::vector<std::string>& shown) {
+  if (!input.placement && std::find(shown.begin(), shown.end(), "coordinates") != shown.end())
+    throw UsageError("--show coordinates needs --north, --east, --azimuth (or --bearing) and --turn");
 }

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "cli/coordinates.h"
 #include "horizontal/station_derivation.h"
@@ -35,6 +36,9 @@ struct PlacementInput {
 // The options read and checked; a missing, partial or malformed set is a
 // UsageError naming the options.
 PlacementInput ReadPlacement(const PlacementOptions& options);
+
+// Coordinates need a placement: a UsageError when shown names them without one.
+void RequirePlacementForCoordinates(const PlacementInput& input, const std::vector<std::string>& shown);
 
 // The known station's point, for placing the tangents.
 inline KnownAt KnownAtPoint(KnownPoint point) {

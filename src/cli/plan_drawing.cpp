@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "cli/cli_output.h"
 #include "cli/svg_writer.h"
@@ -10,15 +9,7 @@
 
 namespace {
 
-// Page units are hundredths of an inch.
-constexpr long double pixelsPerInch = 100.0L;
-struct Box {
-  long double left, top, right, bottom;
-};
-constexpr Box page{0, 0, 1100, 850};
-constexpr Box planBox{40, 40, 1060, 600};
-// The title and the scale bar on its first row, the elements below.
-constexpr Box titleBox{40, 615, 1060, 810};
+constexpr DrawingBox planBox{40, 40, 1060, 600};
 // Room around the drawn extent for the labels, which run sideways.
 constexpr long double labelRoomAcross = 110.0L, labelRoomUp = 60.0L;
 // Labels of ticks closer than this on the page are left out.
@@ -46,7 +37,7 @@ struct PageTransform {
   long double Y(const PlanPoint& p) const { return y - (p.north - centre.north) * pixelsPerFoot; }
 };
 
-std::string N(long double value) { return SvgNumber(value, 2); }
+std::string N(long double value) { return PageNumber(value); }
 
 // A direction on the page from an azimuth: north is up.
 long double PageDx(long double azimuth) { return std::sin(azimuth * DegToRad); }
@@ -153,37 +144,7 @@ void ScaleBar(SvgWriter& svg, long double feetPerInch) {
   svg.Close();
 }
 
-void TitleBlock(SvgWriter& svg, const PlanDrawing& d) {
-  svg.Open("g", {{"id", "title-block"}, {"font-family", "sans-serif"}});
-  svg.Empty("rect", {{"x", N(titleBox.left)}, {"y", N(titleBox.top)}, {"width", N(titleBox.right - titleBox.left)},
-                     {"height", N(titleBox.bottom - titleBox.top)}, {"fill", "none"}, {"stroke", "black"}});
-  svg.Text("text", {{"x", N(titleBox.left + 12)}, {"y", N(titleBox.top + 24)}, {"font-size", "16"},
-                    {"font-weight", "bold"}},
-           d.title);
-  long double x = titleBox.left + 12;
-  for (const std::vector<std::string>& column : d.elementColumns) {
-    std::size_t widest = 0;
-    long double y = titleBox.top + 64;
-    for (const std::string& line : column) {
-      svg.Text("text", {{"x", N(x)}, {"y", N(y)}, {"font-size", "11"}}, line);
-      widest = std::max(widest, line.size());
-      y += 16;
-    }
-    x += 6.2L * (long double)widest + 24;
-  }
-  svg.Close();
-}
-
 }  // namespace
-
-long double EngineerScale(long double feetPerInch) {
-  if (!std::isfinite(feetPerInch) || feetPerInch <= 0.0L) return 1.0L;
-  const long double power = std::pow(10.0L, std::floor(std::log10(feetPerInch)));
-  const long double mantissa = feetPerInch / power;
-  for (long double step : {1.0L, 2.0L, 3.0L, 4.0L, 5.0L, 6.0L, 8.0L})
-    if (mantissa <= step * (1.0L + 1e-12L)) return step * power;
-  return 10.0L * power;
-}
 
 std::vector<double> FullStations(double first, double last) {
   std::vector<double> stations;
@@ -195,15 +156,6 @@ std::vector<double> FullStations(double first, double last) {
   const long double count = lastMultiple - firstMultiple;
   for (int k = 0; k <= (int)std::min(count, 201.0L); ++k) stations.push_back((double)((firstMultiple + k) * step));
   return stations;
-}
-
-std::string DrawingAngle(long double degrees) {
-  double d = 0.0, m = 0.0, s = 0.0;
-  DecimalToDms((double)degrees, d, m, s);
-  const std::string minutes = SvgNumber(m, 0);
-  char text[64];
-  std::snprintf(text, sizeof text, "%.2f", s);
-  return SvgNumber(d, 0) + "\u00b0" + (m < 10.0 ? "0" : "") + minutes + "'" + (s < 9.995 ? "0" : "") + text + "\"";
 }
 
 std::string PlanSvg(const PlanDrawing& d) {
@@ -238,19 +190,8 @@ std::string PlanSvg(const PlanDrawing& d) {
   t.x = (planBox.left + planBox.right) / 2;
   t.y = (planBox.top + planBox.bottom) / 2;
 
-  SvgWriter svg({{"width", "11in"},
-                 {"height", "8.5in"},
-                 {"viewBox", N(page.left) + " " + N(page.top) + " " + N(page.right) + " " + N(page.bottom)}});
-  svg.Text("title", {}, d.title);
-  svg.Empty("rect", {{"x", "0"}, {"y", "0"}, {"width", N(page.right)}, {"height", N(page.bottom)}, {"fill", "white"}});
-  svg.Empty("rect", {{"x", "20"}, {"y", "20"}, {"width", N(page.right - 40)}, {"height", N(page.bottom - 40)},
-                     {"fill", "none"}, {"stroke", "black"}, {"stroke-width", "1.5"}});
-  svg.Open("defs");
-  svg.Open("clipPath", {{"id", "plan-area"}});
-  svg.Empty("rect", {{"x", N(planBox.left)}, {"y", N(planBox.top)}, {"width", N(planBox.right - planBox.left)},
-                     {"height", N(planBox.bottom - planBox.top)}});
-  svg.Close();
-  svg.Close();
+  SvgWriter svg = StartDrawingPage(d.title);
+  ClipPath(svg, "plan-area", planBox);
   svg.Open("g", {{"id", "plan"},
                  {"clip-path", "url(#plan-area)"},
                  {"data-px-per-foot", NumberText((double)t.pixelsPerFoot)},
@@ -267,7 +208,7 @@ std::string PlanSvg(const PlanDrawing& d) {
   KeyPoints(svg, t, drawn);
   svg.Close();
   NorthArrow(svg);
-  TitleBlock(svg, d);
+  TitleBlock(svg, d.title, d.elementColumns);
   ScaleBar(svg, feetPerInch);
   return svg.Finish();
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cli/coordinates.h"
+#include "cli/drawing_page.h"
 
 // A plan of an alignment as a command hands it to the drawing: the lines in
 // plane coordinates, the stations to tick, the key points to mark, and the
@@ -46,13 +47,6 @@ struct PlanDrawing {
 // drawn: x = data-x + (east - data-east) * data-px-per-foot, y = data-y -
 // (north - data-north) * data-px-per-foot.
 std::string PlanSvg(const PlanDrawing& drawing);
-
-// The feet an inch of paper stands for: the smallest engineer's scale at or
-// above feetPerInch.
-long double EngineerScale(long double feetPerInch);
-
-// An angle for a drawing's text: 30°15'20.50".
-std::string DrawingAngle(long double degrees);
 
 // The full stations (multiples of 100 ft) from first to last, every one or,
 // on a long alignment, every 10th, 100th... so that at most 200 are ticked.

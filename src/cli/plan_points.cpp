@@ -34,14 +34,6 @@ void AddArcTicks(PlanDrawing& drawing, const ArcPlan& arc, double startStation, 
   }
 }
 
-std::string TickLabel(double station) {
-  std::string label = FormatStation(station);
-  if (label.size() > 3 && label.compare(label.size() - 3, 3, ".00") == 0) label.resize(label.size() - 3);
-  return label;
-}
-
-std::string FeetText(const std::string& name, double value) { return name + " = " + FormatReal(value, 1, 4) + " ft"; }
-
 std::vector<std::string> PlacementLines(const std::string& beginName, const PlanFrame& begin, bool placed) {
   if (!placed) return {"No coordinates given:", beginName + " at 0,0, back tangent east,", "drawn turning right"};
   return {beginName + "  N " + FormatReal((double)begin.point.north, 1, 4) + "  E " +

@@ -24,12 +24,6 @@ std::vector<PlanPoint> ArcLine(const ArcPlan& arc, double delta, double offset);
 void AddArcTicks(PlanDrawing& drawing, const ArcPlan& arc, double startStation, double degreeOfCurve, double first,
                  double last);
 
-// A full station's label: 12+00 rather than 12+00.00.
-std::string TickLabel(double station);
-
 // The title block's lines on where the plan lies: the begin point's
 // coordinates, the back tangent and the turn, or that none were given.
 std::vector<std::string> PlacementLines(const std::string& beginName, const PlanFrame& begin, bool placed);
-
-// "R = 1000.0000 ft"
-std::string FeetText(const std::string& name, double value);

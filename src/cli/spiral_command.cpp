@@ -113,24 +113,17 @@ nlohmann::json Json(const SpiralCurve& c, const SpiralInputs& in, double increme
         {"cs", JsonStation(c.csStation)},
         {"st", JsonStation(c.stStation)}}},
   };
-  nlohmann::json tables = nlohmann::json::object();
-  for (const CommandPart& part : parts)
-    if (part.name != "report") tables[part.name] = JsonRows(part.data);
-  json["tables"] = tables;
+  json["tables"] = TablesJson(parts);
   return json;
 }
 
 std::string Run(const SpiralOptions& o) {
   const OutputFormat format = ParseFormat(o.output.format, true);
-  if (format == OutputFormat::Svg && !o.output.show.empty())
-    throw UsageError("--show '" + o.output.show + "': --format svg draws the plan, it shows no tables");
   const std::vector<std::string> shown =
-      format == OutputFormat::Svg ? std::vector<std::string>{}
-                                  : ShownParts(o.output.show, {"report", "entering", "leaving", "coordinates"},
+      ShownParts(o.output.show, {"report", "entering", "leaving", "coordinates"},
                                                {"report", "entering", "leaving"}, "entering", format);
   const PlacementInput placement = ReadPlacement(o.placement);
-  if (!placement.placement && std::find(shown.begin(), shown.end(), "coordinates") != shown.end())
-    throw UsageError("--show coordinates needs --north, --east, --azimuth (or --bearing) and --turn");
+  RequirePlacementForCoordinates(placement, shown);
   SpiralInputs in;
   in.piStation = EnterNonZero("--pi", o.pi, ParseStation("--pi", o.pi), PiPrompt);
   const AngleValue delta = EnterAngle("--delta", o.delta, DeltaPrompt);

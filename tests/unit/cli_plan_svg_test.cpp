@@ -1,13 +1,7 @@
 #include <gtest/gtest.h>
-#include <libxml/parser.h>
-#include <libxml/tree.h>
 #include <nlohmann/json.hpp>
-#include <unistd.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <regex>
 #include <string>
@@ -20,59 +14,13 @@
 #include "horizontal/station_derivation.h"
 #include "cli/svg_writer.h"
 #include "support/command_line_run.h"
+#include "support/svg_reader.h"
 
 namespace {
 
 using Args = std::vector<std::string>;
 
-// An element of a parsed drawing: its name, attributes and text.
-struct Element {
-  std::string name;
-  std::map<std::string, std::string> attributes;
-  std::string text;
-};
-
-// The drawing read by libxml2 as a strict XML parser (no network, no
-// entities from outside), every element in document order.
-std::vector<Element> ParseSvg(const std::string& svg) {
-  std::vector<Element> elements;
-  xmlDocPtr doc = xmlReadMemory(svg.data(), (int)svg.size(), "plan.svg", "UTF-8", XML_PARSE_NONET);
-  EXPECT_NE(doc, nullptr) << "not well-formed XML";
-  if (doc == nullptr) return elements;
-  auto walk = [&](auto&& self, xmlNodePtr node) -> void {
-    for (; node != nullptr; node = node->next) {
-      if (node->type != XML_ELEMENT_NODE) continue;
-      Element element;
-      element.name = (const char*)node->name;
-      if (node->ns != nullptr && node->ns->href != nullptr && element.name == "svg")
-        element.attributes["xmlns"] = (const char*)node->ns->href;
-      for (xmlAttrPtr a = node->properties; a != nullptr; a = a->next) {
-        xmlChar* value = xmlNodeListGetString(doc, a->children, 1);
-        element.attributes[(const char*)a->name] = value != nullptr ? (const char*)value : "";
-        xmlFree(value);
-      }
-      xmlChar* content = xmlNodeGetContent(node);
-      element.text = content != nullptr ? (const char*)content : "";
-      xmlFree(content);
-      elements.push_back(element);
-      self(self, node->children);
-    }
-  };
-  walk(walk, xmlDocGetRootElement(doc));
-  xmlFreeDoc(doc);
-  return elements;
-}
-
-const Element* Find(const std::vector<Element>& elements, const std::string& id) {
-  for (const Element& e : elements)
-    if (e.attributes.count("id") && e.attributes.at("id") == id) return &e;
-  return nullptr;
-}
-
-double Attribute(const Element& e, const std::string& name) {
-  EXPECT_TRUE(e.attributes.count(name)) << name;
-  return e.attributes.count(name) ? std::stod(e.attributes.at(name)) : 0.0;
-}
+using Element = SvgElement;
 
 // The plan's own scale and origin, read from the drawing.
 struct PageScale {
@@ -81,18 +29,18 @@ struct PageScale {
   double Y(double n) const { return y - (n - north) * pixelsPerFoot; }
 };
 PageScale ScaleOf(const std::vector<Element>& elements) {
-  const Element* plan = Find(elements, "plan");
+  const Element* plan = FindSvgId(elements, "plan");
   EXPECT_NE(plan, nullptr);
   if (plan == nullptr) return {1, 0, 0, 0, 0};
-  return {Attribute(*plan, "data-px-per-foot"), Attribute(*plan, "data-north"), Attribute(*plan, "data-east"),
-          Attribute(*plan, "data-x"), Attribute(*plan, "data-y")};
+  return {SvgAttribute(*plan, "data-px-per-foot"), SvgAttribute(*plan, "data-north"), SvgAttribute(*plan, "data-east"),
+          SvgAttribute(*plan, "data-x"), SvgAttribute(*plan, "data-y")};
 }
 
 std::map<std::string, std::pair<double, double>> DrawnKeyPoints(const std::vector<Element>& elements) {
   std::map<std::string, std::pair<double, double>> drawn;
   for (const Element& e : elements)
     if (e.name == "circle" && e.attributes.count("data-point"))
-      drawn[e.attributes.at("data-point")] = {Attribute(e, "cx"), Attribute(e, "cy")};
+      drawn[e.attributes.at("data-point")] = {SvgAttribute(e, "cx"), SvgAttribute(e, "cy")};
   return drawn;
 }
 
@@ -200,41 +148,14 @@ TEST(PlanSvgTest, SelfContainedFiniteAndRendered) {
        "--offset", "10", "--offset", "0"},
       {"spiral", "--pi", "50+00", "--delta", "30", "--degree", "5", "--spiral-length", "150"},
   };
-  char directory[] = "/tmp/curvecalc-svg-XXXXXX";
-  ASSERT_NE(mkdtemp(directory), nullptr);
-  const std::string svgPath = std::string(directory) + "/plan.svg", pngPath = std::string(directory) + "/plan.png";
   for (const Args& curve : curves) {
     SCOPED_TRACE(curve[2] + " " + curve[4]);
     const std::string svg = Output(With(curve, {"--format", "svg"}));
-    const std::vector<Element> elements = ParseSvg(svg);
-    ASSERT_FALSE(elements.empty());
-    EXPECT_EQ(elements[0].name, "svg");
-    EXPECT_EQ(elements[0].attributes.at("xmlns"), "http://www.w3.org/2000/svg");
-    for (const Element& e : elements) {
-      EXPECT_NE(e.name, "script");
-      EXPECT_NE(e.name, "image");
-      EXPECT_NE(e.name, "foreignObject");
-      for (const auto& [name, value] : e.attributes) {
-        EXPECT_EQ(name.find("href"), std::string::npos) << name;
-        EXPECT_NE(name.rfind("on", 0), 0u) << name;
-        if (value.find("url(") != std::string::npos) {
-          EXPECT_EQ(value.rfind("url(#", 0), 0u) << value;
-        }
-      }
-    }
-    EXPECT_FALSE(std::regex_search(svg, std::regex("(^|[^A-Za-z])(nan|inf)([^A-Za-z]|$)", std::regex::icase)));
-
-    std::ofstream(svgPath) << svg;
-    const std::string command = RSVG_CONVERT " -o " + pngPath + " " + svgPath;
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    std::ifstream png(pngPath, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(png)), std::istreambuf_iterator<char>());
-    EXPECT_GT(bytes.size(), 1000u);
-    EXPECT_EQ(bytes.substr(0, 8), "\x89PNG\r\n\x1a\n");
+    ExpectSelfContainedAndFinite(svg);
+    const std::string png = RenderedPng(svg);
+    EXPECT_GT(png.size(), 1000u);
+    EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
   }
-  std::remove(svgPath.c_str());
-  std::remove(pngPath.c_str());
-  rmdir(directory);
 }
 
 // The compound and spiral plans draw through the same page: every key point
