@@ -5,6 +5,7 @@
 #include "cli/cli_stationing.h"
 #include "cli/cli_values.h"
 #include "cli/commands.h"
+#include "cli/profile_charts.h"
 #include "core/curve_state.h"
 #include "entry/help_lines.h"
 #include "entry/messages.h"
@@ -22,8 +23,8 @@ struct TransitionOptions {
 };
 
 std::string Run(const TransitionOptions& o) {
-  const OutputFormat format = ParseFormat(o.output.format);
-  ShownParts(o.output.show, {"table"}, {"table"}, "table", format);
+  const OutputFormat format = ParseFormat(o.output.format, true);
+  ShownParts(o.output.show, {"table"}, {"table"}, "table", format, "offset line");
   // The stretch and its offsets in the fields the table reads them from.
   CurveState curve;
   curve.pcStation = ParseStation("--begin", o.begin);
@@ -38,8 +39,12 @@ std::string Run(const TransitionOptions& o) {
   const StationLayout layout = StakedStations(curve.increment, curve.pcStation, curve.ptStation, typed, 'g');
   curve.stationCount = (std::int16_t)layout.stations.size();
 
-  const StationTable built = BuildStationTable('h', curve, layout.stations, curve.pcStation);
   CommandOutput output;
+  if (format == OutputFormat::Svg) {
+    output.svg = StationChartSvg(TransitionChart(curve, layout.stations));
+    return FormatOutput(output, format);
+  }
+  const StationTable built = BuildStationTable('h', curve, layout.stations, curve.pcStation);
   output.parts.push_back({"table", PrintedStationTable(built), StationTableData(built)});
 
   nlohmann::json stations = nlohmann::json::array();
@@ -74,6 +79,6 @@ void AddTransitionCommand(CLI::App& app, CommandRun& run) {
   AddValue(command, "--end-offset", o.endOffset, "offset at the ending station, feet")->required();
   o.incrementGiven = AddValue(command, "--increment", o.increment, "station increment, feet (default 100)");
   AddValues(command, "--station", o.stations, "an intermediate station (any number of times)");
-  AddOutputOptions(command, o.output, "table (the one output; default table)");
+  AddOutputOptions(command, o.output, "table (the one output; default table)", true);
   command->callback([options, &run] { run = [options] { return Run(*options); }; });
 }

@@ -6,6 +6,7 @@
 #include "cli/cli_stationing.h"
 #include "cli/cli_values.h"
 #include "cli/commands.h"
+#include "cli/profile_charts.h"
 #include "core/curve_state.h"
 #include "entry/value_entry.h"
 #include "stations/station_table.h"
@@ -183,17 +184,14 @@ nlohmann::json Json(const VerticalOptions& o, const AnchorOption& anchor, const 
         {"pvt", {{"station", JsonStation(c.pvtStation)}, {"elevation", c.pvtElevation}}},
         {"count", c.stationCount}}},
   };
-  nlohmann::json tables = nlohmann::json::object();
-  for (const CommandPart& part : parts)
-    if (part.name != "report") tables[part.name] = JsonRows(part.data);
-  json["tables"] = tables;
+  json["tables"] = TablesJson(parts);
   return json;
 }
 
 std::string Run(const VerticalOptions& o) {
-  const OutputFormat format = ParseFormat(o.output.format);
-  const std::vector<std::string> shown =
-      ShownParts(o.output.show, {"report", "elevations"}, {"report", "elevations"}, "elevations", format);
+  const OutputFormat format = ParseFormat(o.output.format, true);
+  const std::vector<std::string> shown = ShownParts(o.output.show, {"report", "elevations"}, {"report", "elevations"},
+                                                    "elevations", format, "profile");
   const AnchorOption& anchor = Anchor(o);
   const VerticalVariant variant = Variant(o);
   const CurveState facts = Facts(o, anchor, (std::size_t)(&anchor - anchorOptions));
@@ -206,6 +204,10 @@ std::string Run(const VerticalOptions& o) {
   curve.stationCount = (std::int16_t)layout.stations.size();
 
   CommandOutput output;
+  if (format == OutputFormat::Svg) {
+    output.svg = StationChartSvg(VerticalCurveChart(curve));
+    return FormatOutput(output, format);
+  }
   for (const std::string& name : shown) {
     CommandPart part{name, {}, {}};
     if (name == "report") {
@@ -245,6 +247,6 @@ void AddVerticalCommand(CLI::App& app, CommandRun& run) {
   AddValues(command, "--constant", o.constants,
             "a grade constant added to the centre line, feet (up to four times, minus allowed; a zero ends them)");
   AddValues(command, "--station", o.stations, "an intermediate station (any number of times)");
-  AddOutputOptions(command, o.output, "report, elevations (comma list; default report,elevations)");
+  AddOutputOptions(command, o.output, "report, elevations (comma list; default report,elevations)", true);
   command->callback([options, &run] { run = [options] { return Run(*options); }; });
 }
