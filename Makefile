@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
-.PHONY: all configure build run test deps clean install fuzz
+.PHONY: all configure build run test deps clean install fuzz doc-images
 
 all: build
 
@@ -40,3 +40,7 @@ clean:
 FUZZ_ARGS ?= --seconds 600
 fuzz: build
 	$(BUILD)/tests/curvecalc_fuzz $(FUZZ_ARGS) $(if $(filter --seed,$(FUZZ_ARGS)),,--seed $$(date +%s))
+
+# The README's pictures, drawn by the command line and rendered by rsvg-convert.
+doc-images: build
+	sh scripts/doc-images.sh $(BUILD)

@@ -154,6 +154,12 @@ const std::vector<std::vector<std::string>>& Examples() {
        "25", "--format", "csv"},
       {"transition", "--begin", "10+00", "--end", "12+00", "--begin-offset", "0", "--end-offset", "12", "--increment",
        "50"},
+      {"vertical", "--pvt", "20+00", "--elevation", "310.5", "--g1", "-3", "--g2", "1.5", "--length", "300",
+       "--constant", "-0.25", "--constant", "1", "--format", "svg"},
+      {"vertical", "--pvc", "0", "--elevation", "10", "--g1", "2", "--g2", "-3", "--point", "1+00,10.5", "--format",
+       "svg"},
+      {"transition", "--begin", "10+00", "--end", "12+00", "--begin-offset", "12", "--end-offset", "24", "--increment",
+       "25", "--station", "11+10", "--format", "svg"},
   };
   return examples;
 }
