@@ -21,6 +21,18 @@ inline std::vector<std::string> Words(const std::string& line) {
   return words;
 }
 
+// The lines of a text, each without its end (LF, or CR LF for CSV); a text
+// ending in its line end has no empty last line.
+inline std::vector<std::string> SplitLines(const std::string& text, const std::string& end) {
+  std::vector<std::string> lines;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t next = text.find(end, at);
+    lines.push_back(text.substr(at, next - at));
+    at = next == std::string::npos ? text.size() : next + end.size();
+  }
+  return lines;
+}
+
 // Printer bytes as the command line's text gives them: no carriage returns
 // and no form feeds.
 inline std::string WithoutCarriageReturnsAndFormFeeds(const std::string& bytes) {

@@ -185,16 +185,6 @@ TEST(CliCompoundCommand, RefusalsAndUsageFaults) {
   }
 }
 
-std::vector<std::string> SplitLines(const std::string& text, const std::string& end) {
-  std::vector<std::string> lines;
-  for (std::size_t at = 0; at < text.size();) {
-    const std::size_t next = text.find(end, at);
-    lines.push_back(text.substr(at, next - at));
-    at = next == std::string::npos ? text.size() : next + end.size();
-  }
-  return lines;
-}
-
 // Empty fields kept, the last one too.
 std::vector<std::string> Fields(const std::string& line) {
   std::vector<std::string> fields(1);

@@ -98,16 +98,6 @@ TEST(CliSpiralCommand, ElementsAndKeyStationsInJson) {
   }
 }
 
-std::vector<std::string> SplitLines(const std::string& text, const std::string& end) {
-  std::vector<std::string> lines;
-  for (std::size_t at = 0; at < text.size();) {
-    const std::size_t next = text.find(end, at);
-    lines.push_back(text.substr(at, next - at));
-    at = next == std::string::npos ? text.size() : next + end.size();
-  }
-  return lines;
-}
-
 // Every row is the clothoid's point at its distance from the TS (entering)
 // or the ST (leaving), its deflection atan(y / x) and chord from the origin.
 TEST(CliSpiralCommand, CsvRowsAreClothoidPoints) {
