@@ -76,6 +76,7 @@ void Grid(SvgWriter& svg, const ChartTransform& t, long double stationStep, long
           const std::string& valueHeading) {
   svg.Open("g", {{"id", "grid"}, {"font-family", "sans-serif"}, {"font-size", "9"}});
   const int valueDecimals = DecimalsOf(valueStep);
+  long double labelledTo = -INFINITY;  // the right end of the last station label
   for (long double s : GridValues(t.StationAt(chartBox.left), t.StationAt(chartBox.right), stationStep)) {
     const long double x = t.X((double)s);
     svg.Empty("line", {{"x1", N(x)}, {"y1", N(chartBox.top)}, {"x2", N(x)}, {"y2", N(chartBox.bottom)},
@@ -83,7 +84,12 @@ void Grid(SvgWriter& svg, const ChartTransform& t, long double stationStep, long
     // A label at the box's very edge would run over the frame; there are no
     // stations below zero.
     if (x < chartBox.left + 20 || x > chartBox.right - 20 || s < 0.0L) continue;
-    svg.Text("text", {{"x", N(x)}, {"y", N(chartBox.bottom + 14)}, {"text-anchor", "middle"}}, TickLabel((double)s));
+    // Long stations would run into each other: every other one, or fewer.
+    const std::string label = TickLabel((double)s);
+    const long double halfWidth = 2.6L * (long double)label.size();
+    if (x - halfWidth < labelledTo + 6) continue;
+    labelledTo = x + halfWidth;
+    svg.Text("text", {{"x", N(x)}, {"y", N(chartBox.bottom + 14)}, {"text-anchor", "middle"}}, label);
   }
   for (long double v : GridValues(t.ValueAt(chartBox.bottom), t.ValueAt(chartBox.top), valueStep)) {
     const long double y = t.Y(v);
@@ -265,8 +271,9 @@ std::string StationChartSvg(const StationChart& chart) {
 
   SvgWriter svg = StartDrawingPage(chart.title);
   ClipPath(svg, "chart-area", chartBox);
-  Grid(svg, t, GridStep(stationGridSpacing / t.pixelsPerFoot), GridStep(valueGridSpacing / t.pixelsPerFootVertical),
-       chart.valueHeading);
+  // Stations are written to hundredths: no finer grid than that.
+  Grid(svg, t, std::max(0.01L, GridStep(stationGridSpacing / t.pixelsPerFoot)),
+       GridStep(valueGridSpacing / t.pixelsPerFootVertical), chart.valueHeading);
   svg.Open("g", {{"id", "chart"},
                  {"clip-path", "url(#chart-area)"},
                  {"data-px-per-foot", NumberText((double)t.pixelsPerFoot)},

@@ -195,6 +195,34 @@ TEST(ProfileSvgTest, LabelsGradesGridAndGradeConstants) {
   for (std::size_t k = 1; k < gridStations.size(); ++k) EXPECT_GT(gridStations[k], gridStations[k - 1]);
 }
 
+// Station labels under the grid never repeat and never touch, however long
+// the stations or short the curve.
+TEST(ProfileSvgTest, StationLabelsAreDistinctAndApart) {
+  const Args drawings[] = {
+      {"vertical", "--pvc", "10+00", "--elevation", "100", "--g1", "2", "--g2", "-1", "--length", "400"},
+      {"vertical", "--pvc", "99999999+00", "--elevation", "999999999", "--g1", "0.001", "--g2", "-0.001", "--length",
+       "0.01"},
+      {"vertical", "--pvc", "123456+78.9", "--elevation", "5", "--g1", "1", "--g2", "-1", "--length", "30"},
+      {"transition", "--begin", "99999999+00", "--begin-offset", "0", "--end", "100000000+00", "--end-offset", "10"},
+  };
+  for (const Args& drawing : drawings) {
+    SCOPED_TRACE(drawing[2]);
+    const std::vector<SvgElement> svg = ParseSvg(Output(With(drawing, {"--format", "svg"})));
+    std::vector<std::pair<double, std::string>> labels;
+    for (const SvgElement& e : svg)
+      if (e.name == "text" && e.attributes.count("y") && e.attributes.at("y") == "574")
+        labels.push_back({SvgAttribute(e, "x"), e.text});
+    ASSERT_GE(labels.size(), 2u);
+    for (std::size_t k = 1; k < labels.size(); ++k) {
+      EXPECT_NE(labels[k].second, labels[k - 1].second);
+      // About 5 page units a character at this size.
+      EXPECT_GT(labels[k].first - labels[k - 1].first,
+                2.5 * (double)(labels[k].second.size() + labels[k - 1].second.size()))
+          << labels[k - 1].second << " " << labels[k].second;
+    }
+  }
+}
+
 TEST(TransitionSvgTest, TheOffsetLineAndEveryStakedStation) {
   const Args transition = {"transition", "--begin",  "10+00", "--begin-offset", "12", "--end", "12+00",
                            "--end-offset", "24", "--increment", "50", "--station", "11+12.5"};
