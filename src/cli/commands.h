@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,22 @@ void AddCompoundCommand(CLI::App& app, CommandRun& run);
 void AddVerticalCommand(CLI::App& app, CommandRun& run);
 void AddSpiralCommand(CLI::App& app, CommandRun& run);
 void AddTransitionCommand(CLI::App& app, CommandRun& run);
+
+// A command's subcommand and its options, which live as long as the run it
+// leaves: once the arguments are read, run solves with them.
+template <class Options>
+struct NewCommand {
+  CLI::App* command;
+  Options& options;
+};
+template <class Options>
+NewCommand<Options> AddCommand(CLI::App& app, CommandRun& run, const std::string& name, const std::string& description,
+                               std::string (*solve)(const Options&)) {
+  auto options = std::make_shared<Options>();
+  CLI::App* command = app.add_subcommand(name, description);
+  command->callback([options, &run, solve] { run = [options, solve] { return solve(*options); }; });
+  return {command, *options};
+}
 
 // Options every command shares.
 struct OutputOptions {

@@ -290,9 +290,7 @@ std::string Run(const CompoundOptions& o) {
 }  // namespace
 
 void AddCompoundCommand(CLI::App& app, CommandRun& run) {
-  auto options = std::make_shared<CompoundOptions>();
-  CompoundOptions& o = *options;
-  CLI::App* command = app.add_subcommand("compound", "two or three arcs");
+  auto [command, o] = AddCommand(app, run, "compound", "two or three arcs", Run);
   command->footer(
       "Give --radius and --delta two or three times, paired in order from the PC,\n"
       "and one of --pc, --pi, --pt.\n"
@@ -306,5 +304,4 @@ void AddCompoundCommand(CLI::App& app, CommandRun& run) {
   AddValues(command, "--station", o.stations, "an intermediate station, staked on the arc that holds it");
   AddPlacementOptions(command, o.placement, "the PC, PI or PT (the station given)");
   AddOutputOptions(command, o.output, "report, stations, coordinates (comma list; default report,stations)", true);
-  command->callback([options, &run] { run = [options] { return Run(*options); }; });
 }

@@ -276,9 +276,7 @@ std::string Run(const HorizontalOptions& o) {
 }  // namespace
 
 void AddHorizontalCommand(CLI::App& app, CommandRun& run) {
-  auto options = std::make_shared<HorizontalOptions>();
-  HorizontalOptions& o = *options;
-  CLI::App* command = app.add_subcommand("horizontal", "a simple circular curve");
+  auto [command, o] = AddCommand(app, run, "horizontal", "a simple circular curve", Run);
   command->footer(
       "Give two elements, or --point with one of --delta, --degree, --radius, --tangent,\n"
       "and one of --pc, --pi, --pt.\n"
@@ -300,5 +298,4 @@ void AddHorizontalCommand(CLI::App& app, CommandRun& run) {
   AddOutputOptions(command, o.output, "report, deflections, chords, tangent-offsets, coordinates (comma list; default "
                                       "report,deflections)",
                    true);
-  command->callback([options, &run] { run = [options] { return Run(*options); }; });
 }

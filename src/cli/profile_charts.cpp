@@ -1,7 +1,6 @@
 #include "cli/profile_charts.h"
 
 #include <array>
-#include <cmath>
 
 #include "cli/drawing_page.h"
 #include "entry/station_notation.h"

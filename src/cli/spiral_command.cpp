@@ -181,9 +181,7 @@ std::string Run(const SpiralOptions& o) {
 }  // namespace
 
 void AddSpiralCommand(CLI::App& app, CommandRun& run) {
-  auto options = std::make_shared<SpiralOptions>();
-  SpiralOptions& o = *options;
-  CLI::App* command = app.add_subcommand("spiral", "a spiral-circular-spiral curve");
+  auto [command, o] = AddCommand(app, run, "spiral", "a spiral-circular-spiral curve", Run);
   command->footer("Example: curvecalc spiral --pi 50+00 --delta 30 --degree 5 --spiral-length 200");
   AddValue(command, "--pi", o.pi, "station of the PI (12+34.56 or 1234.56)")->required();
   AddValue(command, "--delta", o.delta, "deflection angle at the PI (30.5, 30d30m, 30:30:00)")->required();
@@ -194,5 +192,4 @@ void AddSpiralCommand(CLI::App& app, CommandRun& run) {
   AddOutputOptions(command, o.output, "report, entering, leaving, coordinates (comma list; default report, entering, "
                                       "leaving; csv: one of entering, leaving, coordinates)",
                    true);
-  command->callback([options, &run] { run = [options] { return Run(*options); }; });
 }

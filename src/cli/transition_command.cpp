@@ -67,9 +67,7 @@ std::string Run(const TransitionOptions& o) {
 }  // namespace
 
 void AddTransitionCommand(CLI::App& app, CommandRun& run) {
-  auto options = std::make_shared<TransitionOptions>();
-  TransitionOptions& o = *options;
-  CLI::App* command = app.add_subcommand("transition", "a trapezoidal transition of an offset");
+  auto [command, o] = AddCommand(app, run, "transition", "a trapezoidal transition of an offset", Run);
   command->footer(
       "The offset changes in a straight line from the beginning station to the ending station.\n"
       "Example: curvecalc transition --begin 10+00 --begin-offset 12 --end 12+00 --end-offset 24 --increment 50");
@@ -80,5 +78,4 @@ void AddTransitionCommand(CLI::App& app, CommandRun& run) {
   o.incrementGiven = AddValue(command, "--increment", o.increment, "station increment, feet (default 100)");
   AddValues(command, "--station", o.stations, "an intermediate station (any number of times)");
   AddOutputOptions(command, o.output, "table (the one output; default table)", true);
-  command->callback([options, &run] { run = [options] { return Run(*options); }; });
 }

@@ -227,9 +227,7 @@ std::string Run(const VerticalOptions& o) {
 }  // namespace
 
 void AddVerticalCommand(CLI::App& app, CommandRun& run) {
-  auto options = std::make_shared<VerticalOptions>();
-  VerticalOptions& o = *options;
-  CLI::App* command = app.add_subcommand("vertical", "a symmetric parabolic vertical curve");
+  auto [command, o] = AddCommand(app, run, "vertical", "a symmetric parabolic vertical curve", Run);
   command->footer(
       "Give one of --pvc, --pvi, --pvt with --elevation, and three of --g1, --g2, --length, --point.\n"
       "Example: curvecalc vertical --pvc 10+00 --elevation 100 --g1 2 --g2 -1 --length 400");
@@ -248,5 +246,4 @@ void AddVerticalCommand(CLI::App& app, CommandRun& run) {
             "a grade constant added to the centre line, feet (up to four times, minus allowed; a zero ends them)");
   AddValues(command, "--station", o.stations, "an intermediate station (any number of times)");
   AddOutputOptions(command, o.output, "report, elevations (comma list; default report,elevations)", true);
-  command->callback([options, &run] { run = [options] { return Run(*options); }; });
 }
