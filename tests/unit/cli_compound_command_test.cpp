@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/command_line_run.h"
+#include "support/refusal_check.h"
 
 namespace {
 
@@ -172,15 +173,9 @@ TEST(CliCompoundCommand, RefusalsAndUsageFaults) {
     for (const std::string& arg : c.args) line += arg + " ";
     SCOPED_TRACE(line);
     const CommandLineRun r = RunCommand(c.args);
-    EXPECT_EQ(r.status, c.status);
-    EXPECT_EQ(r.out, "");
-    const std::string first = r.err.substr(0, r.err.find('\n'));
+    ExpectRefused(r, "compound", c.status, c.message);
     if (!c.message.empty()) {
-      EXPECT_EQ(first, c.message);
-    }
-    EXPECT_EQ(r.err.rfind("curvecalc: compound: ", 0), 0u) << r.err;
-    if (c.status == 2) {
-      EXPECT_NE(r.err.find("Run 'curvecalc compound --help'"), std::string::npos);
+      EXPECT_EQ(r.err.substr(0, r.err.find('\n')), c.message);
     }
   }
 }

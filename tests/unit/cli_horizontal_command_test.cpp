@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/command_line_run.h"
+#include "support/refusal_check.h"
 
 namespace {
 
@@ -195,10 +196,7 @@ TEST(HorizontalCommandTest, FaultsNameTheirOptionOrTheCheck) {
   for (const Fault& fault : faults) {
     SCOPED_TRACE(Line(fault.args));
     const CommandLineRun run = RunCurvecalc(fault.args);
-    EXPECT_EQ(run.status, fault.status);
-    EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err.rfind("curvecalc: horizontal: ", 0), 0u) << run.err;
-    EXPECT_NE(run.err.find(fault.message), std::string::npos) << run.err;
+    ExpectRefused(run, "horizontal", fault.status, fault.message);
     EXPECT_EQ(run.err.find("--help") != std::string::npos, fault.status == 2) << run.err;
   }
 }

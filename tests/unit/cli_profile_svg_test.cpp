@@ -9,6 +9,7 @@
 
 #include "cli/station_chart.h"
 #include "support/command_line_run.h"
+#include "support/refusal_check.h"
 #include "support/svg_reader.h"
 
 namespace {
@@ -295,12 +296,7 @@ TEST(StationChartSvgTest, ADrawingShowsNoTables) {
         "svg", "--show", "table"},
        "--show 'table': --format svg draws the offset line, it shows no tables"},
   };
-  for (const auto& fault : faults) {
-    const CommandLineRun run = RunCurvecalc(fault.args);
-    EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.out, "");
-    EXPECT_NE(run.err.find(fault.message), std::string::npos) << run.err;
-  }
+  for (const auto& fault : faults) ExpectRefused(RunCurvecalc(fault.args), fault.args[0], 2, fault.message);
   // Faults of the curve answer as for any format.
   const CommandLineRun refused = RunCurvecalc({"vertical", "--pvc", "10+00", "--elevation", "100", "--g1", "2", "--g2",
                                                "2", "--point", "11+00,90", "--format", "svg"});

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/command_line_run.h"
+#include "support/refusal_check.h"
 
 namespace {
 
@@ -197,14 +198,9 @@ TEST(CliSpiralCommand, RefusalsAndUsageFaults) {
     for (const std::string& arg : c.args) line += arg + " ";
     SCOPED_TRACE(line);
     const CommandLineRun r = RunCommand(c.args);
-    EXPECT_EQ(r.status, c.status);
-    EXPECT_EQ(r.out, "");
+    ExpectRefused(r, "spiral", c.status, c.message);
     if (!c.message.empty()) {
       EXPECT_EQ(r.err.substr(0, r.err.find('\n')), c.message);
-    }
-    EXPECT_EQ(r.err.rfind("curvecalc: spiral: ", 0), 0u) << r.err;
-    if (c.status == 2) {
-      EXPECT_NE(r.err.find("Run 'curvecalc spiral --help'"), std::string::npos);
     }
   }
 }

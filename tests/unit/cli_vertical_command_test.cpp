@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/command_line_run.h"
+#include "support/refusal_check.h"
 
 namespace {
 
@@ -227,13 +228,7 @@ TEST(CliVerticalCommand, ErrorsNameTheirCauseAndExitWithTheirStatus) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args);
-    const CommandLineRun run = Vertical(c.args);
-    EXPECT_EQ(run.status, c.status);
-    EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err.rfind("curvecalc: vertical: ", 0), 0u) << run.err;
-    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
-    const bool pointsToHelp = run.err.find("Run 'curvecalc vertical --help'") != std::string::npos;
-    EXPECT_EQ(pointsToHelp, c.status == 2) << run.err;
+    ExpectRefused(Vertical(c.args), "vertical", c.status, c.message);
   }
 }
 
