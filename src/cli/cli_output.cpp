@@ -5,8 +5,8 @@
 #include <sstream>
 
 #include "cli/cli_errors.h"
-#include "entry/station_notation.h"
-#include "geometry/angles.h"
+#include "numbers/station_notation.h"
+#include "numbers/angles.h"
 
 std::string NumberText(double value) {
   if (value == 0.0) return "0";  // never "-0"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/printed_document.h"
+#include "lines/printed_document.h"
 #include "stations/station_table.h"
 
 enum class OutputFormat { Text, Csv, Json, Svg };

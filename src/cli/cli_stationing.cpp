@@ -5,9 +5,9 @@
 #include "cli/cli_errors.h"
 #include "cli/cli_values.h"
 #include "cli/commands.h"
-#include "core/curve_state.h"
+#include "shell/curve_state.h"
 #include "entry/messages.h"
-#include "entry/station_notation.h"
+#include "numbers/station_notation.h"
 #include "horizontal/station_derivation.h"
 #include "stations/intermediate_stations.h"
 

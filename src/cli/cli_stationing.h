@@ -5,8 +5,8 @@
 
 #include <CLI/CLI.hpp>
 
-#include "core/codes.h"
-#include "core/curve_state.h"
+#include "lines/codes.h"
+#include "shell/curve_state.h"
 #include "horizontal/station_derivation.h"
 #include "stations/station_list_builder.h"
 

@@ -6,7 +6,7 @@
 #include <regex>
 
 #include "cli/cli_errors.h"
-#include "geometry/angles.h"
+#include "numbers/angles.h"
 
 namespace {
 

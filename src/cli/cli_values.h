@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "core/dms_angle.h"
+#include "numbers/dms_angle.h"
 
 // Values as a user types them on the command line. Each parser names the
 // option and the text in the UsageError it throws.

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/coordinates.h"
+#include "plan/coordinates.h"
 #include "horizontal/station_derivation.h"
 
 // The options that put a curve on the ground, shared by the plan commands:

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "geometry/angles.h"
+#include "numbers/angles.h"
 
 namespace {
 

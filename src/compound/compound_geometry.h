@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/curve_state.h"
+#include "shell/curve_state.h"
 
 // The numbers of a compound curve: two or three circular arcs turning the same
 // way, each meeting the next on a common tangent. Central angles in radians.

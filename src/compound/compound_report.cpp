@@ -1,8 +1,8 @@
 #include "compound/compound_report.h"
 
 #include "compound/compound_geometry.h"
-#include "entry/report_text.h"
-#include "geometry/real_format.h"
+#include "lines/report_text.h"
+#include "numbers/real_format.h"
 #include "platform/crt.h"
 #include "shell/mouse.h"
 #include "shell/screen_regions.h"

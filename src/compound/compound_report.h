@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "core/curve_state.h"
-#include "core/printed_document.h"
+#include "shell/curve_state.h"
+#include "lines/printed_document.h"
 
 // The report of a compound curve of arcCount (2 or 3) arcs: each arc's angle
 // as typed, radius, tangent and length, then the two tangent distances of the

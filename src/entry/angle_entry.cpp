@@ -9,7 +9,7 @@
 #include "entry/field_editor.h"
 #include "entry/messages.h"
 #include "entry/value_entry.h"
-#include "geometry/angles.h"
+#include "numbers/angles.h"
 #include "platform/crt.h"
 #include "shell/mouse.h"
 #include "shell/screen_regions.h"

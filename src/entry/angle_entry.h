@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/codes.h"
-#include "core/dms_angle.h"
+#include "lines/codes.h"
+#include "numbers/dms_angle.h"
 
 // Degrees, minutes and seconds in the entry box, prompt by angle code
 // ('a'-'h'); decimal receives the angle in decimal degrees. The bounds are

@@ -1,6 +1,6 @@
 #include "entry/band_box.h"
 
-#include "core/shared_state.h"
+#include "shell/shared_state.h"
 #include "entry/value_entry.h"
 #include "platform/crt.h"
 #include "shell/mouse.h"

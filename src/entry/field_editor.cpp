@@ -2,10 +2,11 @@
 
 #include <charconv>
 
-#include "core/codes.h"
+#include "lines/codes.h"
 #include "entry/key_or_button.h"
 #include "platform/crt.h"
 #include "shell/mouse.h"
+#include "shell/keys.h"
 
 namespace {
 

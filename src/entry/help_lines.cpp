@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "core/shared_state.h"
+#include "shell/shared_state.h"
 #include "entry/messages.h"
 #include "entry/value_entry.h"
-#include "geometry/real_format.h"
+#include "numbers/real_format.h"
 #include "platform/crt.h"
 #include "shell/mouse.h"
 #include "shell/screen_regions.h"

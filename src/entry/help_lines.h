@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/codes.h"
+#include "lines/codes.h"
 
 // Help and notice lines in the band; only 'j' waits. An undefined code draws
 // the empty frame.

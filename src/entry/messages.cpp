@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "core/shared_state.h"
-#include "entry/report_text.h"
-#include "entry/station_notation.h"
+#include "shell/shared_state.h"
+#include "lines/report_text.h"
+#include "numbers/station_notation.h"
 #include "entry/value_entry.h"
-#include "geometry/real_format.h"
+#include "numbers/real_format.h"
 #include "platform/crt.h"
 #include "shell/mouse.h"
 #include "shell/screen_regions.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/codes.h"
-#include "core/curve_state.h"
+#include "lines/codes.h"
+#include "shell/curve_state.h"
 
 // The catalogue's codes, named for what they show. Errors come after the
 // results they guard; 'n' to 'p' all read "Error in Data".

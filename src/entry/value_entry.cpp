@@ -4,11 +4,11 @@
 #include <string>
 #include <string_view>
 
-#include "core/shared_state.h"
+#include "shell/shared_state.h"
 #include "entry/entry_box.h"
 #include "entry/field_editor.h"
 #include "entry/messages.h"
-#include "entry/prompt_catalogue.h"
+#include "lines/prompt_catalogue.h"
 #include "platform/crt.h"
 #include "shell/mouse.h"
 

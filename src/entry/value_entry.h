@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/codes.h"
+#include "lines/codes.h"
 
 // The boxed entry of one value on rows 14-18, its prompt chosen by code
 // ('a'-'z', 'A'-'R'). A forbidden zero shows the code's zero message and asks

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "core/shared_state.h"
-#include "entry/printer_output.h"
-#include "entry/report_text.h"
-#include "entry/station_notation.h"
+#include "shell/shared_state.h"
+#include "output/printer_output.h"
+#include "lines/report_text.h"
+#include "numbers/station_notation.h"
 #include "entry/value_entry.h"
-#include "geometry/angles.h"
-#include "geometry/real_format.h"
+#include "numbers/angles.h"
+#include "numbers/real_format.h"
 #include "platform/crt.h"
 #include "shell/mouse.h"
 #include "shell/screen_regions.h"

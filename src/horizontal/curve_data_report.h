@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "core/curve_state.h"
-#include "core/printed_document.h"
+#include "shell/curve_state.h"
+#include "lines/printed_document.h"
 
 // The elements of the stationed simple curve and, for each standard
 // increment of 25, 50, 75 and 100 ft, its first sub-chord, full chord and last

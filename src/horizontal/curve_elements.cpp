@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "core/shared_state.h"
-#include "geometry/angles.h"
+#include "shell/shared_state.h"
+#include "numbers/angles.h"
 
 CurveElements ElementsOf(double radius, double delta) {
   CurveElements e{};

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/curve_state.h"
-#include "core/dms_angle.h"
+#include "shell/curve_state.h"
+#include "numbers/dms_angle.h"
 
 // Every element of a simple curve, from its radius and central angle.
 struct CurveElements {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/codes.h"
-#include "core/curve_state.h"
+#include "lines/codes.h"
+#include "shell/curve_state.h"
 
 // What a user can start a simple curve from, in the order of the menus.
 enum class KnownElement {

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "entry/messages.h"
-#include "geometry/angles.h"
+#include "numbers/angles.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "core/codes.h"
-#include "core/curve_state.h"
+#include "lines/codes.h"
+#include "shell/curve_state.h"
 #include "horizontal/known_element.h"
 
 // A solve that no check refused (the refusals are named in MessageName).

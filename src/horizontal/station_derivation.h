@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/codes.h"
-#include "core/curve_state.h"
+#include "lines/codes.h"
+#include "shell/curve_state.h"
 
 // The point of the curve whose station the user knows.
 enum class KnownPoint { PC = 1, PI = 2, PT = 3 };

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "entry/messages.h"
-#include "geometry/angles.h"
+#include "numbers/angles.h"
 
 namespace {
 

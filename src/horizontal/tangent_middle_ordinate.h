@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/codes.h"
+#include "lines/codes.h"
 
 // Tangent with middle ordinate can belong to two curves. The central angles
 // (decimal degrees) of the curves that reproduce both values; a candidate of 0

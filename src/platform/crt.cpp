@@ -1,6 +1,6 @@
 #include "platform/crt.h"
 
-#include "geometry/real_format.h"
+#include "numbers/real_format.h"
 #include "platform/backend.h"
 #include "platform/cp437.h"
 

@@ -1,6 +1,7 @@
 #include "shell/bar_items.h"
 
-#include "core/codes.h"
+#include "lines/codes.h"
+#include "shell/keys.h"
 
 const BarItem barItems[BarItemCount + 1] = {
     {"", "", 0, -1, 0},

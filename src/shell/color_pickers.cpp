@@ -1,12 +1,13 @@
 #include "shell/color_pickers.h"
 
-#include "core/codes.h"
+#include "lines/codes.h"
 #include "entry/value_entry.h"
 #include "platform/crt.h"
 #include "shell/color_settings.h"
 #include "shell/menu_state.h"
 #include "shell/mouse.h"
 #include "shell/screen_regions.h"
+#include "shell/keys.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "shell/menu_bar.h"
 
-#include "core/codes.h"
+#include "lines/codes.h"
 #include "platform/backend.h"
 #include "platform/crt.h"
 #include "shell/bar_items.h"
@@ -9,6 +9,7 @@
 #include "shell/mouse.h"
 #include "shell/pull_downs.h"
 #include "shell/screen_regions.h"
+#include "shell/keys.h"
 
 namespace {
 

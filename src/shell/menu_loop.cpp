@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/codes.h"
+#include "lines/codes.h"
 #include "platform/cp437.h"
 #include "platform/crt.h"
 #include "shell/bar_items.h"
@@ -10,6 +10,7 @@
 #include "shell/menu_state.h"
 #include "shell/mouse.h"
 #include "shell/screen_regions.h"
+#include "shell/keys.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <initializer_list>
 #include <span>
+#include "shell/keys.h"
 
 // The one polling loop behind every boxed menu: the six pull-downs and the
 // second-level menus of the curve flows. A menu is described by data; the

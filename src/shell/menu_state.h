@@ -1,4 +1,5 @@
 #pragma once
+#include "shell/keys.h"
 
 // Menu bar and pull-down state, held for the whole run so that pull-downs and
 // the actions they start can change it.

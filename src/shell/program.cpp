@@ -1,6 +1,6 @@
 #include "shell/program.h"
 
-#include "core/shared_state.h"
+#include "shell/shared_state.h"
 #include "platform/backend.h"
 #include "shell/menu_bar.h"
 #include "shell/mouse.h"

@@ -3,21 +3,22 @@
 #include <array>
 #include <cstddef>
 
-#include "compound/compound_curves.h"
-#include "core/codes.h"
-#include "core/shared_state.h"
-#include "horizontal/known_element_menus.h"
+#include "screens/compound/compound_curves.h"
+#include "lines/codes.h"
+#include "shell/shared_state.h"
+#include "screens/horizontal/known_element_menus.h"
 #include "shell/bar_items.h"
 #include "shell/color_pickers.h"
 #include "shell/menu_bar.h"
 #include "shell/menu_state.h"
 #include "shell/mouse.h"
 #include "shell/screen_regions.h"
-#include "spiral/spiral_layout.h"
-#include "tools/angle_tools.h"
-#include "tools/area_tools.h"
+#include "screens/spiral/spiral_layout.h"
+#include "screens/tools/angle_tools.h"
+#include "screens/tools/area_tools.h"
 #include "tools/trapezoidal_transition.h"
-#include "vertical/vertical_case_menu.h"
+#include "screens/vertical/vertical_case_menu.h"
+#include "shell/keys.h"
 
 namespace {
 

@@ -1,9 +1,10 @@
 #include "shell/shell_state.h"
 
-#include "core/codes.h"
+#include "lines/codes.h"
 #include "shell/color_settings.h"
 #include "shell/menu_state.h"
 #include "shell/mouse.h"
+#include "shell/keys.h"
 
 void ResetShellState() {
   colors = ColorSettings{};

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "geometry/angles.h"
+#include "numbers/angles.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/dms_angle.h"
+#include "numbers/dms_angle.h"
 
 // A symmetric spiral-circular-spiral curve: two equal clothoids of length Ls
 // around a circular arc of degree D, between tangents deflecting by delta at

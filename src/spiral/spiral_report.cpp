@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "entry/pager.h"
-#include "entry/report_text.h"
-#include "entry/station_notation.h"
-#include "geometry/real_format.h"
+#include "output/pager.h"
+#include "lines/report_text.h"
+#include "numbers/station_notation.h"
+#include "numbers/real_format.h"
 #include "stations/station_list_builder.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/dms_angle.h"
-#include "core/printed_document.h"
+#include "numbers/dms_angle.h"
+#include "lines/printed_document.h"
 #include "spiral/spiral_geometry.h"
 
 // The sixteen lines of the spiral curve report. The printer gets seconds with

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/shared_state.h"
+#include "shell/shared_state.h"
 #include "entry/key_or_button.h"
 #include "entry/entry_box.h"
 #include "entry/value_entry.h"
@@ -12,6 +12,7 @@
 #include "shell/mouse.h"
 #include "shell/screen_regions.h"
 #include "stations/station_list_insert.h"
+#include "shell/keys.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/shared_state.h"
+#include "shell/shared_state.h"
 #include "stations/station_list_insert.h"
 
 namespace {

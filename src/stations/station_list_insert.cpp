@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/shared_state.h"
+#include "shell/shared_state.h"
 
 bool StationListed(double station) {
   for (int k = curveState.stationCount; k >= 1; --k)

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <iterator>
 
-#include "geometry/angles.h"
+#include "numbers/angles.h"
 
 double Deflection(double from, double to, double degreeOfCurve) {
   return (double)(((long double)to - from) * degreeOfCurve / 200.0L);

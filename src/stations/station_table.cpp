@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "core/shared_state.h"
+#include "shell/shared_state.h"
 #include "entry/help_lines.h"
-#include "entry/pager.h"
-#include "entry/printer_output.h"
+#include "output/pager.h"
+#include "output/printer_output.h"
 #include "platform/crt.h"
 #include "shell/color_settings.h"
 #include "shell/mouse.h"

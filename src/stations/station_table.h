@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "core/codes.h"
-#include "core/curve_state.h"
-#include "core/printed_document.h"
+#include "lines/codes.h"
+#include "shell/curve_state.h"
+#include "lines/printed_document.h"
 #include "stations/station_rows.h"
 #include "stations/station_table_layouts.h"
 

@@ -1,7 +1,7 @@
 #include "stations/station_table_layouts.h"
 
-#include "entry/station_notation.h"
-#include "geometry/real_format.h"
+#include "numbers/station_notation.h"
+#include "numbers/real_format.h"
 
 namespace {
 

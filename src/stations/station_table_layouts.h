@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/codes.h"
+#include "lines/codes.h"
 #include "stations/station_rows.h"
 
 // The headings and row layouts of the station table, as data: one table of

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "geometry/angles.h"
+#include "numbers/angles.h"
 
 HeronResult HeronArea(double a, double b, double c) {
   HeronResult r;

@@ -1,6 +1,6 @@
 #include "tools/trapezoidal_transition.h"
 
-#include "core/shared_state.h"
+#include "shell/shared_state.h"
 #include "entry/help_lines.h"
 #include "entry/messages.h"
 #include "entry/value_entry.h"

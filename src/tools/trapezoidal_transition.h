@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/codes.h"
+#include "lines/codes.h"
 
 // The help shown when the ending station is not after the beginning one.
 inline constexpr HelpCode EndingNotAfterBeginning = 106;

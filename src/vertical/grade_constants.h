@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/curve_state.h"
+#include "shell/curve_state.h"
 
 // A zero grade constant ends the constants: those after constant number
 // `zeroIndex` (0 for #1 to 3 for #4) are cleared, as if never given.

@@ -1,7 +1,7 @@
 #include "vertical/vertical_curve_data.h"
 
-#include "entry/station_notation.h"
-#include "geometry/real_format.h"
+#include "numbers/station_notation.h"
+#include "numbers/real_format.h"
 #include "vertical/vertical_solver.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "core/curve_state.h"
-#include "core/printed_document.h"
+#include "shell/curve_state.h"
+#include "lines/printed_document.h"
 
 // The station of the high or low point: the PVC plus the distance to the
 // zero slope.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/codes.h"
-#include "core/curve_state.h"
+#include "lines/codes.h"
+#include "shell/curve_state.h"
 #include "entry/messages.h"
 
 // The point of the curve known with its elevation, by the letter of its item

@@ -1,7 +1,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/shared_state.h"
+#include "shell/shared_state.h"
 #include "platform/crt.h"
 #include "shell_fixture.h"
 #include "support/command_line_run.h"

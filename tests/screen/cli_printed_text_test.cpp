@@ -5,7 +5,8 @@
 
 #include "support/command_line_run.h"
 #include "screen/compound_flow_fixture.h"
-#include "spiral/spiral_layout.h"
+#include "screens/spiral/spiral_layout.h"
+#include "shell/keys.h"
 
 // The same problem printed by the full-screen program and written by the
 // command with --format text: the same bytes once the printer's carriage

@@ -6,7 +6,7 @@
 #include "shell/mouse.h"
 #include "support/headless_fixture.h"
 #include "tools/trapezoidal_transition.h"
-#include "vertical/vertical_case.h"
+#include "screens/vertical/vertical_case.h"
 
 namespace {
 

@@ -5,10 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include "core/codes.h"
+#include "lines/codes.h"
 #include "platform/headless_session.h"
 #include "shell/program.h"
 #include "support/headless_fixture.h"
+#include "shell/keys.h"
 
 // Whole runs from the menu bar: Compound pull-down, one of its items, then
 // every value typed as a user would, one answer after each prompt. The

@@ -1,7 +1,7 @@
 #include "compound/compound_geometry.h"
 #include "compound/compound_report.h"
-#include "core/shared_state.h"
-#include "geometry/angles.h"
+#include "shell/shared_state.h"
+#include "numbers/angles.h"
 #include "shell/color_settings.h"
 #include "support/headless_fixture.h"
 

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "screen/compound_flow_fixture.h"
+#include "shell/keys.h"
 
 // The curve placed by the known-station menu, then each arc staked.
 namespace {

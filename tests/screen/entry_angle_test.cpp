@@ -1,6 +1,6 @@
 #include <string>
 
-#include "core/shared_state.h"
+#include "shell/shared_state.h"
 #include "entry/angle_entry.h"
 #include "platform/headless_session.h"
 #include "shell/color_settings.h"

@@ -1,7 +1,7 @@
 #include <string>
 
-#include "core/shared_state.h"
-#include "entry/prompt_catalogue.h"
+#include "shell/shared_state.h"
+#include "lines/prompt_catalogue.h"
 #include "entry/value_entry.h"
 #include "platform/headless_session.h"
 #include "shell/color_settings.h"

@@ -4,11 +4,12 @@
 #include <filesystem>
 #include <string>
 
-#include "core/codes.h"
+#include "lines/codes.h"
 #include "platform/headless_session.h"
 #include "platform/text_files.h"
 #include "shell/color_settings.h"
 #include "shell_fixture.h"
+#include "shell/keys.h"
 
 // The colour file in the states the shell's own tests leave out: a directory
 // in its place, and a read-only file (which root may write all the same). (Missing, short, garbage, a file that

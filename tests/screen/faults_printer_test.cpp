@@ -2,7 +2,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/shared_state.h"
+#include "shell/shared_state.h"
 #include "platform/crt.h"
 #include "platform/headless_backend.h"
 #include "shell_fixture.h"

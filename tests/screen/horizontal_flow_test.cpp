@@ -1,10 +1,11 @@
 #include <optional>
 #include <string>
 
-#include "core/codes.h"
-#include "core/shared_state.h"
+#include "lines/codes.h"
+#include "shell/shared_state.h"
 #include "platform/headless_session.h"
 #include "shell_fixture.h"
+#include "shell/keys.h"
 
 namespace {
 

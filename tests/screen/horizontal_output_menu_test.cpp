@@ -1,15 +1,16 @@
 #include <string>
 
-#include "core/codes.h"
-#include "core/shared_state.h"
+#include "lines/codes.h"
+#include "shell/shared_state.h"
 #include "horizontal/curve_elements.h"
-#include "horizontal/curve_stationing.h"
-#include "horizontal/output_menu.h"
+#include "screens/horizontal/curve_stationing.h"
+#include "screens/horizontal/output_menu.h"
 #include "platform/headless_session.h"
 #include "shell/color_settings.h"
 #include "shell/mouse.h"
 #include "stations/station_list_builder.h"
 #include "support/headless_fixture.h"
+#include "shell/keys.h"
 
 namespace {
 

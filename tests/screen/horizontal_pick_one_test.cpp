@@ -1,7 +1,7 @@
 #include <cmath>
 
-#include "core/shared_state.h"
-#include "horizontal/pick_one.h"
+#include "shell/shared_state.h"
+#include "screens/horizontal/pick_one.h"
 #include "platform/headless_session.h"
 #include "shell/color_settings.h"
 #include "shell/mouse.h"

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "core/shared_state.h"
+#include "shell/shared_state.h"
 #include "horizontal/curve_data_report.h"
 #include "horizontal/curve_elements.h"
 #include "platform/headless_session.h"

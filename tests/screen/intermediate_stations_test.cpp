@@ -1,14 +1,15 @@
 #include <string>
 #include <vector>
 
-#include "core/codes.h"
-#include "core/shared_state.h"
+#include "lines/codes.h"
+#include "shell/shared_state.h"
 #include "platform/headless_session.h"
 #include "shell/color_settings.h"
 #include "shell/mouse.h"
 #include "stations/intermediate_stations.h"
 #include "support/headless_fixture.h"
 #include "support/station_list_helpers.h"
+#include "shell/keys.h"
 
 namespace {
 

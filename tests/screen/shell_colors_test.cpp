@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "core/codes.h"
+#include "lines/codes.h"
 #include "platform/headless_session.h"
 #include "platform/text_files.h"
 #include "shell/color_settings.h"
 #include "shell/menu_state.h"
 #include "shell_fixture.h"
+#include "shell/keys.h"
 
 namespace {
 

@@ -1,12 +1,13 @@
 #include <vector>
 
-#include "core/codes.h"
-#include "core/shared_state.h"
+#include "lines/codes.h"
+#include "shell/shared_state.h"
 #include "platform/headless_session.h"
 #include "shell/color_settings.h"
 #include "shell/menu_state.h"
 #include "shell/mouse.h"
 #include "shell_fixture.h"
+#include "shell/keys.h"
 
 namespace {
 

@@ -1,13 +1,14 @@
 #include <string>
 #include <vector>
 
-#include "core/codes.h"
+#include "lines/codes.h"
 #include "shell/color_settings.h"
 #include "shell/menu_loop.h"
 #include "shell/menu_state.h"
 #include "shell/mouse.h"
 #include "shell/shell_state.h"
 #include "support/headless_fixture.h"
+#include "shell/keys.h"
 
 namespace {
 

@@ -1,11 +1,12 @@
 #include <string>
 #include <vector>
 
-#include "core/codes.h"
-#include "core/shared_state.h"
+#include "lines/codes.h"
+#include "shell/shared_state.h"
 #include "platform/headless_session.h"
 #include "shell/menu_state.h"
 #include "shell_fixture.h"
+#include "shell/keys.h"
 
 namespace {
 

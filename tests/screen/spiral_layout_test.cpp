@@ -1,14 +1,14 @@
 #include <initializer_list>
 #include <string>
 
-#include "core/shared_state.h"
+#include "shell/shared_state.h"
 #include "platform/headless_session.h"
 #include "shell/color_settings.h"
 #include "shell/menu_state.h"
 #include "shell/mouse.h"
 #include "shell/program.h"
 #include "shell/shell_state.h"
-#include "spiral/spiral_layout.h"
+#include "screens/spiral/spiral_layout.h"
 #include "support/headless_fixture.h"
 
 namespace {

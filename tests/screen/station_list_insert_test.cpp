@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/shared_state.h"
+#include "shell/shared_state.h"
 #include "stations/station_list_insert.h"
 #include "support/station_list_helpers.h"
 

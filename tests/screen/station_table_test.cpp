@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "core/shared_state.h"
+#include "shell/shared_state.h"
 #include "platform/headless_session.h"
 #include "shell/color_settings.h"
 #include "shell/mouse.h"

@@ -1,12 +1,12 @@
 #include <string>
 
-#include "core/shared_state.h"
+#include "shell/shared_state.h"
 #include "platform/headless_session.h"
 #include "shell/color_settings.h"
 #include "shell/mouse.h"
 #include "support/headless_fixture.h"
-#include "tools/angle_tools.h"
-#include "tools/area_tools.h"
+#include "screens/tools/angle_tools.h"
+#include "screens/tools/area_tools.h"
 #include "tools/trapezoidal_transition.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "core/shared_state.h"
+#include "shell/shared_state.h"
 #include "platform/headless_session.h"
 #include "shell/program.h"
 #include "shell/shell_state.h"

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "core/codes.h"
-#include "core/shared_state.h"
+#include "lines/codes.h"
+#include "shell/shared_state.h"
 #include "platform/headless_session.h"
 #include "shell/color_settings.h"
 #include "shell/menu_state.h"
@@ -11,8 +11,9 @@
 #include "shell/program.h"
 #include "shell/shell_state.h"
 #include "support/headless_fixture.h"
-#include "vertical/vertical_case.h"
-#include "vertical/vertical_case_menu.h"
+#include "screens/vertical/vertical_case.h"
+#include "screens/vertical/vertical_case_menu.h"
+#include "shell/keys.h"
 
 namespace {
 

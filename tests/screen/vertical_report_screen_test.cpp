@@ -1,10 +1,10 @@
 #include <string>
 
-#include "core/shared_state.h"
+#include "shell/shared_state.h"
 #include "shell/color_settings.h"
 #include "shell/mouse.h"
 #include "support/headless_fixture.h"
-#include "vertical/vertical_curve_report.h"
+#include "screens/vertical/vertical_curve_report.h"
 #include "vertical/vertical_solver.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <sstream>
 #include <string_view>
 
-#include "core/shared_state.h"
-#include "geometry/real_format.h"
+#include "shell/shared_state.h"
+#include "numbers/real_format.h"
 #include "platform/crt.h"
 #include "platform/headless_backend.h"
 #include "platform/text_files.h"
@@ -16,7 +16,7 @@
 #include "shell/program.h"
 #include "shell/pull_downs.h"
 #include "shell/shell_state.h"
-#include "spiral/spiral_layout.h"
+#include "screens/spiral/spiral_layout.h"
 #include "stations/station_table.h"
 
 namespace {

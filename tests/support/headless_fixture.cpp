@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/shared_state.h"
+#include "shell/shared_state.h"
 #include "platform/cp437.h"
 #include "platform/text_files.h"
 #include "shell/shell_state.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/shared_state.h"
+#include "shell/shared_state.h"
 
 // The station list as the tests set it and read it back: entries 1 to
 // stationCount.

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <ostream>
 
-#include "geometry/angles.h"
+#include "numbers/angles.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "cli/cli_errors.h"
 #include "cli/cli_values.h"
-#include "cli/coordinates.h"
+#include "plan/coordinates.h"
 #include "support/command_line_run.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "cli/compound_plan.h"
-#include "cli/plan_points.h"
-#include "cli/spiral_plan.h"
+#include "plan/compound_plan.h"
+#include "plan/plan_points.h"
+#include "plan/spiral_plan.h"
 #include "compound/compound_geometry.h"
 #include "horizontal/curve_elements.h"
 #include "horizontal/station_derivation.h"

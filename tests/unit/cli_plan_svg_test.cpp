@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "cli/compound_plan.h"
-#include "cli/plan_drawing.h"
-#include "cli/spiral_plan.h"
+#include "plan/compound_plan.h"
+#include "drawing/plan_drawing.h"
+#include "plan/spiral_plan.h"
 #include "compound/compound_geometry.h"
 #include "horizontal/station_derivation.h"
-#include "cli/svg_writer.h"
+#include "drawing/svg_writer.h"
 #include "support/command_line_run.h"
 #include "support/svg_reader.h"
 

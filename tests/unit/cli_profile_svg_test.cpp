@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/station_chart.h"
+#include "drawing/station_chart.h"
 #include "support/command_line_run.h"
 #include "support/refusal_check.h"
 #include "support/svg_reader.h"

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "compound/compound_geometry.h"
-#include "entry/station_notation.h"
-#include "geometry/angles.h"
-#include "geometry/real_format.h"
+#include "numbers/station_notation.h"
+#include "numbers/angles.h"
+#include "numbers/real_format.h"
 #include "horizontal/station_derivation.h"
 
 namespace {

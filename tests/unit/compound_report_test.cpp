@@ -5,7 +5,7 @@
 
 #include "compound/compound_geometry.h"
 #include "compound/compound_report.h"
-#include "geometry/angles.h"
+#include "numbers/angles.h"
 
 namespace {
 

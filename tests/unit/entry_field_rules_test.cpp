@@ -4,8 +4,9 @@
 #include <ostream>
 #include <string>
 
-#include "core/codes.h"
+#include "lines/codes.h"
 #include "entry/field_editor.h"
+#include "shell/keys.h"
 
 namespace {
 

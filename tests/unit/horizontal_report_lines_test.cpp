@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/curve_state.h"
+#include "shell/curve_state.h"
 #include "horizontal/curve_data_report.h"
 #include "horizontal/curve_elements.h"
 

@@ -4,8 +4,8 @@
 #include <ostream>
 #include <vector>
 
-#include "core/curve_state.h"
-#include "geometry/angles.h"
+#include "shell/curve_state.h"
+#include "numbers/angles.h"
 #include "horizontal/curve_elements.h"
 #include "horizontal/known_element.h"
 #include "horizontal/pair_solver.h"

@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "core/curve_state.h"
+#include "shell/curve_state.h"
 #include "horizontal/station_derivation.h"
 
 namespace {

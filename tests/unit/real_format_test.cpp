@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "entry/station_notation.h"
-#include "geometry/real_format.h"
+#include "numbers/station_notation.h"
+#include "numbers/real_format.h"
 
 namespace {
 

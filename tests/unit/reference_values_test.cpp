@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "core/shared_state.h"
+#include "shell/shared_state.h"
 #include "horizontal/curve_elements.h"
 #include "spiral/spiral_geometry.h"
 #include "stations/station_rows.h"

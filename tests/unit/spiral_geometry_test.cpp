@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "core/shared_state.h"
-#include "geometry/angles.h"
-#include "geometry/real_format.h"
+#include "shell/shared_state.h"
+#include "numbers/angles.h"
+#include "numbers/real_format.h"
 #include "spiral/spiral_geometry.h"
 #include "spiral/spiral_report.h"
 #include "stations/station_list_builder.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "geometry/real_format.h"
+#include "numbers/real_format.h"
 #include "stations/station_rows.h"
 
 namespace {

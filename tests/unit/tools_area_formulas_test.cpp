@@ -3,7 +3,7 @@
 #include <ostream>
 #include <string>
 
-#include "geometry/real_format.h"
+#include "numbers/real_format.h"
 #include "tools/area_formulas.h"
 
 namespace {

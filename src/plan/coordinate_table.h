@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/cli_output.h"
+#include "plan/coordinates.h"
+#include "cli/placement_options.h"
+
+// One point of a coordinate list: a key point (PC, PI, RP, PCC, TS...) or a
+// station on the centre line or on an offset line.
+struct CoordinateRow {
+  std::string point;              // the key point's name; empty on a station's row
+  std::optional<double> station;  // none for a point without one (the radius point)
+  std::string line;               // "CL", "-OS1", "+OS2"...; empty for a key point
+  std::optional<double> offset;   // signed as the line: negative toward the centre
+  PlanPoint at;
+};
+
+// The lines a station is staked on, in the order of the deflection tables:
+// -OS2, -OS1, CL, +OS1, +OS2, as far as the offsets are set (offset1 the
+// smaller, as the tables order them).
+struct StakedLine {
+  std::string name;
+  double offset = 0.0;  // signed
+};
+std::vector<StakedLine> StakedLines(double offset1, double offset2);
+
+// The coordinate list as printed lines (heading in the style of the printed
+// tables, station right-aligned in 12, coordinates to 4 places, angles to
+// hundredths of a second) and as named columns at full precision. With an
+// occupied point each row adds the azimuth and distance from it; with a
+// backsight, the angle right from the backsight.
+CommandPart CoordinatePart(const std::vector<CoordinateRow>& rows, const SurveySetup& survey, double offset1,
+                           double offset2);

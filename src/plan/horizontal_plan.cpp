@@ -1,0 +1,52 @@
+#include "plan/horizontal_plan.h"
+
+#include "plan/plan_points.h"
+#include "numbers/station_notation.h"
+#include "numbers/real_format.h"
+
+SimpleCurvePlan PlanSimpleCurve(const CurveState& c, const StationTable& deflections, const Placement& placement,
+                                KnownAt known) {
+  SimpleCurvePlan plan;
+  plan.tangents = PlaceTangents(placement, known, c.delta, c.tangent, c.tangent);
+  plan.arc = {plan.tangents.begin, c.radius};
+  plan.keyPoints = {{"PC", c.pcStation, "", std::nullopt, plan.tangents.begin.point},
+                    {"PI", c.piStation, "", std::nullopt, plan.tangents.pi},
+                    {"PT", c.ptStation, "", std::nullopt, plan.tangents.end.point},
+                    {"RP", std::nullopt, "", std::nullopt, RadiusPoint(plan.arc)}};
+  plan.stationPoints = ArcStationPoints(plan.arc, deflections, c.offset1, c.offset2);
+  return plan;
+}
+
+PlanDrawing SimpleCurveDrawing(const SimpleCurvePlan& plan, const CurveState& c, bool placed) {
+  PlanDrawing d;
+  d.title = "Horizontal curve";
+  d.turn = plan.arc.start.turn;
+  const TangentPoints& t = plan.tangents;
+  d.tangents = {{t.begin.point, t.pi, t.end.point}};
+  d.centreLine = {ArcLine(plan.arc, c.delta, 0.0)};
+  for (const StakedLine& line : StakedLines(c.offset1, c.offset2))
+    if (line.offset != 0.0) d.offsetLines.push_back(ArcLine(plan.arc, c.delta, line.offset));
+  AddArcTicks(d, plan.arc, c.pcStation, c.degreeOfCurve, c.pcStation, c.ptStation);
+  // Labels clear of the curve: the PC's behind it, the PT's ahead, the PI's
+  // and the radius point's away from each other.
+  const PlanPoint radiusPoint = RadiusPoint(plan.arc);
+  d.keyPoints = {{"PC", FormatStation(c.pcStation), t.begin.point, t.begin.azimuth + 180.0L, false},
+                 {"PI", FormatStation(c.piStation), t.pi, AzimuthBetween(radiusPoint, t.pi), false},
+                 {"PT", FormatStation(c.ptStation), t.end.point, t.end.azimuth, false},
+                 {"RP", "", radiusPoint, AzimuthBetween(t.pi, radiusPoint), true}};
+
+  d.elementColumns = {
+      {FeetText("R", c.radius), "\u0394 = " + DrawingAngle(c.delta), "D = " + DrawingAngle(c.degreeOfCurve),
+       FeetText("T", c.tangent), FeetText("L", c.lengthOfCurve)},
+      {FeetText("E", c.external), FeetText("M", c.middleOrdinate), FeetText("LC", c.longChord)},
+      {"PC " + FormatStation(c.pcStation), "PI " + FormatStation(c.piStation), "PT " + FormatStation(c.ptStation)},
+  };
+  std::vector<std::string> where = PlacementLines("PC", t.begin, placed);
+  if (c.offset1 != 0.0 || c.offset2 != 0.0) {
+    std::string offsets = "Offset lines " + FormatReal(c.offset1, 1, 4);
+    if (c.offset2 != 0.0) offsets += ", " + FormatReal(c.offset2, 1, 4);
+    where.push_back(offsets + " ft");
+  }
+  d.elementColumns.push_back(where);
+  return d;
+}

@@ -1,0 +1,43 @@
+#include "plan/plan_points.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "numbers/station_notation.h"
+#include "numbers/real_format.h"
+#include "stations/station_rows.h"
+
+std::vector<CoordinateRow> ArcStationPoints(const ArcPlan& arc, const StationTable& deflections, double offset1,
+                                            double offset2) {
+  std::vector<CoordinateRow> points;
+  const std::vector<StakedLine> lines = StakedLines(offset1, offset2);
+  for (const StationTableRow& row : deflections.rows) {
+    const long double angle = CentralAngleOfDeflection(row.values[RowValue::Deflection]);
+    for (const StakedLine& line : lines)
+      points.push_back({"", row.station, line.name, line.offset, ArcPoint(arc, angle, line.offset)});
+  }
+  return points;
+}
+
+std::vector<PlanPoint> ArcLine(const ArcPlan& arc, double delta, double offset) {
+  const int pieces = std::clamp((int)std::ceil(delta / 0.5), 16, 720);
+  std::vector<PlanPoint> points;
+  for (int k = 0; k <= pieces; ++k) points.push_back(ArcPoint(arc, (long double)delta * k / pieces, offset));
+  return points;
+}
+
+void AddArcTicks(PlanDrawing& drawing, const ArcPlan& arc, double startStation, double degreeOfCurve, double first,
+                 double last) {
+  for (double station : FullStations(first, last)) {
+    const long double angle = CentralAngleOfDeflection(Deflection(startStation, station, degreeOfCurve));
+    drawing.ticks.push_back({ArcPoint(arc, angle), Turned(arc.start, angle).azimuth, TickLabel(station)});
+  }
+}
+
+std::vector<std::string> PlacementLines(const std::string& beginName, const PlanFrame& begin, bool placed) {
+  if (!placed) return {"No coordinates given:", beginName + " at 0,0, back tangent east,", "drawn turning right"};
+  return {beginName + "  N " + FormatReal((double)begin.point.north, 1, 4) + "  E " +
+              FormatReal((double)begin.point.east, 1, 4),
+          "Back tangent azimuth " + DrawingAngle(begin.azimuth),
+          std::string("Turns ") + (begin.turn == Turn::Right ? "right" : "left")};
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "plan/coordinate_table.h"
+#include "plan/coordinates.h"
+#include "drawing/plan_drawing.h"
+#include "stations/station_table.h"
+
+// Pieces the curve plans share.
+
+// Each station of an arc's deflection table on each staked line: the central
+// angle is twice the table's deflection, counted from the arc's start.
+std::vector<CoordinateRow> ArcStationPoints(const ArcPlan& arc, const StationTable& deflections, double offset1,
+                                            double offset2);
+
+// The arc through delta (degrees) as a polyline on a line offset from it,
+// fine enough to look round.
+std::vector<PlanPoint> ArcLine(const ArcPlan& arc, double delta, double offset);
+
+// The ticks of the full stations from first to last on an arc that starts at
+// startStation with degree of curve D, deflections as the tables count them.
+void AddArcTicks(PlanDrawing& drawing, const ArcPlan& arc, double startStation, double degreeOfCurve, double first,
+                 double last);
+
+// The title block's lines on where the plan lies: the begin point's
+// coordinates, the back tangent and the turn, or that none were given.
+std::vector<std::string> PlacementLines(const std::string& beginName, const PlanFrame& begin, bool placed);

@@ -1,0 +1,117 @@
+#include "plan/spiral_plan.h"
+
+#include <algorithm>
+#include <string>
+
+#include "plan/plan_points.h"
+#include "numbers/station_notation.h"
+#include "numbers/angles.h"
+#include "stations/station_rows.h"
+
+namespace {
+
+long double Degrees(double radians) { return (long double)radians * RadToDeg; }
+
+// A point of a spiral l from its origin, with the direction of stationing
+// there; leaving spirals count l back from the ST.
+struct SpiralPose {
+  PlanPoint at;
+  long double azimuth;
+};
+SpiralPose EnteringPose(const PlanFrame& ts, const SpiralCurve& curve, double l) {
+  SpiralRowCarry carry;
+  const SpiralRow row = ComputeSpiralRow(curve, l, carry);
+  return {EnteringSpiralPoint(ts, row.x, row.y), Turned(ts, Degrees(SpiralAngleAt(curve, l))).azimuth};
+}
+SpiralPose LeavingPose(const PlanFrame& st, const SpiralCurve& curve, double l) {
+  SpiralRowCarry carry;
+  const SpiralRow row = ComputeSpiralRow(curve, l, carry);
+  return {LeavingSpiralPoint(st, row.x, row.y), Turned(st, -Degrees(SpiralAngleAt(curve, l))).azimuth};
+}
+
+std::vector<PlanPoint> SpiralLine(const SpiralCurve& curve, bool leaving, const PlanFrame& origin) {
+  constexpr int pieces = 64;
+  std::vector<PlanPoint> points;
+  for (int k = 0; k <= pieces; ++k) {
+    const double l = curve.spiralLength * k / pieces;
+    points.push_back(leaving ? LeavingPose(origin, curve, curve.spiralLength - l).at : EnteringPose(origin, curve, l).at);
+  }
+  return points;
+}
+
+}  // namespace
+
+SpiralCurvePlan PlanSpiralCurve(const SpiralCurve& c, double piStation, const Placement& placement, KnownAt known) {
+  SpiralCurvePlan plan;
+  plan.piStation = piStation;
+  plan.tangents = PlaceTangents(placement, known, Degrees(c.deltaRadians), c.totalTangent, c.totalTangent);
+  const long double theta = c.thetaSpiralDegrees;
+  plan.sc = EnteringSpiralEnd(plan.tangents.begin, c.spiralX, c.spiralY, theta);
+  plan.cs = {LeavingSpiralPoint(plan.tangents.end, c.spiralX, c.spiralY), Turned(plan.tangents.end, -theta).azimuth,
+             plan.tangents.end.turn};
+  plan.arc = {plan.sc, c.radius};
+  plan.keyPoints = {{"TS", c.tsStation, "", std::nullopt, plan.tangents.begin.point},
+                    {"SC", c.scStation, "", std::nullopt, plan.sc.point},
+                    {"PI", piStation, "", std::nullopt, plan.tangents.pi},
+                    {"CS", c.csStation, "", std::nullopt, plan.cs.point},
+                    {"ST", c.stStation, "", std::nullopt, plan.tangents.end.point},
+                    {"RP", std::nullopt, "", std::nullopt, RadiusPoint(plan.arc)}};
+  return plan;
+}
+
+std::vector<CoordinateRow> SpiralStationPoints(const SpiralCurvePlan& plan, const SpiralCurve& c, double degreeOfCurve,
+                                               const std::vector<SpiralTableRow>& entering,
+                                               const std::vector<double>& arcStations,
+                                               const std::vector<SpiralTableRow>& leaving) {
+  std::vector<CoordinateRow> points;
+  for (const SpiralTableRow& r : entering)
+    points.push_back({"", r.station, "CL", 0.0, EnteringSpiralPoint(plan.tangents.begin, r.row.x, r.row.y)});
+  for (double s : arcStations) {
+    const long double angle = CentralAngleOfDeflection(Deflection(c.scStation, s, degreeOfCurve));
+    points.push_back({"", s, "CL", 0.0, ArcPoint(plan.arc, angle)});
+  }
+  // The leaving table runs from the ST back; the list runs on with the stations.
+  for (auto r = leaving.rbegin(); r != leaving.rend(); ++r)
+    points.push_back({"", r->station, "CL", 0.0, LeavingSpiralPoint(plan.tangents.end, r->row.x, r->row.y)});
+  return points;
+}
+
+PlanDrawing SpiralCurveDrawing(const SpiralCurvePlan& plan, const SpiralCurve& c, double delta, double degreeOfCurve,
+                               bool placed) {
+  PlanDrawing d;
+  d.title = "Spiral curve";
+  d.turn = plan.tangents.begin.turn;
+  const TangentPoints& t = plan.tangents;
+  d.tangents = {{t.begin.point, t.pi, t.end.point}};
+  d.centreLine = {SpiralLine(c, false, t.begin), ArcLine(plan.arc, c.deltaCircle, 0.0), SpiralLine(c, true, t.end)};
+  for (double s : FullStations(c.tsStation, c.stStation)) {
+    SpiralPose pose{};
+    if (s <= c.scStation) {
+      pose = EnteringPose(t.begin, c, s - c.tsStation);
+    } else if (s < c.csStation) {
+      const long double angle = CentralAngleOfDeflection(Deflection(c.scStation, s, degreeOfCurve));
+      pose = {ArcPoint(plan.arc, angle), Turned(plan.sc, angle).azimuth};
+    } else {
+      pose = LeavingPose(t.end, c, c.stStation - s);
+    }
+    d.ticks.push_back({pose.at, pose.azimuth, TickLabel(s)});
+  }
+  const PlanPoint radiusPoint = RadiusPoint(plan.arc);
+  d.keyPoints = {{"TS", FormatStation(c.tsStation), t.begin.point, t.begin.azimuth + 180.0L, false},
+                 {"SC", FormatStation(c.scStation), plan.sc.point, AzimuthBetween(radiusPoint, plan.sc.point), false},
+                 {"PI", FormatStation(plan.piStation), t.pi,
+                  AzimuthBetween(radiusPoint, t.pi), false},
+                 {"CS", FormatStation(c.csStation), plan.cs.point, AzimuthBetween(radiusPoint, plan.cs.point), false},
+                 {"ST", FormatStation(c.stStation), t.end.point, t.end.azimuth, false},
+                 {"RP", "", radiusPoint, AzimuthBetween(t.pi, radiusPoint), true}};
+  d.elementColumns = {
+      {"\u03b8s = " + DrawingAngle(c.thetaSpiralDegrees), FeetText("Ls", c.spiralLength), FeetText("Ts", c.totalTangent),
+       FeetText("R", c.radius)},
+      {"\u0394 = " + DrawingAngle(delta), "D = " + DrawingAngle(degreeOfCurve), "\u0394c = " + DrawingAngle(c.deltaCircle),
+       FeetText("Lc", c.circularLength)},
+      {"TS " + FormatStation(c.tsStation), "SC " + FormatStation(c.scStation), "CS " + FormatStation(c.csStation),
+       "ST " + FormatStation(c.stStation)},
+      PlacementLines("TS", t.begin, placed),
+  };
+  return d;
+}

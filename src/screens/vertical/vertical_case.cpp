@@ -1,0 +1,175 @@
+#include "screens/vertical/vertical_case.h"
+
+#include <vector>
+
+#include "shell/shared_state.h"
+#include "entry/messages.h"
+#include "entry/value_entry.h"
+#include "shell/screen_regions.h"
+#include "stations/intermediate_stations.h"
+#include "stations/station_list_builder.h"
+#include "stations/station_table.h"
+#include "vertical/grade_constants.h"
+#include "screens/vertical/vertical_curve_report.h"
+
+bool caseBackedOut = false;
+
+namespace {
+
+enum class Notation { Plain, Station };
+enum class Sign { Positive, Signed };
+
+struct VerticalEntry {
+  PromptCode code;
+  double CurveState::*target;
+  bool zeroAllowed;
+  Notation notation;
+  Sign sign;
+};
+
+using V = VerticalVariant;
+
+struct AnchorEntries {
+  VerticalAnchor anchor;
+  VerticalEntry station, elevation;
+};
+
+constexpr AnchorEntries anchorEntries[] = {
+    {VerticalAnchor::Pvc,
+     {'s', &CurveState::pvcStation, true, Notation::Station, Sign::Positive},
+     {'t', &CurveState::pvcElevation, true, Notation::Plain, Sign::Positive}},
+    {VerticalAnchor::Pvi,
+     {'D', &CurveState::pviStation, true, Notation::Station, Sign::Positive},
+     {'E', &CurveState::pviElevation, true, Notation::Plain, Sign::Positive}},
+    {VerticalAnchor::Pvt,
+     {'F', &CurveState::pvtStation, true, Notation::Station, Sign::Positive},
+     {'G', &CurveState::pvtElevation, true, Notation::Plain, Sign::Positive}},
+};
+
+// The facts after the anchor, each with the variants that ask it.
+struct FactEntry {
+  VerticalEntry entry;
+  std::initializer_list<V> variants;
+};
+
+const FactEntry factEntries[] = {
+    {{'u', &CurveState::grade1, true, Notation::Plain, Sign::Signed},
+     {V::GradesLength, V::GradesPoint, V::FirstGradeLengthPoint}},
+    {{'v', &CurveState::grade2, true, Notation::Plain, Sign::Signed},
+     {V::GradesLength, V::GradesPoint, V::SecondGradeLengthPoint}},
+    {{'w', &CurveState::verticalLength, false, Notation::Plain, Sign::Positive},
+     {V::GradesLength, V::FirstGradeLengthPoint, V::SecondGradeLengthPoint}},
+    {{'B', &CurveState::knownPointStation, true, Notation::Station, Sign::Positive},
+     {V::GradesPoint, V::FirstGradeLengthPoint, V::SecondGradeLengthPoint}},
+    {{'C', &CurveState::knownPointElevation, true, Notation::Plain, Sign::Positive},
+     {V::GradesPoint, V::FirstGradeLengthPoint, V::SecondGradeLengthPoint}},
+};
+
+constexpr VerticalEntry incrementEntry = {'j', &CurveState::increment, true, Notation::Plain, Sign::Positive};
+
+// In the table's columns, after the centre line; the first zero ends them.
+constexpr VerticalEntry gradeConstantEntries[] = {
+    {'x', &CurveState::gradeConstant1, true, Notation::Plain, Sign::Signed},
+    {'y', &CurveState::gradeConstant2, true, Notation::Plain, Sign::Signed},
+    {'z', &CurveState::gradeConstant3, true, Notation::Plain, Sign::Signed},
+    {'A', &CurveState::gradeConstant4, true, Notation::Plain, Sign::Signed},
+};
+
+struct EntryChain {
+  std::vector<VerticalEntry> entries;
+  int incrementIndex = 0;
+  int firstConstantIndex = 0;
+};
+
+EntryChain ChainFor(VerticalAnchor anchor, VerticalVariant variant) {
+  EntryChain chain;
+  for (const AnchorEntries& a : anchorEntries)
+    if (a.anchor == anchor) chain.entries = {a.station, a.elevation};
+  for (const FactEntry& f : factEntries)
+    for (V v : f.variants)
+      if (v == variant) chain.entries.push_back(f.entry);
+  chain.incrementIndex = (int)chain.entries.size();
+  chain.entries.push_back(incrementEntry);
+  chain.firstConstantIndex = (int)chain.entries.size();
+  for (const VerticalEntry& e : gradeConstantEntries) chain.entries.push_back(e);
+  return chain;
+}
+
+// Asks the entries from index on. Returns false when the first entry was
+// escaped; index is then 0.
+bool AskEntries(const EntryChain& chain, int& index) {
+  const int count = (int)chain.entries.size();
+  while (index < count) {
+    const VerticalEntry& e = chain.entries[index];
+    double value = 0.0;
+    EnterValue(value, verticalCancel, e.zeroAllowed, e.code, e.notation == Notation::Plain, e.sign == Sign::Signed);
+    ClearLowerArea();
+    if (verticalCancel) {
+      if (index == 0) return false;
+      --index;
+      continue;
+    }
+    curveState.*e.target = value;
+    if (index >= chain.firstConstantIndex && value == 0.0) {
+      EndGradeConstantsAt(curveState, index - chain.firstConstantIndex);
+      return true;
+    }
+    ++index;
+  }
+  return true;
+}
+
+}  // namespace
+
+void SolveVerticalCase(VerticalAnchor anchor, VerticalVariant variant, bool toPrinter) {
+  const EntryChain chain = ChainFor(anchor, variant);
+  const int lastConstantIndex = (int)chain.entries.size() - 1;
+  int index = 0;
+  for (;;) {
+    if (!AskEntries(chain, index)) {
+      caseBackedOut = true;
+      return;
+    }
+
+    VerticalSolution solution = SolveVerticalCurve(curveState, anchor, variant);
+    if (solution.fault == MessageName::StationOverflow) {
+      ShowMessage(solution.fault);
+      index = chain.incrementIndex;
+      continue;
+    }
+    if (solution.fault != VerticalFault::None) {
+      ShowMessage(solution.fault);
+      ClearHelpArea();
+      return;
+    }
+    curveState = solution.curve;
+
+    PrintVerticalCurveData(toPrinter);
+    if (!toPrinter) WaitKeyOrButton(verticalCancel);
+    ClearHelpArea();
+    ClearLowerArea();
+    ClearWorkArea();
+    const TableMode mode = toPrinter ? 'z' : 'y';
+
+    // An Escape at the report stays in the flag, which the dialog only ever
+    // sets: the stations are still offered, and then the case goes back.
+    double leadIn = 0.0, leadOut = 0.0;
+    curveState.stationCount =
+        BuildStationList(curveState.increment, curveState.pvcStation, curveState.pvtStation, true, leadIn, leadOut);
+    AskIntermediateStations(verticalCancel, curveState.pvcStation, curveState.pvtStation, 'f');
+    if (verticalCancel) {
+      ClearLowerArea();
+      ClearHelpArea();
+      // Back to percent, as entered, for the next pass over the same data.
+      curveState.grade1 = (double)((long double)curveState.grade1 * 100.0L);
+      curveState.grade2 = (double)((long double)curveState.grade2 * 100.0L);
+      index = lastConstantIndex;
+      continue;
+    }
+
+    ClearLowerArea();
+    ClearHelpArea();
+    PrintStationTable(mode, curveState.pvcStation);
+    return;
+  }
+}

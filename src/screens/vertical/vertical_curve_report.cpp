@@ -1,0 +1,36 @@
+#include "screens/vertical/vertical_curve_report.h"
+
+#include <string>
+#include <vector>
+
+#include "shell/shared_state.h"
+#include "output/printer_output.h"
+#include "lines/report_text.h"
+#include "platform/crt.h"
+#include "shell/mouse.h"
+#include "shell/screen_regions.h"
+#include "vertical/vertical_curve_data.h"
+#include "vertical/vertical_solver.h"
+
+void PrintVerticalCurveData(bool toPrinter) {
+  RecordTurningPointStation(curveState);
+  std::vector<std::string> lines = VerticalCurveDataLines(curveState);
+  HidePointer();
+  if (toPrinter) {
+    // A failure shows the box; the case goes on to its table.
+    PrinterReport().Print(PrintedVerticalCurveData(curveState));
+    return;
+  }
+  ClearWorkArea();
+  HidePointer();
+  ClearWindowBlack();
+  const std::string rule = ReportRule();
+  // The rule fills the window's width: the cursor wraps, and the line break
+  // leaves an empty row before the title.
+  Write(rule);
+  WriteLn();
+  for (const std::string& line : lines) {
+    Write(line);
+    WriteLn();
+  }
+}
