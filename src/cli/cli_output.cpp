@@ -146,6 +146,13 @@ OutputFormat ParseFormat(const std::string& text, bool drawing) {
   throw UsageError("--format '" + text + "': is not one of text, csv, json" + (drawing ? ", svg" : ""));
 }
 
+namespace {
+thread_local int jsonIndent = 2;
+}  // namespace
+
+OneLineJson::OneLineJson() : previous_(jsonIndent) { jsonIndent = -1; }
+OneLineJson::~OneLineJson() { jsonIndent = previous_; }
+
 std::string FormatOutput(const CommandOutput& output, OutputFormat format) {
   switch (format) {
     case OutputFormat::Text: {
@@ -156,7 +163,7 @@ std::string FormatOutput(const CommandOutput& output, OutputFormat format) {
     case OutputFormat::Csv:
       return output.parts.empty() ? std::string() : CsvText(output.parts.front().data);
     case OutputFormat::Json:
-      return output.json.dump(2) + "\n";
+      return output.json.dump(jsonIndent) + "\n";
     case OutputFormat::Svg:
       return output.svg;
   }

@@ -81,6 +81,19 @@ nlohmann::json TablesJson(const std::vector<CommandPart>& parts);
 // svg only for the commands that draw (drawing true).
 OutputFormat ParseFormat(const std::string& text, bool drawing = false);
 
+// JSON is written indented by 2 for a person to read; a batch writes each
+// problem's object on one line (-1) while it is in scope.
+class OneLineJson {
+ public:
+  OneLineJson();
+  ~OneLineJson();
+  OneLineJson(const OneLineJson&) = delete;
+  OneLineJson& operator=(const OneLineJson&) = delete;
+
+ private:
+  int previous_;
+};
+
 // Writes the output in the format: the printed lines as plain text, the one
 // part's CSV, the JSON object or the drawing.
 std::string FormatOutput(const CommandOutput& output, OutputFormat format);

@@ -1,5 +1,12 @@
 #include "cli/command_line.h"
 
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <memory>
+
+#include "cli/batch.h"
+
 #include "cli/cli_errors.h"
 #include "cli/cli_output.h"
 #include "cli/commands.h"
@@ -22,6 +29,23 @@ CLI::Option* AddValues(CLI::App* command, const std::string& name, std::vector<s
 
 namespace {
 
+struct BatchOptions {
+  std::string file;
+  std::string format = "json";
+};
+
+CLI::App* AddBatchCommand(CLI::App& app, BatchOptions& options) {
+  CLI::App* command = app.add_subcommand("batch", "many problems, one command line a line, from FILE or standard input");
+  command->add_option("file", options.file, "the problems (default: standard input)")->type_name("FILE");
+  AddValue(command, "--format", options.format, "json (one object a line, the default) or csv (every line the same "
+                                                "command and --show)");
+  command->footer(
+      "A line holds the arguments of one command, e.g. horizontal --radius 1000 --delta 30 --pc 10+00;\n"
+      "blank lines and lines beginning with # are skipped. Quotes group words; nothing is expanded.\n"
+      "A line that fails gives {\"line\": N, \"error\": \"...\"} and the batch goes on; the status is then 1.");
+  return command;
+}
+
 std::string CommandName(const CLI::App& app) {
   for (const CLI::App* command : app.get_subcommands()) return command->get_name();
   return {};
@@ -35,23 +59,22 @@ int UsageFault(std::ostream& err, const std::string& command, const std::string&
   return 2;
 }
 
-}  // namespace
+// The commands that solve a problem, as a batch line may name them.
+struct ProblemCommand {
+  const char* name;
+  void (*add)(CLI::App&, CommandRun&);
+};
+constexpr ProblemCommand problemCommands[] = {
+    {"horizontal", AddHorizontalCommand}, {"compound", AddCompoundCommand},     {"vertical", AddVerticalCommand},
+    {"spiral", AddSpiralCommand},         {"transition", AddTransitionCommand},
+};
 
-std::optional<int> RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
-                                  std::string& printerPath) {
-  CLI::App app("curvecalc: road-alignment curves, their elements and staking tables.\n"
-               "Without a command, the full-screen calculator.",
-               "curvecalc");
-  app.set_version_flag("--version", "curvecalc " CURVECALC_VERSION);
-  app.add_option("--printer", printerPath, "the full-screen program prints to PATH instead of LPT1.PRN")
-      ->type_name("PATH");
-  app.require_subcommand(0, 1);
-  CommandRun run;
-  AddHorizontalCommand(app, run);
-  AddCompoundCommand(app, run);
-  AddVerticalCommand(app, run);
-  AddSpiralCommand(app, run);
-  AddTransitionCommand(app, run);
+constexpr const char* programDescription =
+    "curvecalc: road-alignment curves, their elements and staking tables.\n"
+    "Without a command, the full-screen calculator.";
+
+// Reads the arguments into app; a status when that already answers them.
+std::optional<int> Parse(CLI::App& app, int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& call) {
@@ -64,9 +87,10 @@ std::optional<int> RunCommandLine(int argc, const char* const* argv, std::ostrea
   } catch (const CLI::ParseError& fault) {
     return UsageFault(err, CommandName(app), fault.what());
   }
-  const std::string command = CommandName(app);
-  if (command.empty()) return std::nullopt;
-  if (app.count("--printer") > 0) return UsageFault(err, command, "--printer is for the full-screen program only");
+  return std::nullopt;
+}
+
+int Solve(const std::string& command, const CommandRun& run, std::ostream& out, std::ostream& err) {
   try {
     const std::string text = run();
     out << text;
@@ -78,4 +102,83 @@ std::optional<int> RunCommandLine(int argc, const char* const* argv, std::ostrea
     err << Prefix(command) << failure.what() << "\n";
     return 1;
   }
+}
+
+}  // namespace
+
+bool IsProblemCommand(const std::string& name) {
+  for (const ProblemCommand& command : problemCommands)
+    if (name == command.name) return true;
+  return false;
+}
+
+namespace {
+
+// A problem command's parser, made once a thread and read again for each
+// line: making one costs more than solving most problems.
+struct ProblemParser {
+  CLI::App app{programDescription, "curvecalc"};
+  CommandRun run;
+};
+
+ProblemParser& ParserOf(const ProblemCommand& command) {
+  thread_local std::map<std::string, std::unique_ptr<ProblemParser>> parsers;
+  std::unique_ptr<ProblemParser>& parser = parsers[command.name];
+  if (!parser) {
+    parser = std::make_unique<ProblemParser>();
+    parser->app.set_version_flag("--version", "curvecalc " CURVECALC_VERSION);
+    parser->app.require_subcommand(1, 1);
+    command.add(parser->app, parser->run);
+  }
+  parser->app.clear();
+  parser->run = nullptr;
+  return *parser;
+}
+
+}  // namespace
+
+int RunProblem(const std::vector<std::string>& words, std::ostream& out, std::ostream& err) {
+  const ProblemCommand* chosen = nullptr;
+  for (const ProblemCommand& command : problemCommands)
+    if (!words.empty() && words.front() == command.name) chosen = &command;
+  if (chosen == nullptr) return UsageFault(err, "", "'" + (words.empty() ? "" : words.front()) + "' is not a command");
+  std::vector<const char*> argv = {"curvecalc"};
+  for (const std::string& word : words) argv.push_back(word.c_str());
+  ProblemParser& parser = ParserOf(*chosen);
+  if (const std::optional<int> status = Parse(parser.app, (int)argv.size(), argv.data(), out, err)) return *status;
+  return Solve(chosen->name, parser.run, out, err);
+}
+
+std::optional<int> RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
+                                  std::string& printerPath) {
+  return RunCommandLine(argc, argv, std::cin, out, err, printerPath);
+}
+
+std::optional<int> RunCommandLine(int argc, const char* const* argv, std::istream& in, std::ostream& out,
+                                  std::ostream& err, std::string& printerPath) {
+  CLI::App app(programDescription, "curvecalc");
+  app.set_version_flag("--version", "curvecalc " CURVECALC_VERSION);
+  app.add_option("--printer", printerPath, "the full-screen program prints to PATH instead of LPT1.PRN")
+      ->type_name("PATH");
+  app.require_subcommand(0, 1);
+  CommandRun run;
+  for (const ProblemCommand& command : problemCommands) command.add(app, run);
+  BatchOptions batch;
+  CLI::App* batchCommand = AddBatchCommand(app, batch);
+  if (const std::optional<int> status = Parse(app, argc, argv, out, err)) return *status;
+  const std::string command = CommandName(app);
+  if (command.empty()) return std::nullopt;
+  if (app.count("--printer") > 0) return UsageFault(err, command, "--printer is for the full-screen program only");
+  if (batchCommand->parsed()) {
+    if (batch.format != "json" && batch.format != "csv")
+      return UsageFault(err, command, "--format '" + batch.format + "': is not one of json, csv");
+    if (batch.file.empty() || batch.file == "-") return RunBatch(in, batch.format, out, err);
+    std::ifstream file(batch.file);
+    if (!file) {
+      err << Prefix(command) << batch.file << ": cannot be read\n";
+      return 2;
+    }
+    return RunBatch(file, batch.format, out, err);
+  }
+  return Solve(command, run, out, err);
 }

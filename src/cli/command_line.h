@@ -1,11 +1,23 @@
 #pragma once
 
+#include <istream>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 // Reads the arguments. A command, --help, --version or a usage fault is
 // answered here and its exit status returned; nullopt means the full-screen
 // program is to run, printing to printerPath (empty: its own printer file).
 std::optional<int> RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
                                   std::string& printerPath);
+
+// The same, with the standard input a batch reads given.
+std::optional<int> RunCommandLine(int argc, const char* const* argv, std::istream& in, std::ostream& out,
+                                  std::ostream& err, std::string& printerPath);
+
+// One problem's command line without the program's name (its first word a
+// command: horizontal, compound, vertical, spiral or transition), answered as
+// RunCommandLine would; the exit status.
+int RunProblem(const std::vector<std::string>& words, std::ostream& out, std::ostream& err);
+bool IsProblemCommand(const std::string& name);

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,15 @@ NewCommand<Options> AddCommand(CLI::App& app, CommandRun& run, const std::string
   auto options = std::make_shared<Options>();
   CLI::App* command = app.add_subcommand(name, description);
   command->callback([options, &run, solve] { run = [options, solve] { return solve(*options); }; });
+  // A batch parses many lines with one command: each parse starts from the
+  // options as they were made, so nothing of an earlier line stays.
+  auto pristine = std::make_shared<std::optional<Options>>();
+  command->preparse_callback([options, pristine](std::size_t) {
+    if (*pristine)
+      *options = **pristine;
+    else
+      pristine->emplace(*options);
+  });
   return {command, *options};
 }
 

@@ -1,11 +1,13 @@
 #include "numbers/real_format.h"
 
+#include <atomic>
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
-long nonFiniteFormats = 0;
+std::atomic<long> nonFiniteFormats = 0;
 }
 
 long NonFiniteFormatCount() { return nonFiniteFormats; }
