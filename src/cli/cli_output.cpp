@@ -1,19 +1,11 @@
 #include "cli/cli_output.h"
 
 #include <algorithm>
-#include <charconv>
 #include <sstream>
 
 #include "cli/cli_errors.h"
 #include "numbers/station_notation.h"
 #include "numbers/angles.h"
-
-std::string NumberText(double value) {
-  if (value == 0.0) return "0";  // never "-0"
-  char text[400];
-  const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
-  return std::string(text, result.ptr);
-}
 
 namespace {
 

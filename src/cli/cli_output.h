@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "lines/printed_document.h"
+#include "numbers/number_text.h"
 #include "stations/station_table.h"
 
 enum class OutputFormat { Text, Csv, Json, Svg };
@@ -27,9 +28,6 @@ struct DataTable {
   std::vector<std::string> columns;
   std::vector<std::vector<DataCell>> rows;
 };
-
-// The shortest plain decimal text that reads back to the same double.
-std::string NumberText(double value);
 
 // RFC 4180: a header line of the column names, then a line per row, CR LF
 // line ends, fields quoted only where they must be.

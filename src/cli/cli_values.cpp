@@ -7,6 +7,7 @@
 
 #include "cli/cli_errors.h"
 #include "numbers/angles.h"
+#include "plan/bearing.h"
 
 namespace {
 
@@ -96,10 +97,7 @@ double ParseBearing(const std::string& option, const std::string& text) {
   if (angle.decimal > 90.0) Refuse(option, text, "the angle of a bearing is at most 90 degrees");
   const bool north = std::toupper((unsigned char)parts[1].str()[0]) == 'N';
   const bool east = std::toupper((unsigned char)parts[3].str()[0]) == 'E';
-  // N..E counts clockwise from north, S..E back from south, and so on.
-  const long double a = angle.decimal;
-  const long double azimuth = north ? (east ? a : 360.0L - a) : (east ? 180.0L - a : 180.0L + a);
-  return azimuth >= 360.0L ? 0.0 : (double)azimuth;
+  return (double)AzimuthOfBearing({north, angle.decimal, east});
 }
 
 std::pair<std::string, std::string> SplitPair(const std::string& option, const std::string& text) {

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cmath>
 #include <memory>
 
 #include "cli/cli_errors.h"
@@ -7,6 +6,7 @@
 #include "cli/cli_stationing.h"
 #include "cli/cli_values.h"
 #include "cli/commands.h"
+#include "cli/coordinate_list.h"
 #include "plan/compound_plan.h"
 #include "plan/coordinate_table.h"
 #include "cli/placement_options.h"
@@ -20,6 +20,7 @@
 #include "entry/value_entry.h"
 #include "horizontal/curve_elements.h"
 #include "horizontal/station_derivation.h"
+#include "stations/arc_stretches.h"
 #include "stations/intermediate_stations.h"
 #include "stations/station_table.h"
 
@@ -100,15 +101,14 @@ std::vector<StakedArc> StakeArcs(const CompoundOptions& o, int arcCount, const C
     arcs[(std::size_t)i].first = curve.*stretch.first;
     arcs[(std::size_t)i].last = curve.*stretch.last;
   }
-  // A station joins the first arc whose stretch holds it.
+  std::vector<ArcStretchStations> stretches;
+  for (const StakedArc& arc : arcs) stretches.push_back({arc.first, arc.last});
   for (double station : TypedStations(o.stations)) {
-    StakedArc* holder = nullptr;
-    for (StakedArc& arc : arcs)
-      if (holder == nullptr && StationInStretch(station, arc.first, arc.last)) holder = &arc;
-    if (holder == nullptr)
+    const std::optional<std::size_t> holder = ArcHoldingStation(stretches, station);
+    if (!holder)
       throw CheckFailure("--station " + FormatStation(station) + ": " +
                          IntermediateStationRefusal(station, curve.pcStation, curve.ptStation, 'a', 0));
-    holder->typed.push_back(station);
+    arcs[*holder].typed.push_back(station);
   }
   // Arc by arc, as the flow checks them: the increment, the offset, the stations.
   for (int i = 0; i < arcCount; ++i) {

@@ -6,6 +6,7 @@
 #include "cli/cli_stationing.h"
 #include "cli/cli_values.h"
 #include "cli/commands.h"
+#include "cli/coordinate_list.h"
 #include "plan/coordinate_table.h"
 #include "plan/horizontal_plan.h"
 #include "cli/placement_options.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "plan/coordinates.h"
+#include "plan/stake_out.h"
 #include "horizontal/station_derivation.h"
 
 // The options that put a curve on the ground, shared by the plan commands:
@@ -21,12 +22,6 @@ struct PlacementOptions {
 
 // knownPoint names the point --north and --east locate ("the PC, PI or PT").
 void AddPlacementOptions(CLI::App* command, PlacementOptions& options, const std::string& knownPoint);
-
-// The instrument: an occupied point and, optionally, a backsight.
-struct SurveySetup {
-  std::optional<PlanPoint> occupied;
-  std::optional<PlanPoint> backsight;
-};
 
 struct PlacementInput {
   std::optional<Placement> placement;  // none when none of the four is given

@@ -6,6 +6,7 @@
 #include "cli/cli_stationing.h"
 #include "cli/cli_values.h"
 #include "cli/commands.h"
+#include "cli/coordinate_list.h"
 #include "plan/coordinate_table.h"
 #include "cli/placement_options.h"
 #include "plan/spiral_plan.h"
@@ -151,16 +152,10 @@ std::string Run(const SpiralOptions& o) {
   for (const std::string& name : shown) {
     CommandPart part{name, {}, {}};
     if (name == "coordinates") {
-      // The arc's stations at the increment, strictly between the SC and the
-      // CS, which the spiral tables already hold.
-      std::vector<double> arcStations = StationsBetween(increment, curve.scStation, curve.csStation).stations;
-      arcStations.erase(std::remove_if(arcStations.begin(), arcStations.end(),
-                                       [&](double s) { return !(s > curve.scStation && s < curve.csStation); }),
-                        arcStations.end());
       std::vector<CoordinateRow> rows = plan.keyPoints;
       const std::vector<CoordinateRow> points =
-          SpiralStationPoints(plan, curve, in.degreeOfCurve, SpiralTableRows(curve, increment, false), arcStations,
-                              SpiralTableRows(curve, increment, true));
+          SpiralStationPoints(plan, curve, in.degreeOfCurve, SpiralTableRows(curve, increment, false),
+                              SpiralArcStations(curve, increment), SpiralTableRows(curve, increment, true));
       rows.insert(rows.end(), points.begin(), points.end());
       part = CoordinatePart(rows, placement.survey, 0.0, 0.0);
     } else if (name == "report") {

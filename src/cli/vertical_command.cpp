@@ -1,4 +1,3 @@
-#include <cmath>
 #include <memory>
 
 #include "cli/cli_errors.h"
@@ -11,6 +10,7 @@
 #include "entry/value_entry.h"
 #include "stations/station_table.h"
 #include "vertical/grade_constants.h"
+#include "vertical/k_value.h"
 #include "vertical/vertical_curve_data.h"
 #include "vertical/vertical_solver.h"
 
@@ -115,11 +115,9 @@ CurveState Facts(const VerticalOptions& o, const AnchorOption& anchor, std::size
 
 double Percent(double fraction) { return (double)((long double)fraction * 100.0L); }
 
-// Feet of curve per percent of grade change; none for equal grades.
-nlohmann::json KValue(const CurveState& c) {
-  const long double change = std::fabs(((long double)c.grade2 - c.grade1) * 100.0L);
-  if (change == 0.0L) return nullptr;
-  return (double)((long double)c.verticalLength / change);
+nlohmann::json KValueJson(const CurveState& c) {
+  const std::optional<double> k = KValue(c.grade1, c.grade2, c.verticalLength);
+  return k ? nlohmann::json(*k) : nlohmann::json(nullptr);
 }
 
 nlohmann::json TurningPoint(const CurveState& c) {
@@ -145,8 +143,7 @@ std::vector<NamedValue> ReportValues(const CurveState& c) {
   }
   values.push_back({"middle_ordinate", c.verticalMiddleOrdinate});
   values.push_back({"rate_of_grade_change", c.rateOfGradeChange});
-  const nlohmann::json k = KValue(c);
-  if (!k.is_null()) values.push_back({"k", k.get<double>()});
+  if (const std::optional<double> k = KValue(c.grade1, c.grade2, c.verticalLength)) values.push_back({"k", *k});
   return values;
 }
 
@@ -176,7 +173,7 @@ nlohmann::json Json(const VerticalOptions& o, const AnchorOption& anchor, const 
         {"length_of_curve", c.verticalLength},
         {"middle_ordinate", c.verticalMiddleOrdinate},
         {"rate_of_grade_change", c.rateOfGradeChange},
-        {"k", KValue(c)},
+        {"k", KValueJson(c)},
         {"turning_point", TurningPoint(c)}}},
       {"stations",
        {{"pvc", {{"station", JsonStation(c.pvcStation)}, {"elevation", c.pvcElevation}}},

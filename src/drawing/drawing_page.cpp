@@ -1,14 +1,11 @@
 #include "drawing/drawing_page.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 
 #include "numbers/station_notation.h"
 #include "numbers/angles.h"
 #include "numbers/real_format.h"
-
-std::string PageNumber(long double value) { return SvgNumber(value, 2); }
 
 SvgWriter StartDrawingPage(const std::string& title) {
   const DrawingBox& page = drawingPage;
@@ -54,15 +51,6 @@ void TitleBlock(SvgWriter& svg, const std::string& title, const std::vector<std:
     x += 6.2L * (long double)widest + 24;
   }
   svg.Close();
-}
-
-long double EngineerScale(long double feetPerInch) {
-  if (!std::isfinite(feetPerInch) || feetPerInch <= 0.0L) return 1.0L;
-  const long double power = std::pow(10.0L, std::floor(std::log10(feetPerInch)));
-  const long double mantissa = feetPerInch / power;
-  for (long double step : {1.0L, 2.0L, 3.0L, 4.0L, 5.0L, 6.0L, 8.0L})
-    if (mantissa <= step * (1.0L + 1e-12L)) return step * power;
-  return 10.0L * power;
 }
 
 std::string DrawingAngle(long double degrees) {

@@ -3,13 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "drawing/drawing_basics.h"
 #include "drawing/svg_writer.h"
 
 // The page every drawing is made on: landscape letter (11 x 8.5 in) in
 // hundredths of an inch, a frame, the drawing above and a title block below.
-struct DrawingBox {
-  long double left, top, right, bottom;
-};
 inline constexpr long double pixelsPerInch = 100.0L;
 inline constexpr DrawingBox drawingPage{0, 0, 1100, 850};
 // The title on the block's first row with the scales at its right, the
@@ -24,13 +22,6 @@ void ClipPath(SvgWriter& svg, const std::string& id, const DrawingBox& box);
 
 // The title block: the title, then the elements a column of lines each.
 void TitleBlock(SvgWriter& svg, const std::string& title, const std::vector<std::vector<std::string>>& columns);
-
-// A position or length on the page: two places of a hundredth of an inch.
-std::string PageNumber(long double value);
-
-// The feet an inch of paper stands for: the smallest engineer's scale at or
-// above feetPerInch (1, 2, 3, 4, 5, 6 or 8 times a power of ten).
-long double EngineerScale(long double feetPerInch);
 
 // An angle for a drawing's text: 30°15'20.50".
 std::string DrawingAngle(long double degrees);

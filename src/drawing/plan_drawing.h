@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "plan/coordinates.h"
+#include "drawing/drawing_basics.h"
 #include "drawing/drawing_page.h"
 
 // A plan of an alignment as a command hands it to the drawing: the lines in
@@ -47,7 +48,3 @@ struct PlanDrawing {
 // drawn: x = data-x + (east - data-east) * data-px-per-foot, y = data-y -
 // (north - data-north) * data-px-per-foot.
 std::string PlanSvg(const PlanDrawing& drawing);
-
-// The full stations (multiples of 100 ft) from first to last, every one or,
-// on a long alignment, every 10th, 100th... so that at most 200 are ticked.
-std::vector<double> FullStations(double first, double last);

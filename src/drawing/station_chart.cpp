@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "cli/cli_output.h"
+#include "drawing/drawing_basics.h"
 #include "drawing/drawing_page.h"
 #include "numbers/station_notation.h"
 #include "numbers/angles.h"
+#include "numbers/number_text.h"
 #include "numbers/real_format.h"
 
 namespace {
@@ -21,49 +22,23 @@ constexpr long double markLabelSpacing = 13.0L;
 // At most this exaggeration, so that a level line is not stretched without end.
 constexpr long double mostExaggeration = 100.0L;
 
-struct Extent {
-  double minStation = INFINITY, maxStation = -INFINITY;
-  long double minValue = INFINITY, maxValue = -INFINITY;
-  void Add(double station, long double value) {
-    minStation = std::min(minStation, station);
-    maxStation = std::max(maxStation, station);
-    minValue = std::min(minValue, value);
-    maxValue = std::max(maxValue, value);
-  }
-  bool Empty() const { return !(minStation <= maxStation); }
-};
-
-struct ChartTransform {
-  long double pixelsPerFoot = 1.0L, pixelsPerFootVertical = 1.0L;
-  double station = 0.0;
-  long double value = 0.0L;
-  long double x = 0.0L, y = 0.0L;
-  long double X(double s) const { return x + ((long double)s - station) * pixelsPerFoot; }
-  long double Y(long double v) const { return y - (v - value) * pixelsPerFootVertical; }
-  // The station and value at the page's x and y.
-  long double StationAt(long double pageX) const { return station + (pageX - x) / pixelsPerFoot; }
-  long double ValueAt(long double pageY) const { return value - (pageY - y) / pixelsPerFootVertical; }
-};
+// Stations across, values up.
+PagePoint OnPage(const PageTransform& t, const ChartPoint& p) { return t.At(p.station, p.value); }
 
 std::string N(long double value) { return PageNumber(value); }
 
-void Polyline(SvgWriter& svg, const ChartTransform& t, const std::vector<ChartPoint>& line, const SvgAttributes& style) {
-  if (line.size() < 2) return;
-  std::string points;
-  for (const ChartPoint& p : line) points += (points.empty() ? "" : " ") + N(t.X(p.station)) + "," + N(t.Y(p.value));
-  SvgAttributes attributes = {{"points", points}};
-  attributes.insert(attributes.end(), style.begin(), style.end());
-  svg.Empty("polyline", attributes);
+void Line(SvgWriter& svg, const PageTransform& t, const std::vector<ChartPoint>& line, const SvgAttributes& style) {
+  std::vector<PagePoint> points;
+  for (const ChartPoint& p : line) points.push_back(OnPage(t, p));
+  Polyline(svg, points, style);
 }
 
 // The grid lines of one axis: each multiple of step from low to high, counted
 // rather than summed, none where the step vanishes beside the values.
 std::vector<long double> GridValues(long double low, long double high, long double step) {
-  std::vector<long double> values;
-  if (!(high > low) || !std::isfinite(step) || step <= 0.0L) return values;
-  const long double first = std::ceil(low / step), last = std::floor(high / step);
-  if (!(last - first <= 200.0L)) return values;
-  for (long double k = first; k <= last; k += 1.0L) values.push_back(k * step);
+  if (!(high > low) || !std::isfinite(step) || step <= 0.0L) return {};
+  std::vector<long double> values = MultiplesBetween(low, high, step, 201.0L);
+  if (values.size() > 201) values.clear();
   if (values.size() > 1 && values[1] == values[0]) values.clear();
   return values;
 }
@@ -72,12 +47,12 @@ int DecimalsOf(long double step) {
   return step >= 1.0L ? 0 : std::min(8, (int)std::ceil(-std::log10(step) - 1e-9L));
 }
 
-void Grid(SvgWriter& svg, const ChartTransform& t, long double stationStep, long double valueStep,
+void Grid(SvgWriter& svg, const PageTransform& t, long double stationStep, long double valueStep,
           const std::string& valueHeading) {
   svg.Open("g", {{"id", "grid"}, {"font-family", "sans-serif"}, {"font-size", "9"}});
   const int valueDecimals = DecimalsOf(valueStep);
   long double labelledTo = -INFINITY;  // the right end of the last station label
-  for (long double s : GridValues(t.StationAt(chartBox.left), t.StationAt(chartBox.right), stationStep)) {
+  for (long double s : GridValues(t.XAt(chartBox.left), t.XAt(chartBox.right), stationStep)) {
     const long double x = t.X((double)s);
     svg.Empty("line", {{"x1", N(x)}, {"y1", N(chartBox.top)}, {"x2", N(x)}, {"y2", N(chartBox.bottom)},
                        {"stroke", "#c8c8c8"}, {"stroke-width", "0.6"}});
@@ -91,7 +66,7 @@ void Grid(SvgWriter& svg, const ChartTransform& t, long double stationStep, long
     labelledTo = x + halfWidth;
     svg.Text("text", {{"x", N(x)}, {"y", N(chartBox.bottom + 14)}, {"text-anchor", "middle"}}, label);
   }
-  for (long double v : GridValues(t.ValueAt(chartBox.bottom), t.ValueAt(chartBox.top), valueStep)) {
+  for (long double v : GridValues(t.YAt(chartBox.bottom), t.YAt(chartBox.top), valueStep)) {
     const long double y = t.Y(v);
     svg.Empty("line", {{"x1", N(chartBox.left)}, {"y1", N(y)}, {"x2", N(chartBox.right)}, {"y2", N(y)},
                        {"stroke", "#c8c8c8"}, {"stroke-width", "0.6"}});
@@ -110,14 +85,13 @@ void Grid(SvgWriter& svg, const ChartTransform& t, long double stationStep, long
   svg.Close();
 }
 
-void SlopeLabels(SvgWriter& svg, const ChartTransform& t, const std::vector<StationChart::SlopeLabel>& labels) {
+void SlopeLabels(SvgWriter& svg, const PageTransform& t, const std::vector<StationChart::SlopeLabel>& labels) {
   svg.Open("g", {{"id", "grades"}, {"font-family", "sans-serif"}, {"font-size", "11"}, {"font-weight", "bold"}});
   for (const StationChart::SlopeLabel& label : labels) {
-    const long double x1 = t.X(label.from.station), y1 = t.Y(label.from.value);
-    const long double x2 = t.X(label.to.station), y2 = t.Y(label.to.value);
-    const long double angle = std::atan2(y2 - y1, x2 - x1) / DegToRad;
+    const PagePoint from = OnPage(t, label.from), to = OnPage(t, label.to);
+    const long double angle = std::atan2(to.y - from.y, to.x - from.x) / DegToRad;
     svg.Text("text",
-             {{"transform", "translate(" + N((x1 + x2) / 2) + " " + N((y1 + y2) / 2) + ") rotate(" + N(angle) + ")"},
+             {{"transform", TextPlacement((from.x + to.x) / 2, (from.y + to.y) / 2, angle)},
               {"y", label.above ? "-6" : "14"},
               {"text-anchor", "middle"}},
              label.text);
@@ -125,22 +99,20 @@ void SlopeLabels(SvgWriter& svg, const ChartTransform& t, const std::vector<Stat
   svg.Close();
 }
 
-void Marks(SvgWriter& svg, const ChartTransform& t, const std::vector<StationChart::Mark>& marks) {
+void Marks(SvgWriter& svg, const PageTransform& t, const std::vector<StationChart::Mark>& marks) {
   svg.Open("g", {{"id", "stations"}, {"font-family", "sans-serif"}, {"font-size", "9"}});
-  bool labelled = false;
-  long double lastX = 0.0L;
+  LabelSpacing labels{markLabelSpacing};
   for (const StationChart::Mark& mark : marks) {
     const long double x = t.X(mark.station), y1 = t.Y(mark.from), y2 = t.Y(mark.to);
     svg.Empty("line", {{"x1", N(x)}, {"y1", N(y1)}, {"x2", N(x)}, {"y2", N(y2)}, {"stroke", "#3060a0"},
                        {"stroke-width", "0.7"}});
     svg.Empty("circle", {{"cx", N(x)}, {"cy", N(y2)}, {"r", "1.8"}, {"fill", "#3060a0"}});
-    if (mark.label.empty() || (labelled && std::fabs(x - lastX) < markLabelSpacing)) continue;
-    labelled = true;
-    lastX = x;
+    // Only the spacing across counts: the labels stand upright.
+    if (mark.label.empty() || !labels.Keep({x, 0.0L})) continue;
     // Reading upward, beyond the dot on the side away from the line's foot.
     const bool up = y2 <= y1;
     svg.Text("text",
-             {{"transform", "translate(" + N(x + 3) + " " + N(up ? y2 - 6 : y2 + 6) + ") rotate(-90)"},
+             {{"transform", TextPlacement(x + 3, up ? y2 - 6 : y2 + 6, -90.0L)},
               {"text-anchor", up ? "start" : "end"}},
              mark.label);
   }
@@ -151,10 +123,7 @@ void Marks(SvgWriter& svg, const ChartTransform& t, const std::vector<StationCha
 struct LabelPlace {
   long double x = 0.0L, y = 0.0L;  // the first line's anchor and baseline
   const char* anchor = "middle";
-  long double left = 0.0L, top = 0.0L, right = 0.0L, bottom = 0.0L;
-  bool Overlaps(const LabelPlace& other) const {
-    return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
-  }
+  DrawingBox room{};
 };
 
 LabelPlace PlaceLabel(long double x, long double y, StationChart::Side side, long double width) {
@@ -170,29 +139,20 @@ LabelPlace PlaceLabel(long double x, long double y, StationChart::Side side, lon
     case Side::BelowLeft: place.x = x - 6, place.y = y + 16, place.anchor = "end"; break;
     case Side::BelowRight: place.x = x + 6, place.y = y + 16, place.anchor = "start"; break;
   }
-  const std::string anchor = place.anchor;
-  place.left = anchor == "start" ? place.x : anchor == "end" ? place.x - width : place.x - width / 2;
-  place.right = place.left + width;
-  place.top = place.y - 10;
-  place.bottom = place.y + 16;
+  place.room = TextBox(place.x, place.anchor, width, place.y - 10, place.y + 16);
   return place;
 }
 
-void KeyPoints(SvgWriter& svg, const ChartTransform& t, const StationChart& chart) {
+void KeyPoints(SvgWriter& svg, const PageTransform& t, const StationChart& chart) {
   svg.Open("g", {{"id", "key-points"}, {"font-family", "sans-serif"}, {"font-size", "10"}});
   std::vector<LabelPlace> placed;
   for (const StationChart::KeyPoint& key : chart.keyPoints) {
-    const long double x = t.X(key.at.station), y = t.Y(key.at.value);
-    svg.Empty("circle", {{"class", "key-point"},
-                         {"data-point", key.name},
-                         {"data-station", NumberText(key.at.station)},
-                         {"data-" + chart.valueName, NumberText((double)key.at.value)},
-                         {"cx", N(x)},
-                         {"cy", N(y)},
-                         {"r", "3.5"},
-                         {"fill", "white"},
-                         {"stroke", "black"},
-                         {"stroke-width", "1.2"}});
+    const PagePoint at = OnPage(t, key.at);
+    const long double x = at.x, y = at.y;
+    KeyPointRing(svg, key.name,
+                 {{"data-station", NumberText(key.at.station)},
+                  {"data-" + chart.valueName, NumberText((double)key.at.value)}},
+                 at, "3.5");
     const std::string lines[2] = {key.name + " " + FormatStation(key.at.station),
                                   chart.valuePrefix + " " + FormatReal((double)key.at.value, 1, 2)};
     // Roughly the width of the text at this size, the first line bold.
@@ -202,7 +162,7 @@ void KeyPoints(SvgWriter& svg, const ChartTransform& t, const StationChart& char
     LabelPlace place = PlaceLabel(x, y, sides.front(), width);
     for (StationChart::Side side : sides) {
       const LabelPlace candidate = PlaceLabel(x, y, side, width);
-      if (std::none_of(placed.begin(), placed.end(), [&](const LabelPlace& p) { return p.Overlaps(candidate); })) {
+      if (std::none_of(placed.begin(), placed.end(), [&](const LabelPlace& p) { return Overlaps(p.room, candidate.room); })) {
         place = candidate;
         break;
       }
@@ -227,16 +187,8 @@ void Scales(SvgWriter& svg, long double horizontal, long double vertical) {
 
 }  // namespace
 
-long double GridStep(long double least) {
-  if (!std::isfinite(least) || least <= 0.0L) return 1.0L;
-  const long double power = std::pow(10.0L, std::floor(std::log10(least)));
-  for (long double step : {1.0L, 2.0L, 5.0L})
-    if (least <= step * power * (1.0L + 1e-12L)) return step * power;
-  return 10.0L * power;
-}
-
 std::string StationChartSvg(const StationChart& chart) {
-  Extent extent;
+  DrawingExtent extent;
   for (const auto* lines : {&chart.mainLines, &chart.tangentLines, &chart.projectedLines})
     for (const std::vector<ChartPoint>& line : *lines)
       for (const ChartPoint& p : line) extent.Add(p.station, p.value);
@@ -247,43 +199,44 @@ std::string StationChartSvg(const StationChart& chart) {
     extent.Add(mark.station, mark.to);
   }
   for (const StationChart::KeyPoint& key : chart.keyPoints) extent.Add(key.at.station, key.at.value);
-  if (extent.Empty()) extent.Add(0.0, 0.0L);
+  if (extent.Empty()) extent.Add(0.0L, 0.0L);
 
   // The stations fix the horizontal scale; the values take the largest
   // exaggeration that still fits, up to a hundred.
   const long double roomUp = labelRoomUp + (chart.marks.empty() ? 0.0L : markLabelRoom);
   const long double usableWidth = chartBox.right - chartBox.left - 2 * labelRoomAcross;
   const long double usableHeight = chartBox.bottom - chartBox.top - 2 * roomUp;
-  const long double neededAcross = ((long double)extent.maxStation - extent.minStation) / usableWidth * pixelsPerInch;
-  const long double neededUp = (extent.maxValue - extent.minValue) / usableHeight * pixelsPerInch;
+  const long double neededAcross = (extent.maxX - extent.minX) / usableWidth * pixelsPerInch;
+  const long double neededUp = (extent.maxY - extent.minY) / usableHeight * pixelsPerInch;
   long double horizontal = EngineerScale(neededAcross);
   long double vertical = horizontal;
   if (neededUp > horizontal) horizontal = vertical = EngineerScale(neededUp);
   else vertical = EngineerScale(std::max(neededUp, horizontal / mostExaggeration));
 
-  ChartTransform t;
-  t.pixelsPerFoot = pixelsPerInch / horizontal;
-  t.pixelsPerFootVertical = pixelsPerInch / vertical;
-  t.station = (double)(((long double)extent.minStation + extent.maxStation) / 2);
-  t.value = (extent.minValue + extent.maxValue) / 2;
-  t.x = (chartBox.left + chartBox.right) / 2;
-  t.y = (chartBox.top + chartBox.bottom) / 2;
+  PageTransform t;
+  t.pixelsPerUnitX = pixelsPerInch / horizontal;
+  t.pixelsPerUnitY = pixelsPerInch / vertical;
+  // The middle station as the data attribute writes it.
+  t.centreX = (double)((extent.minX + extent.maxX) / 2);
+  t.centreY = (extent.minY + extent.maxY) / 2;
+  t.pageX = (chartBox.left + chartBox.right) / 2;
+  t.pageY = (chartBox.top + chartBox.bottom) / 2;
 
   SvgWriter svg = StartDrawingPage(chart.title);
   ClipPath(svg, "chart-area", chartBox);
   // Stations are written to hundredths: no finer grid than that.
-  Grid(svg, t, std::max(0.01L, GridStep(stationGridSpacing / t.pixelsPerFoot)),
-       GridStep(valueGridSpacing / t.pixelsPerFootVertical), chart.valueHeading);
+  Grid(svg, t, std::max(0.01L, GridStep(stationGridSpacing / t.pixelsPerUnitX)),
+       GridStep(valueGridSpacing / t.pixelsPerUnitY), chart.valueHeading);
   svg.Open("g", {{"id", "chart"},
                  {"clip-path", "url(#chart-area)"},
-                 {"data-px-per-foot", NumberText((double)t.pixelsPerFoot)},
-                 {"data-px-per-foot-vertical", NumberText((double)t.pixelsPerFootVertical)},
-                 {"data-station", NumberText(t.station)},
-                 {"data-" + chart.valueName, NumberText((double)t.value)},
-                 {"data-x", NumberText((double)t.x)},
-                 {"data-y", NumberText((double)t.y)}});
+                 {"data-px-per-foot", NumberText((double)t.pixelsPerUnitX)},
+                 {"data-px-per-foot-vertical", NumberText((double)t.pixelsPerUnitY)},
+                 {"data-station", NumberText((double)t.centreX)},
+                 {"data-" + chart.valueName, NumberText((double)t.centreY)},
+                 {"data-x", NumberText((double)t.pageX)},
+                 {"data-y", NumberText((double)t.pageY)}});
   for (const StationChart::LabelledLine& line : chart.thinLines) {
-    Polyline(svg, t, line.points, {{"fill", "none"}, {"stroke", "#3060a0"}, {"stroke-width", "0.7"}});
+    Line(svg, t, line.points, {{"fill", "none"}, {"stroke", "#3060a0"}, {"stroke-width", "0.7"}});
     if (line.points.empty() || line.label.empty()) continue;
     const ChartPoint& end = line.points.back();
     svg.Text("text", {{"x", N(t.X(end.station) + 4)}, {"y", N(t.Y(end.value) + 3)}, {"font-family", "sans-serif"},
@@ -291,12 +244,12 @@ std::string StationChartSvg(const StationChart& chart) {
              line.label);
   }
   for (const std::vector<ChartPoint>& line : chart.projectedLines)
-    Polyline(svg, t, line, {{"fill", "none"}, {"stroke", "#777777"}, {"stroke-width", "0.8"}, {"stroke-dasharray", "6 4"}});
+    Line(svg, t, line, {{"fill", "none"}, {"stroke", "#777777"}, {"stroke-width", "0.8"}, {"stroke-dasharray", "6 4"}});
   for (const std::vector<ChartPoint>& line : chart.tangentLines)
-    Polyline(svg, t, line, {{"fill", "none"}, {"stroke", "black"}, {"stroke-width", "1"}});
+    Line(svg, t, line, {{"fill", "none"}, {"stroke", "black"}, {"stroke-width", "1"}});
   Marks(svg, t, chart.marks);
   for (const std::vector<ChartPoint>& line : chart.mainLines)
-    Polyline(svg, t, line, {{"fill", "none"}, {"stroke", "black"}, {"stroke-width", "1.6"}});
+    Line(svg, t, line, {{"fill", "none"}, {"stroke", "black"}, {"stroke-width", "1.6"}});
   SlopeLabels(svg, t, chart.slopeLabels);
   KeyPoints(svg, t, chart);
   svg.Close();

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "drawing/drawing_basics.h"
+
 // A drawing of a value along the stations: the profile of a vertical curve
 // (elevations) or a transition's offset line (offsets). Stations run to the
 // right, the value up, the value's scale exaggerated where that helps.
@@ -63,6 +65,3 @@ struct StationChart {
 // is drawn: x = data-x + (station - data-station) * data-px-per-foot,
 // y = data-y - (value - data-<value>) * data-px-per-foot-vertical.
 std::string StationChartSvg(const StationChart& chart);
-
-// The smallest of 1, 2 or 5 times a power of ten at or above least.
-long double GridStep(long double least);

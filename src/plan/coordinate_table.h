@@ -4,9 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/cli_output.h"
 #include "plan/coordinates.h"
-#include "cli/placement_options.h"
 
 // One point of a coordinate list: a key point (PC, PI, RP, PCC, TS...) or a
 // station on the centre line or on an offset line.
@@ -26,11 +24,3 @@ struct StakedLine {
   double offset = 0.0;  // signed
 };
 std::vector<StakedLine> StakedLines(double offset1, double offset2);
-
-// The coordinate list as printed lines (heading in the style of the printed
-// tables, station right-aligned in 12, coordinates to 4 places, angles to
-// hundredths of a second) and as named columns at full precision. With an
-// occupied point each row adds the azimuth and distance from it; with a
-// backsight, the angle right from the backsight.
-CommandPart CoordinatePart(const std::vector<CoordinateRow>& rows, const SurveySetup& survey, double offset1,
-                           double offset2);

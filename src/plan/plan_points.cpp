@@ -7,14 +7,19 @@
 #include "numbers/real_format.h"
 #include "stations/station_rows.h"
 
+PlanFrame ArcStationFrame(const ArcPlan& arc, double deflection, double offset) {
+  const long double angle = CentralAngleOfDeflection(deflection);
+  return {ArcPoint(arc, angle, offset), Turned(arc.start, angle).azimuth, arc.start.turn};
+}
+
 std::vector<CoordinateRow> ArcStationPoints(const ArcPlan& arc, const StationTable& deflections, double offset1,
                                             double offset2) {
   std::vector<CoordinateRow> points;
   const std::vector<StakedLine> lines = StakedLines(offset1, offset2);
   for (const StationTableRow& row : deflections.rows) {
-    const long double angle = CentralAngleOfDeflection(row.values[RowValue::Deflection]);
+    const double deflection = row.values[RowValue::Deflection];
     for (const StakedLine& line : lines)
-      points.push_back({"", row.station, line.name, line.offset, ArcPoint(arc, angle, line.offset)});
+      points.push_back({"", row.station, line.name, line.offset, ArcStationFrame(arc, deflection, line.offset).point});
   }
   return points;
 }
@@ -29,8 +34,8 @@ std::vector<PlanPoint> ArcLine(const ArcPlan& arc, double delta, double offset) 
 void AddArcTicks(PlanDrawing& drawing, const ArcPlan& arc, double startStation, double degreeOfCurve, double first,
                  double last) {
   for (double station : FullStations(first, last)) {
-    const long double angle = CentralAngleOfDeflection(Deflection(startStation, station, degreeOfCurve));
-    drawing.ticks.push_back({ArcPoint(arc, angle), Turned(arc.start, angle).azimuth, TickLabel(station)});
+    const PlanFrame at = ArcStationFrame(arc, Deflection(startStation, station, degreeOfCurve));
+    drawing.ticks.push_back({at.point, at.azimuth, TickLabel(station)});
   }
 }
 

@@ -10,6 +10,12 @@
 
 // Pieces the curve plans share.
 
+// A station on an arc, on the line offset from it (negative toward the
+// radius point), with the way stations increase there. The central angle
+// from the arc's start is twice the station's deflection from it, as the
+// tables count it.
+PlanFrame ArcStationFrame(const ArcPlan& arc, double deflection, double offset = 0.0);
+
 // Each station of an arc's deflection table on each staked line: the central
 // angle is twice the table's deflection, counted from the arc's start.
 std::vector<CoordinateRow> ArcStationPoints(const ArcPlan& arc, const StationTable& deflections, double offset1,

@@ -6,6 +6,7 @@
 #include "plan/plan_points.h"
 #include "numbers/station_notation.h"
 #include "numbers/angles.h"
+#include "stations/station_list_builder.h"
 #include "stations/station_rows.h"
 
 namespace {
@@ -59,6 +60,14 @@ SpiralCurvePlan PlanSpiralCurve(const SpiralCurve& c, double piStation, const Pl
   return plan;
 }
 
+std::vector<double> SpiralArcStations(const SpiralCurve& c, double increment) {
+  std::vector<double> stations = StationsBetween(increment, c.scStation, c.csStation).stations;
+  stations.erase(std::remove_if(stations.begin(), stations.end(),
+                                [&](double s) { return !(s > c.scStation && s < c.csStation); }),
+                 stations.end());
+  return stations;
+}
+
 std::vector<CoordinateRow> SpiralStationPoints(const SpiralCurvePlan& plan, const SpiralCurve& c, double degreeOfCurve,
                                                const std::vector<SpiralTableRow>& entering,
                                                const std::vector<double>& arcStations,
@@ -66,10 +75,8 @@ std::vector<CoordinateRow> SpiralStationPoints(const SpiralCurvePlan& plan, cons
   std::vector<CoordinateRow> points;
   for (const SpiralTableRow& r : entering)
     points.push_back({"", r.station, "CL", 0.0, EnteringSpiralPoint(plan.tangents.begin, r.row.x, r.row.y)});
-  for (double s : arcStations) {
-    const long double angle = CentralAngleOfDeflection(Deflection(c.scStation, s, degreeOfCurve));
-    points.push_back({"", s, "CL", 0.0, ArcPoint(plan.arc, angle)});
-  }
+  for (double s : arcStations)
+    points.push_back({"", s, "CL", 0.0, ArcStationFrame(plan.arc, Deflection(c.scStation, s, degreeOfCurve)).point});
   // The leaving table runs from the ST back; the list runs on with the stations.
   for (auto r = leaving.rbegin(); r != leaving.rend(); ++r)
     points.push_back({"", r->station, "CL", 0.0, LeavingSpiralPoint(plan.tangents.end, r->row.x, r->row.y)});
@@ -89,8 +96,8 @@ PlanDrawing SpiralCurveDrawing(const SpiralCurvePlan& plan, const SpiralCurve& c
     if (s <= c.scStation) {
       pose = EnteringPose(t.begin, c, s - c.tsStation);
     } else if (s < c.csStation) {
-      const long double angle = CentralAngleOfDeflection(Deflection(c.scStation, s, degreeOfCurve));
-      pose = {ArcPoint(plan.arc, angle), Turned(plan.sc, angle).azimuth};
+      const PlanFrame at = ArcStationFrame(plan.arc, Deflection(c.scStation, s, degreeOfCurve));
+      pose = {at.point, at.azimuth};
     } else {
       pose = LeavingPose(t.end, c, c.stStation - s);
     }

@@ -25,6 +25,10 @@ struct SpiralCurvePlan {
 SpiralCurvePlan PlanSpiralCurve(const SpiralCurve& curve, double piStation, const Placement& placement,
                                 KnownAt known = KnownAt::Pi);
 
+// The arc's stations at the increment, strictly between the SC and the CS:
+// the spiral tables already stake both ends.
+std::vector<double> SpiralArcStations(const SpiralCurve& curve, double increment);
+
 // The centre-line points of the rows of the spiral tables (entering: TS to
 // SC; leaving: ST back to CS), each at its row's x and y, in the order of
 // stations; and of the arc's stations, each by twice its deflection from the

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <cmath>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "drawing/svg_writer.h"
+
+// What the plan and the charts are drawn with: the extent of what is drawn,
+// the transform from its units to the page, polylines, key points, labels
+// that keep clear of each other, and the steps scales and grids take.
+
+// A point on the page in hundredths of an inch, y down.
+struct PagePoint {
+  long double x = 0.0L, y = 0.0L;
+};
+
+// A box on the page.
+struct DrawingBox {
+  long double left, top, right, bottom;
+};
+bool Overlaps(const DrawingBox& a, const DrawingBox& b);
+
+// A position or length on the page: two places of a hundredth of an inch.
+std::string PageNumber(long double value);
+
+// The extent of what is drawn, in its own units: x to the right (east, the
+// stations), y up (north, the values).
+struct DrawingExtent {
+  long double minX = INFINITY, maxX = -INFINITY, minY = INFINITY, maxY = -INFINITY;
+  void Add(long double x, long double y);
+  bool Empty() const { return !(minX <= maxX); }
+  // The larger of the width and the height; 0 when empty.
+  long double Size() const;
+};
+
+// The drawing's units to the page: (centreX, centreY) lands on (pageX,
+// pageY), y up at its own scale.
+struct PageTransform {
+  long double pixelsPerUnitX = 1.0L, pixelsPerUnitY = 1.0L;
+  long double centreX = 0.0L, centreY = 0.0L;
+  long double pageX = 0.0L, pageY = 0.0L;
+  long double X(long double x) const { return pageX + (x - centreX) * pixelsPerUnitX; }
+  long double Y(long double y) const { return pageY - (y - centreY) * pixelsPerUnitY; }
+  PagePoint At(long double x, long double y) const { return {X(x), Y(y)}; }
+  // The drawing's x and y at a place on the page.
+  long double XAt(long double pageAcross) const { return centreX + (pageAcross - pageX) / pixelsPerUnitX; }
+  long double YAt(long double pageDown) const { return centreY - (pageDown - pageY) / pixelsPerUnitY; }
+};
+
+// A polyline through the points, the style after them; nothing for fewer
+// than two points.
+void Polyline(SvgWriter& svg, const std::vector<PagePoint>& points, const SvgAttributes& style);
+
+// A key point's ring, carrying its name and data (its coordinates, station or
+// value) for a reader to check where it is drawn.
+void KeyPointRing(SvgWriter& svg, const std::string& name, const SvgAttributes& data, const PagePoint& at,
+                  const char* radius);
+
+// Labels along a line of ticks: one is kept only where it stands at least
+// spacing from the last one kept, so that none run together.
+struct LabelSpacing {
+  explicit LabelSpacing(long double least) : spacing(least) {}
+  bool Keep(const PagePoint& at);
+  long double spacing;
+  bool any = false;
+  PagePoint last;
+};
+
+// The room a line of text of the width takes, anchored at x as SVG anchors it
+// ("start", "middle", "end"), from top to bottom.
+DrawingBox TextBox(long double x, const char* anchor, long double width, long double top, long double bottom);
+// The anchor of a label set off from its point toward dx (right positive):
+// its start when it leans right, its end when it leans left.
+const char* AnchorToward(long double dx);
+// The transform of text set at x, y and turned clockwise by angle degrees.
+std::string TextPlacement(long double x, long double y, long double angle);
+
+// The smallest of the mantissas times a power of ten at or above least; 1 for
+// anything but a positive number.
+long double NiceStep(long double least, std::initializer_list<long double> mantissas);
+// The feet an inch of paper stands for: the smallest engineer's scale at or
+// above feetPerInch (1, 2, 3, 4, 5, 6 or 8 times a power of ten).
+long double EngineerScale(long double feetPerInch);
+// The smallest of 1, 2 or 5 times a power of ten at or above least.
+long double GridStep(long double least);
+
+// The multiples of step from low to high, at most mostSteps + 1 of them.
+// Counted from the first, not summed: far from zero a step can vanish beside
+// the value.
+std::vector<long double> MultiplesBetween(long double low, long double high, long double step, long double mostSteps);
+
+// The full stations (multiples of 100 ft) from first to last, every one or,
+// on a long alignment, every 10th, 100th... so that at most 200 are ticked.
+std::vector<double> FullStations(double first, double last);

@@ -1,0 +1,8 @@
+#include "plan/stake_out.h"
+
+std::optional<StakeOut> StakeOutOf(const SurveySetup& survey, const PlanPoint& target) {
+  if (!survey.occupied) return std::nullopt;
+  StakeOut stakeOut{AzimuthBetween(*survey.occupied, target), DistanceBetween(*survey.occupied, target), {}};
+  if (survey.backsight) stakeOut.angleRight = AngleRight(*survey.occupied, *survey.backsight, target);
+  return stakeOut;
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <optional>
+
+// K, the length of curve per percent of algebraic difference in grade:
+// L / |g2 - g1| with the grades (fractions) in percent. None for equal
+// grades, where no curve is needed.
+std::optional<double> KValue(double grade1, double grade2, double length);
