@@ -16,3 +16,5 @@ void ShowBandBox(std::string_view row23, std::string_view row24) {
   ShowPointer();
   WaitKeyOrButton(CancelFlag);
 }
+
+void ShowBandBox(const BoxText& box) { ShowBandBox(BoxRow(box, 0), BoxRow(box, 1)); }

@@ -1,13 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "lines/codes.h"
+#include "lines/help_catalogue.h"
 
-// Help and notice lines in the band; only 'j' waits. An undefined code draws
-// the empty frame.
+// Help and notice lines in the band, the offsets from curveState; only the
+// ending-station notice waits. An undefined code draws the empty frame.
 void ShowHelp(HelpCode code);
-
-// The text of a help line as one sentence, as the command line says it;
-// empty for an undefined code.
-std::string HelpSentence(HelpCode code);

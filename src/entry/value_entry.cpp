@@ -7,15 +7,11 @@
 #include "shell/shared_state.h"
 #include "entry/entry_box.h"
 #include "entry/field_editor.h"
-#include "entry/messages.h"
 #include "lines/prompt_catalogue.h"
 #include "platform/crt.h"
 #include "shell/mouse.h"
 
 namespace {
-
-// Only for a caller that refuses zero on a code that never does.
-constexpr std::string_view AnyZero = "Value cannot be zero! <Hit any key to continue>";
 
 constexpr int LastBoxColumn = 76;
 
@@ -33,7 +29,7 @@ void EnterValue(double& value, bool& cancel, bool zeroAllowed, PromptCode code, 
   const ValuePrompt* entry = FindValuePrompt(code);
   assert(entry != nullptr && "undefined prompt code");
   const std::string_view prompt = entry ? entry->prompt : "";
-  const std::string_view zeroMessage = entry && entry->zeroMessage ? entry->zeroMessage : AnyZero;
+  const std::string zeroMessage = std::string(ValueZeroMessage(code)) + HitAnyKey;
 
   DrawEntryBox(EmptyBoxLine);
   for (;;) {
@@ -56,9 +52,4 @@ void EnterValue(double& value, bool& cancel, bool zeroAllowed, PromptCode code, 
     GotoXY(3, 4);
     Write(std::string(69, ' '));
   }
-}
-
-std::string ZeroRefusal(PromptCode code) {
-  const ValuePrompt* entry = FindValuePrompt(code);
-  return Sentence({entry != nullptr && entry->zeroMessage != nullptr ? entry->zeroMessage : AnyZero});
 }

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <string>
-
 #include "lines/codes.h"
+
+// What a refusal in an entry box asks after its sentence.
+inline constexpr const char* HitAnyKey = " <Hit any key to continue>";
 
 // The boxed entry of one value on rows 14-18, its prompt chosen by code
 // ('a'-'z', 'A'-'R'). A forbidden zero shows the code's zero message and asks
@@ -14,6 +15,3 @@ void EnterValue(double& value, bool& cancel, bool zeroAllowed, PromptCode code, 
 // Waits for one key or one mouse press; escaped tells whether the key was
 // Escape. Keys typed after it stay for whoever asks next.
 void WaitKeyOrButton(bool& escaped);
-
-// What the entry of code says when it refuses a zero, as one sentence.
-std::string ZeroRefusal(PromptCode code);
