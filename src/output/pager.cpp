@@ -6,18 +6,6 @@
 #include "shell/mouse.h"
 #include "shell/screen_regions.h"
 
-void AppendPrinterPages(PrintedDocument& document, const std::vector<std::string>& rows, const PrinterPaging& paging) {
-  int pageRows = 0;
-  for (const std::string& row : rows) {
-    document.Line(row);
-    if (++pageRows == PrinterPageRows) {
-      pageRows = 0;
-      document.entries.push_back({paging.pageEnd, {}});
-    }
-  }
-  document.entries.push_back({paging.tableEnd, {}});
-}
-
 bool PausePage() {
   HidePointer();
   for (const char* line : {"╔═══════════════════════════╗", "║  Hit any key to continue! ║", "╚═══════════════════════════╝"}) {

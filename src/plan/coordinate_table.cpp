@@ -1,6 +1,6 @@
 #include "plan/coordinate_table.h"
 
-#include "output/pager.h"
+#include "lines/printer_pages.h"
 #include "numbers/station_notation.h"
 #include "numbers/angles.h"
 #include "numbers/real_format.h"

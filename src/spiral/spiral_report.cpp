@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "output/pager.h"
+#include "lines/printer_pages.h"
 #include "lines/report_text.h"
 #include "numbers/station_notation.h"
 #include "numbers/real_format.h"

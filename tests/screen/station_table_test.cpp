@@ -6,6 +6,7 @@
 #include "shell/color_settings.h"
 #include "shell/mouse.h"
 #include "stations/station_table.h"
+#include "output/station_table_output.h"
 #include "support/headless_fixture.h"
 
 namespace {

@@ -9,7 +9,9 @@
 #include "shell/menu_loop.h"
 #include "shell/screen_regions.h"
 #include "stations/intermediate_stations.h"
+#include "entry/intermediate_station_entry.h"
 #include "stations/station_list_builder.h"
+#include "shell/shared_station_list.h"
 #include "shell/keys.h"
 
 namespace {
