@@ -114,6 +114,7 @@ std::vector<std::string> ChordBlock(const CurveState& c, int increment, bool for
 PrintedDocument PrintedCurveData(const CurveState& curve) {
   PrintedDocument printed;
   printed.Line(CurveDataTitle());
+  printed.headingEntries = 1;
   for (const std::string& line : CurveDataHeader(curve)) printed.Line(line);
   printed.Line("  ");
   printed.Line("  ");

@@ -5,8 +5,7 @@
 #include <vector>
 
 #include "entry/help_lines.h"
-#include "output/pager.h"
-#include "output/printer_output.h"
+#include "output/document_output.h"
 #include "platform/crt.h"
 #include "shell/color_settings.h"
 #include "shell/mouse.h"
@@ -28,12 +27,12 @@ std::vector<double> ListedStations() {
 
 void (*stationTableStarted)(TableMode mode) = nullptr;
 
-void PrintStationTable(const TableMode& mode, const double& referenceStation) {
+std::size_t PrintStationTable(const TableMode& mode, const double& referenceStation) {
   // The callers pass fields of curveState by reference; the table takes values.
   const StationTable table = BuildStationTable(mode, curveState, ListedStations(), referenceStation);
   if (!table.layout.known) {
     CancelFlag = false;
-    return;
+    return 0;
   }
   if (stationTableStarted != nullptr) stationTableStarted(table.info.mode);
   const bool toPrinter = table.info.printer;
@@ -43,38 +42,16 @@ void PrintStationTable(const TableMode& mode, const double& referenceStation) {
   if (!toPrinter && table.info.screenMode != 'y' && (offset1 != 0.0 || offset2 != 0.0)) ShowHelp('f');
   if (!toPrinter && table.info.mode == 'A' && offset1 != 0.0) ShowHelp('g');
 
-  Window(1, 1, 80, 20);
-  GotoXY(1, 2);
-  UseMenuColors();
-  if (toPrinter) {
-    const PrintedDocument printed = PrintedStationTable(table);
-    const auto headingEnd = printed.entries.begin() + (std::ptrdiff_t)table.heading.size();
-    PrinterReport report;
-    const bool headed = report.Print({{printed.entries.begin(), headingEnd}});
-    // No printer at the first line: back to the menu as it stands.
-    if (!headed && report.Sent() == 0) {
-      CancelFlag = false;
-      return;
-    }
-    Window(1, 3, 80, 20);
-    ClearWindowBlack();
-    if (headed) report.Print({{headingEnd, printed.entries.end()}});
-  } else {
-    for (const std::string& line : table.heading) Write(line);
-    Window(1, 3, 80, 20);
-    ClearWindowBlack();
+  PrinterReport printer;
+  const TableOutput output = OutputTable(PrintedStationTable(table), toPrinter, printer);
+  // No printer at the first line: back to the menu as it stands.
+  if (output.printed == PrintOutcome::NotStarted) {
     CancelFlag = false;
-    std::vector<std::string> rows;
-    for (const StationTableRow& row : table.rows) rows.push_back(row.text);
-    const std::size_t shown = PageRowsOnScreen(rows);
-    if (table.info.family == RowFamily::Elevation && shown > 0)
-      curveState.centerlineElevation = table.rows[shown - 1].values[RowValue::Centerline];
+    return 0;
   }
-  if (toPrinter && table.info.family == RowFamily::Elevation && !table.rows.empty())
-    curveState.centerlineElevation = table.rows.back().values[RowValue::Centerline];
-
   Window(1, 2, 80, 20);
   ClearWindowBlack();
   CancelFlag = false;
   ShowPointer();
+  return toPrinter ? table.rows.size() : output.rowsShown;
 }

@@ -53,6 +53,7 @@ PrintedDocument PrintedStationTable(const StationTable& table) {
   PrintedDocument document;
   if (!table.layout.known) return document;
   for (const std::string& line : table.heading) document.Line(line);
+  document.headingEntries = table.heading.size();
   std::vector<std::string> rows;
   for (const StationTableRow& row : table.rows) rows.push_back(row.text);
   AppendPrinterPages(document, rows,

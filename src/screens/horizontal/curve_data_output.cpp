@@ -6,7 +6,7 @@
 #include "entry/value_entry.h"
 #include "horizontal/curve_data_report.h"
 #include "lines/report_text.h"
-#include "output/printer_output.h"
+#include "output/document_output.h"
 #include "platform/crt.h"
 #include "shell/mouse.h"
 #include "shell/screen_regions.h"
@@ -47,19 +47,15 @@ void ReportOnScreen() {
   ShowPointer();
 }
 
-void ReportOnPrinter() {
-  HidePointer();
-  PrintedDocument printed = PrintedCurveData(curveState);
-  const PrintedDocument::Entry pageEnd = printed.entries.back();
-  printed.entries.pop_back();
-  PrinterReport report;
-  if (!report.Print(printed) && report.Sent() == 0) {
-    ShowPointer();
-    return;
-  }
+void ClearForTheEject() {
   ClearWorkArea();
   ClearLowerArea();
-  report.Print({{pageEnd}});
+}
+
+void ReportOnPrinter() {
+  HidePointer();
+  PrinterReport printer;
+  PrintDocument(PrintedCurveData(curveState), printer, {nullptr, ClearForTheEject});
   ShowPointer();
 }
 
