@@ -1,5 +1,6 @@
 #pragma once
 
+#include "entry/wait_key_or_button.h"
 #include "lines/codes.h"
 
 // What a refusal in an entry box asks after its sentence.
@@ -11,7 +12,3 @@ inline constexpr const char* HitAnyKey = " <Hit any key to continue>";
 // meaningless.
 void EnterValue(double& value, bool& cancel, bool zeroAllowed, PromptCode code, bool plainNumber,
                 bool minusAllowed);
-
-// Waits for one key or one mouse press; escaped tells whether the key was
-// Escape. Keys typed after it stay for whoever asks next.
-void WaitKeyOrButton(bool& escaped);

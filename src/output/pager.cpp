@@ -1,7 +1,7 @@
 #include "output/pager.h"
 
 #include "shell/shared_state.h"
-#include "entry/value_entry.h"
+#include "entry/wait_key_or_button.h"
 #include "platform/crt.h"
 #include "shell/mouse.h"
 #include "shell/screen_regions.h"

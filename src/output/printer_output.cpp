@@ -4,7 +4,7 @@
 #include "lines/error_boxes.h"
 
 #include "shell/shared_state.h"
-#include "entry/value_entry.h"
+#include "entry/wait_key_or_button.h"
 #include "platform/backend.h"
 #include "platform/cp437.h"
 #include "platform/crt.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "entry/help_lines.h"
+#include "entry/help_band.h"
 #include "output/document_output.h"
 #include "platform/crt.h"
 #include "shell/color_settings.h"

@@ -1,8 +1,8 @@
 #include "tools/trapezoidal_transition.h"
 
 #include "shell/shared_state.h"
-#include "entry/help_lines.h"
-#include "entry/messages.h"
+#include "entry/help_band.h"
+#include "entry/message_band.h"
 #include "entry/value_entry.h"
 #include "shell/screen_regions.h"
 #include "spiral/spiral_geometry.h"

@@ -8,7 +8,7 @@
 #include "screens/compound/compound_report_screen.h"
 #include "shell/shared_state.h"
 #include "entry/angle_entry.h"
-#include "entry/messages.h"
+#include "entry/message_band.h"
 #include "output/printer_output.h"
 #include "entry/value_entry.h"
 #include "numbers/angles.h"

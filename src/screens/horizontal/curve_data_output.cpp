@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "entry/value_entry.h"
+#include "entry/wait_key_or_button.h"
 #include "horizontal/curve_data_report.h"
 #include "lines/report_text.h"
 #include "output/document_output.h"

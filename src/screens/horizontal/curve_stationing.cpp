@@ -1,7 +1,7 @@
 #include "screens/horizontal/curve_stationing.h"
 
 #include "shell/shared_state.h"
-#include "entry/messages.h"
+#include "entry/message_band.h"
 #include "entry/value_entry.h"
 #include "horizontal/curve_elements.h"
 #include "screens/horizontal/output_menu.h"

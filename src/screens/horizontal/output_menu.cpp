@@ -2,7 +2,7 @@
 
 #include "lines/codes.h"
 #include "shell/shared_state.h"
-#include "entry/help_lines.h"
+#include "entry/help_band.h"
 #include "screens/horizontal/curve_data_output.h"
 #include "platform/crt.h"
 #include "shell/menu_loop.h"

@@ -5,8 +5,8 @@
 
 #include "shell/shared_state.h"
 #include "entry/angle_entry.h"
-#include "entry/help_lines.h"
-#include "entry/messages.h"
+#include "entry/help_band.h"
+#include "entry/message_band.h"
 #include "output/document_output.h"
 #include "output/printer_output.h"
 #include "entry/value_entry.h"

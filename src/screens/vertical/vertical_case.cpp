@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "shell/shared_state.h"
-#include "entry/messages.h"
+#include "entry/message_band.h"
 #include "entry/value_entry.h"
 #include "shell/screen_regions.h"
 #include "stations/intermediate_stations.h"
@@ -13,7 +13,7 @@
 #include "stations/station_table.h"
 #include "output/station_table_output.h"
 #include "vertical/grade_constants.h"
-#include "screens/vertical/vertical_curve_report.h"
+#include "screens/vertical/vertical_curve_data_output.h"
 
 bool caseBackedOut = false;
 

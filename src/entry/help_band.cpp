@@ -1,6 +1,6 @@
-#include "entry/help_lines.h"
+#include "entry/help_band.h"
 
-#include "entry/value_entry.h"
+#include "entry/wait_key_or_button.h"
 #include "platform/crt.h"
 #include "shell/mouse.h"
 #include "shell/screen_regions.h"

@@ -1,4 +1,4 @@
-#include "screens/vertical/vertical_curve_report.h"
+#include "screens/vertical/vertical_curve_data_output.h"
 
 #include <string>
 #include <vector>

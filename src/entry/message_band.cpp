@@ -1,6 +1,6 @@
-#include "entry/messages.h"
+#include "entry/message_band.h"
 
-#include "entry/value_entry.h"
+#include "entry/wait_key_or_button.h"
 #include "platform/crt.h"
 #include "shell/mouse.h"
 #include "shell/screen_regions.h"
