@@ -7,6 +7,7 @@
 #include "entry/key_or_button.h"
 #include "entry/value_entry.h"
 #include "lines/band_text.h"
+#include "lines/prompt_catalogue.h"
 #include "platform/crt.h"
 #include "shell/color_settings.h"
 #include "shell/keys.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr PromptCode stationPrompt = 'm';  // "Enter Station: "
 
 enum class Answer { Yes, No, Leave };
 
@@ -107,7 +107,7 @@ void AskIntermediateStations(bool& intermediateCancel, const double& first, cons
     }
 
     double station = 0.0;
-    EnterValue(station, CancelFlag, true, stationPrompt, false, false);
+    EnterValue(station, CancelFlag, PromptName::Station, {.zeroAllowed = true, .plainNumber = false});
     if (CancelFlag) return;
     if (!StationInStretch(station, from, to)) {
       Notice(OutsideStretchMessage(rangeLetter));

@@ -26,6 +26,10 @@ void WriteHidden(int column, int row, std::string_view text) {
 
 void EnterValue(double& value, bool& cancel, bool zeroAllowed, PromptCode code, bool plainNumber,
                 bool minusAllowed) {
+  EnterValue(value, cancel, code, {zeroAllowed, plainNumber, minusAllowed});
+}
+
+void EnterValue(double& value, bool& cancel, PromptCode code, const ValueEntryOptions& options) {
   const ValuePrompt* entry = FindValuePrompt(code);
   assert(entry != nullptr && "undefined prompt code");
   const std::string_view prompt = entry ? entry->prompt : "";
@@ -43,8 +47,8 @@ void EnterValue(double& value, bool& cancel, bool zeroAllowed, PromptCode code, 
       GotoXY(fieldColumn, 2);
     }
     ShowPointer();
-    EditNumericField(value, cancel, false, plainNumber, minusAllowed);
-    if (cancel || zeroAllowed || value != 0.0) return;
+    EditNumericField(value, cancel, false, options.plainNumber, options.minusAllowed);
+    if (cancel || options.zeroAllowed || value != 0.0) return;
 
     WriteHidden(3, 4, zeroMessage);
     // The acknowledgement reports into the shared flag; the entry goes on.

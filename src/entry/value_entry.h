@@ -6,9 +6,20 @@
 // What a refusal in an entry box asks after its sentence.
 inline constexpr const char* HitAnyKey = " <Hit any key to continue>";
 
+// How a value entry takes its value.
+struct ValueEntryOptions {
+  bool zeroAllowed = false;
+  bool plainNumber = true;  // false: a station field (12+34.56)
+  bool minusAllowed = false;
+};
+
 // The boxed entry of one value on rows 14-18, its prompt chosen by code
-// ('a'-'z', 'A'-'R'). A forbidden zero shows the code's zero message and asks
+// (PromptName). A forbidden zero shows the code's zero message and asks
 // again. cancel is true on return when the user escaped; the value is then
 // meaningless.
+void EnterValue(double& value, bool& cancel, PromptCode code, const ValueEntryOptions& options);
+
+// The same with the options in a row, as the flows not yet moved to the
+// options call it.
 void EnterValue(double& value, bool& cancel, bool zeroAllowed, PromptCode code, bool plainNumber,
                 bool minusAllowed);

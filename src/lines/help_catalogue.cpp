@@ -5,6 +5,8 @@
 
 namespace {
 
+namespace H = HelpName;
+
 struct Help {
   HelpCode code;
   std::string (*text)(const HelpValues&);  // its lines, '\n' between them
@@ -19,34 +21,34 @@ constexpr RowPlacement Row66{0, 0, 66};
 constexpr RowPlacement Centred{19, 0, 66};
 
 const Help catalogue[] = {
-    {'a', TEXT("g1 = gradient of 1st tangent        g2 = gradient of 2nd tangent\nlength = vertical curve length"),
+    {H::GradesAndLength, TEXT("g1 = gradient of 1st tangent        g2 = gradient of 2nd tangent\nlength = vertical curve length"),
      {Row65, Row65}, false},
-    {'b',
+    {H::GradesAndPoint,
      TEXT("g1 = gradient of 1st tangent        g2 = gradient of 2nd tangent\n"
           "point = known point on curve and its elevation"),
      {Row65, Row65}, false},
-    {'c',
+    {H::FirstGradeLengthAndPoint,
      TEXT("g1 = gradient of 1st tangent   length = vertical curve length\n"
           "point = known point on curve and its elevation"),
      {Row65, Row65}, false},
-    {'d',
+    {H::SecondGradeLengthAndPoint,
      TEXT("g2 = gradient of 2nd tangent   length = vertical curve length\n"
           "point = known point on curve and its elevation"),
      {Row65, Row65}, false},
-    {'f',
+    {H::Offsets,
      [](const HelpValues& v) {
        return "Offset #1 = " + FormatReal(v.offset1, 1, 4) + "     Offset #2 = " + FormatReal(v.offset2, 1, 4);
      },
      {{4, 7, 0}, Row65}, false},
-    {'g', [](const HelpValues& v) { return "Offset #1 = " + FormatReal(v.offset1, 1, 4); }, {{19, 19, 0}, Row65},
+    {H::FirstOffset, [](const HelpValues& v) { return "Offset #1 = " + FormatReal(v.offset1, 1, 4); }, {{19, 19, 0}, Row65},
      false},
-    {'h',
+    {H::HowToPrint,
      TEXT("To print:  Hold down the control key and press enter\n"
           "To print with mouse:  Point & press the right mouse button"),
      {{6, 0, 65}, {2, 0, 65}}, false},
-    {'j', TEXT("Ending Station Cannot be less than or equal to Beginning Station"), {{1, 0, 66}, Row66}, true},
-    {'k', TEXT("Stations from TS to SC"), {Centred, Row66}, false},
-    {'l', TEXT("Stations from CS to ST"), {Centred, Row66}, false},
+    {H::EndingNotAfterBeginning, TEXT("Ending Station Cannot be less than or equal to Beginning Station"), {{1, 0, 66}, Row66}, true},
+    {H::EnteringSpiralStations, TEXT("Stations from TS to SC"), {Centred, Row66}, false},
+    {H::LeavingSpiralStations, TEXT("Stations from CS to ST"), {Centred, Row66}, false},
 };
 
 #undef TEXT

@@ -4,6 +4,20 @@
 
 #include "lines/codes.h"
 
+// The catalogue's codes, named for what they show.
+namespace HelpName {
+inline constexpr HelpCode GradesAndLength = 'a';
+inline constexpr HelpCode GradesAndPoint = 'b';
+inline constexpr HelpCode FirstGradeLengthAndPoint = 'c';
+inline constexpr HelpCode SecondGradeLengthAndPoint = 'd';
+inline constexpr HelpCode Offsets = 'f';
+inline constexpr HelpCode FirstOffset = 'g';
+inline constexpr HelpCode HowToPrint = 'h';
+inline constexpr HelpCode EndingNotAfterBeginning = 'j';
+inline constexpr HelpCode EnteringSpiralStations = 'k';
+inline constexpr HelpCode LeavingSpiralStations = 'l';
+}  // namespace HelpName
+
 // The values the offset help lines show.
 struct HelpValues {
   double offset1 = 0.0;

@@ -39,8 +39,9 @@ std::size_t PrintStationTable(const TableMode& mode, const double& referenceStat
   const double offset1 = curveState.offset1, offset2 = curveState.offset2;
 
   HidePointer();
-  if (!toPrinter && table.info.screenMode != 'y' && (offset1 != 0.0 || offset2 != 0.0)) ShowHelp('f');
-  if (!toPrinter && table.info.mode == 'A' && offset1 != 0.0) ShowHelp('g');
+  if (!toPrinter && table.info.screenMode != TableModeName::ElevationsOnScreen && (offset1 != 0.0 || offset2 != 0.0))
+    ShowHelp(HelpName::Offsets);
+  if (!toPrinter && table.info.mode == TableModeName::ArcChordsOnScreen && offset1 != 0.0) ShowHelp(HelpName::FirstOffset);
 
   PrinterReport printer;
   const TableOutput output = OutputTable(PrintedStationTable(table), toPrinter, printer);

@@ -12,10 +12,13 @@ struct StretchMessage {
 };
 
 constexpr StretchMessage rangeMessages[] = {
-    {'a', "Station is not between PC & PT"},   {'b', "Station is not between PCC & PT"},
-    {'c', "Station is not between PCC & PCC2"}, {'d', "Station is not between PCC2 & PT"},
-    {'e', "Station is not between PC & PCC"},  {'f', "Station is not between PVC & PVT"},
-    {'g', "Not between beginning & ending stations"},
+    {StretchName::PcToPt, "Station is not between PC & PT"},
+    {StretchName::PccToPt, "Station is not between PCC & PT"},
+    {StretchName::PccToPcc2, "Station is not between PCC & PCC2"},
+    {StretchName::Pcc2ToPt, "Station is not between PCC2 & PT"},
+    {StretchName::PcToPcc, "Station is not between PC & PCC"},
+    {StretchName::PvcToPvt, "Station is not between PVC & PVT"},
+    {StretchName::BeginningToEnding, "Not between beginning & ending stations"},
 };
 
 }  // namespace

@@ -6,10 +6,21 @@
 // Intermediate stations added to the stations of a stretch first..last: what
 // is taken and what is said when one is refused.
 
+// The stretches an intermediate station must lie in, each with its message.
+namespace StretchName {
+inline constexpr char PcToPt = 'a';
+inline constexpr char PccToPt = 'b';
+inline constexpr char PccToPcc2 = 'c';
+inline constexpr char Pcc2ToPt = 'd';
+inline constexpr char PcToPcc = 'e';
+inline constexpr char PvcToPvt = 'f';
+inline constexpr char BeginningToEnding = 'g';
+}  // namespace StretchName
+
 // An intermediate station belongs to the stretch first..last, ends included.
 bool StationInStretch(double station, double first, double last);
 
-// The sentence for a station outside the stretch of rangeLetter ('a'-'g'),
+// The sentence for a station outside the stretch of rangeLetter (StretchName),
 // and for a list with no room left.
 std::string OutsideStretchMessage(char rangeLetter);
 std::string ListFullMessage();

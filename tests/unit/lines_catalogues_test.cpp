@@ -7,6 +7,9 @@
 #include "lines/error_boxes.h"
 #include "lines/help_catalogue.h"
 #include "lines/message_catalogue.h"
+#include "lines/prompt_catalogue.h"
+#include "stations/intermediate_stations.h"
+#include "stations/station_table_layouts.h"
 
 namespace {
 
@@ -92,6 +95,25 @@ TEST(ErrorBoxes, FramedRowsAndTheirSentence) {
   EXPECT_EQ(AngleRefusal('f', {10, 0, 0}, 10), "");
   EXPECT_EQ(ZeroRefusal('w'), "Length cannot be zero!");
   EXPECT_EQ(ZeroRefusal('j'), "Value cannot be zero!");
+}
+
+TEST(NamedCodes, ReachTheEntriesTheyAreNamedFor) {
+  const struct {
+    PromptCode code;
+    const char* prompt;
+  } prompts[] = {
+      {PromptName::Station, "Enter Station: "},
+      {PromptName::VerticalLength, "Length of Curve (ft): "},
+      {PromptName::SpiralRadius2, "Enter Radius 2 in feet: "},
+  };
+  for (const auto& c : prompts) EXPECT_STREQ(FindValuePrompt(c.code)->prompt, c.prompt) << c.code;
+  EXPECT_STREQ(FindAnglePrompt(AngleName::DegreeOfCurve)->prompt, "Enter Degree of Curve: ");
+  EXPECT_EQ(HelpSentence(HelpName::LeavingSpiralStations), "Stations from CS to ST");
+  EXPECT_EQ(OutsideStretchMessage(StretchName::PvcToPvt), "Station is not between PVC & PVT");
+  const TableModeInfo elevations = ModeInfo(TableModeName::ElevationsOnPrinter);
+  EXPECT_TRUE(elevations.printer);
+  EXPECT_EQ(elevations.screenMode, TableModeName::ElevationsOnScreen);
+  EXPECT_EQ(elevations.family, RowFamily::Elevation);
 }
 
 }  // namespace
