@@ -6,7 +6,7 @@
 #include "cli/cli_values.h"
 #include "cli/commands.h"
 #include "shell/curve_state.h"
-#include "entry/messages.h"
+#include "lines/message_catalogue.h"
 #include "numbers/station_notation.h"
 #include "horizontal/station_derivation.h"
 #include "stations/intermediate_stations.h"
@@ -34,7 +34,8 @@ double IncrementValue(const std::string& text, bool given, double defaultValue) 
 }
 
 void Refuse(unsigned char messageCode, const CurveState& curve) {
-  throw CheckFailure(MessageSentence(messageCode, curve));
+  // Refusals are errors, whose words carry no values.
+  throw CheckFailure(MessageSentence(messageCode));
 }
 
 void AddKnownStationOptions(CLI::App* command, KnownStationOptions& o) {

@@ -3,7 +3,7 @@
 #include "numbers/angles.h"
 #include "numbers/real_format.h"
 #include "numbers/station_notation.h"
-#include "output/pager.h"
+#include "lines/printer_pages.h"
 #include "stations/station_table_layouts.h"
 
 namespace {

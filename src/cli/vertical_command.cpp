@@ -7,7 +7,7 @@
 #include "cli/commands.h"
 #include "drawing/profile_charts.h"
 #include "shell/curve_state.h"
-#include "entry/value_entry.h"
+#include "lines/entry_refusals.h"
 #include "stations/station_table.h"
 #include "vertical/grade_constants.h"
 #include "vertical/k_value.h"

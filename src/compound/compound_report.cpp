@@ -3,9 +3,6 @@
 #include "compound/compound_geometry.h"
 #include "lines/report_text.h"
 #include "numbers/real_format.h"
-#include "platform/crt.h"
-#include "shell/mouse.h"
-#include "shell/screen_regions.h"
 
 namespace {
 
@@ -106,17 +103,4 @@ const CompoundArcStretch& ArcStretch(int arcCount, int arc) {
       {&CurveState::pcc2Station, &CurveState::ptStation, 'd', "****Arc from PCC2 to PT****"},
   };
   return arcCount == 3 ? threeArcs[arc] : twoArcs[arc];
-}
-
-void ShowCompoundReport(const std::vector<std::string>& lines, int bottomRow) {
-  HidePointer();
-  ClearWorkArea();
-  HidePointer();
-  Window(1, 2, 79, bottomRow);
-  ClrScr();
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    Write(lines[i]);
-    if (i + 1 < lines.size()) WriteLn();
-  }
-  ShowPointer();
 }

@@ -28,7 +28,3 @@ struct CompoundArcStretch {
   const char* printerTitle;
 };
 const CompoundArcStretch& ArcStretch(int arcCount, int arc);
-
-// The report in the work area: a window from row 2 down to bottomRow, cleared
-// in the menu colours, the lines written one under the other.
-void ShowCompoundReport(const std::vector<std::string>& lines, int bottomRow);

@@ -7,42 +7,15 @@
 #include "entry/band_box.h"
 #include "entry/entry_box.h"
 #include "entry/field_editor.h"
-#include "entry/messages.h"
 #include "entry/value_entry.h"
+#include "lines/error_boxes.h"
+#include "lines/prompt_catalogue.h"
 #include "numbers/angles.h"
 #include "platform/crt.h"
 #include "shell/mouse.h"
 #include "shell/screen_regions.h"
 
 namespace {
-
-struct AnglePrompt {
-  PromptCode code;
-  const char* prompt;
-  const char* zeroMessage;
-  bool belowHalfTurn;  // a central angle: 180 degrees or more is refused
-};
-
-constexpr const char* DeltaZero = "Delta Angle cannot be zero! <Hit any key to continue>";
-constexpr const char* AngleZero = "Angle cannot be zero! <Hit any key to continue>";
-
-constexpr AnglePrompt anglePrompts[] = {
-    {'a', "Enter Delta Angle: ", DeltaZero, true},
-    {'b', "Enter Degree of Curve: ", "Degree of Curve cannot be zero! <Hit any key to continue>", false},
-    {'c', "Enter Delta Angle One: ", DeltaZero, true},
-    {'d', "Enter Delta Angle Two: ", DeltaZero, true},
-    {'e', "Enter Delta Angle Three: ", DeltaZero, false},
-    {'f', "Enter Angle in DMS: ", AngleZero, false},
-    {'g', "Enter Angle #1 in DMS: ", AngleZero, false},
-    {'h', "Enter Angle #2 in DMS: ", AngleZero, false},
-};
-
-const AnglePrompt* FindAnglePrompt(PromptCode code) {
-  for (const AnglePrompt& entry : anglePrompts) {
-    if (entry.code == code) return &entry;
-  }
-  return nullptr;
-}
 
 // The box's fourth row; from column 3 on it also covers a zero message.
 constexpr std::string_view LabelsLine =
@@ -80,7 +53,7 @@ void EnterDmsAngle(double& degrees, double& minutes, double& seconds, double& de
   const AnglePrompt* entry = FindAnglePrompt(code);
   assert(entry != nullptr && "undefined angle prompt code");
   const std::string_view prompt = entry ? entry->prompt : "";
-  const std::string_view zeroMessage = entry ? entry->zeroMessage : AngleZero;
+  const std::string zeroMessage = std::string(AngleZeroMessage(code)) + HitAnyKey;
   const bool belowHalfTurn = entry && entry->belowHalfTurn;
 
   DrawEntryBox(LabelsLine);
@@ -125,26 +98,6 @@ void EnterDmsAngle(double& degrees, double& minutes, double& seconds, double& de
   }
 }
 
-namespace {
+void ShowAngleTooLarge() { ShowBandBox(AngleTooLargeBox); }
 
-constexpr std::string_view AngleTooLarge[] = {
-    "│           The Delta Angle cannot be greater than or equal to           │",
-    "│                             180 degrees!                               │"};
-constexpr std::string_view MinSecTooLarge[] = {
-    "│             Angle minutes & seconds cannot be greater than or          │",
-    "│                            equal to 60!                                │"};
-
-}  // namespace
-
-void ShowAngleTooLarge() { ShowBandBox(AngleTooLarge[0], AngleTooLarge[1]); }
-
-void ShowMinSecTooLarge() { ShowBandBox(MinSecTooLarge[0], MinSecTooLarge[1]); }
-
-std::string AngleRefusal(PromptCode code, const DmsAngle& typed, double decimal) {
-  const AnglePrompt* entry = FindAnglePrompt(code);
-  // The order of the entry's own checks.
-  if (entry != nullptr && entry->belowHalfTurn && decimal >= 180.0) return Sentence({AngleTooLarge[0], AngleTooLarge[1]});
-  if (typed.minutes >= 60.0 || typed.seconds >= 60.0) return Sentence({MinSecTooLarge[0], MinSecTooLarge[1]});
-  if (decimal == 0.0) return Sentence({entry != nullptr ? entry->zeroMessage : AngleZero});
-  return {};
-}
+void ShowMinSecTooLarge() { ShowBandBox(MinSecTooLargeBox); }

@@ -1,7 +1,7 @@
 #include "entry/band_box.h"
 
 #include "shell/shared_state.h"
-#include "entry/value_entry.h"
+#include "entry/wait_key_or_button.h"
 #include "platform/crt.h"
 #include "shell/mouse.h"
 #include "shell/screen_regions.h"
@@ -16,3 +16,5 @@ void ShowBandBox(std::string_view row23, std::string_view row24) {
   ShowPointer();
   WaitKeyOrButton(CancelFlag);
 }
+
+void ShowBandBox(const BoxText& box) { ShowBandBox(BoxRow(box, 0), BoxRow(box, 1)); }

@@ -7,15 +7,11 @@
 #include "shell/shared_state.h"
 #include "entry/entry_box.h"
 #include "entry/field_editor.h"
-#include "entry/messages.h"
 #include "lines/prompt_catalogue.h"
 #include "platform/crt.h"
 #include "shell/mouse.h"
 
 namespace {
-
-// Only for a caller that refuses zero on a code that never does.
-constexpr std::string_view AnyZero = "Value cannot be zero! <Hit any key to continue>";
 
 constexpr int LastBoxColumn = 76;
 
@@ -30,10 +26,14 @@ void WriteHidden(int column, int row, std::string_view text) {
 
 void EnterValue(double& value, bool& cancel, bool zeroAllowed, PromptCode code, bool plainNumber,
                 bool minusAllowed) {
+  EnterValue(value, cancel, code, {zeroAllowed, plainNumber, minusAllowed});
+}
+
+void EnterValue(double& value, bool& cancel, PromptCode code, const ValueEntryOptions& options) {
   const ValuePrompt* entry = FindValuePrompt(code);
   assert(entry != nullptr && "undefined prompt code");
   const std::string_view prompt = entry ? entry->prompt : "";
-  const std::string_view zeroMessage = entry && entry->zeroMessage ? entry->zeroMessage : AnyZero;
+  const std::string zeroMessage = std::string(ValueZeroMessage(code)) + HitAnyKey;
 
   DrawEntryBox(EmptyBoxLine);
   for (;;) {
@@ -47,8 +47,8 @@ void EnterValue(double& value, bool& cancel, bool zeroAllowed, PromptCode code, 
       GotoXY(fieldColumn, 2);
     }
     ShowPointer();
-    EditNumericField(value, cancel, false, plainNumber, minusAllowed);
-    if (cancel || zeroAllowed || value != 0.0) return;
+    EditNumericField(value, cancel, false, options.plainNumber, options.minusAllowed);
+    if (cancel || options.zeroAllowed || value != 0.0) return;
 
     WriteHidden(3, 4, zeroMessage);
     // The acknowledgement reports into the shared flag; the entry goes on.
@@ -56,9 +56,4 @@ void EnterValue(double& value, bool& cancel, bool zeroAllowed, PromptCode code, 
     GotoXY(3, 4);
     Write(std::string(69, ' '));
   }
-}
-
-std::string ZeroRefusal(PromptCode code) {
-  const ValuePrompt* entry = FindValuePrompt(code);
-  return Sentence({entry != nullptr && entry->zeroMessage != nullptr ? entry->zeroMessage : AnyZero});
 }

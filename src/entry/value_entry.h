@@ -1,19 +1,25 @@
 #pragma once
 
-#include <string>
-
+#include "entry/wait_key_or_button.h"
 #include "lines/codes.h"
 
+// What a refusal in an entry box asks after its sentence.
+inline constexpr const char* HitAnyKey = " <Hit any key to continue>";
+
+// How a value entry takes its value.
+struct ValueEntryOptions {
+  bool zeroAllowed = false;
+  bool plainNumber = true;  // false: a station field (12+34.56)
+  bool minusAllowed = false;
+};
+
 // The boxed entry of one value on rows 14-18, its prompt chosen by code
-// ('a'-'z', 'A'-'R'). A forbidden zero shows the code's zero message and asks
+// (PromptName). A forbidden zero shows the code's zero message and asks
 // again. cancel is true on return when the user escaped; the value is then
 // meaningless.
+void EnterValue(double& value, bool& cancel, PromptCode code, const ValueEntryOptions& options);
+
+// The same with the options in a row, as the flows not yet moved to the
+// options call it.
 void EnterValue(double& value, bool& cancel, bool zeroAllowed, PromptCode code, bool plainNumber,
                 bool minusAllowed);
-
-// Waits for one key or one mouse press; escaped tells whether the key was
-// Escape. Keys typed after it stay for whoever asks next.
-void WaitKeyOrButton(bool& escaped);
-
-// What the entry of code says when it refuses a zero, as one sentence.
-std::string ZeroRefusal(PromptCode code);

@@ -1,5 +1,6 @@
+#include "entry/wait_key_or_button.h"
+
 #include "entry/key_or_button.h"
-#include "entry/value_entry.h"
 #include "shell/mouse.h"
 
 void WaitKeyOrButton(bool& escaped) {

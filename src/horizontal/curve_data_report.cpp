@@ -2,22 +2,14 @@
 
 #include <cmath>
 
-#include "shell/shared_state.h"
-#include "output/printer_output.h"
 #include "lines/report_text.h"
 #include "numbers/station_notation.h"
-#include "entry/value_entry.h"
 #include "numbers/angles.h"
 #include "numbers/real_format.h"
-#include "platform/crt.h"
-#include "shell/mouse.h"
-#include "shell/screen_regions.h"
 #include "stations/station_list_builder.h"
 
 namespace {
 
-const char* const title = "                            Horizontal Curve Data            ";
-constexpr int standardIncrements[] = {25, 50, 75, 100};
 // A sub-chord this short means the PC or PT is on a full station.
 constexpr long double NoSubchord = 1e-7L;
 
@@ -46,6 +38,8 @@ IncrementLabels LabelsOf(int increment) {
 
 }  // namespace
 
+std::string CurveDataTitle() { return "                            Horizontal Curve Data            "; }
+
 std::vector<std::string> CurveDataHeader(const CurveState& c) {
   return {
       "  P.C. Station = " + FormatStation(c.pcStation) + "  P.T. Station = " + FormatStation(c.ptStation),
@@ -63,7 +57,7 @@ std::vector<std::string> CurveDataHeader(const CurveState& c) {
 std::vector<std::string> ChordBlock(const CurveState& c, int increment, bool forPrinter) {
   const long double r = c.radius;
   double leadIn = 0.0, leadOut = 0.0;
-  const int stations = BuildStationList(increment, c.pcStation, c.ptStation, false, leadIn, leadOut);
+  const int stations = WriteStationList(nullptr, increment, c.pcStation, c.ptStation, leadIn, leadOut);
   // The chord of an arc: twice the radius times the sine of its deflection.
   auto chordOf = [&](long double arc) {
     return 2.0L * r * std::sin(arc * c.degreeOfCurve / 200.0L * DegToRad);
@@ -119,11 +113,12 @@ std::vector<std::string> ChordBlock(const CurveState& c, int increment, bool for
 
 PrintedDocument PrintedCurveData(const CurveState& curve) {
   PrintedDocument printed;
-  printed.Line(title);
+  printed.Line(CurveDataTitle());
+  printed.headingEntries = 1;
   for (const std::string& line : CurveDataHeader(curve)) printed.Line(line);
   printed.Line("  ");
   printed.Line("  ");
-  for (int increment : standardIncrements) {
+  for (int increment : StandardIncrements) {
     for (const std::string& line : ChordBlock(curve, increment, true)) printed.Line(line);
     printed.Line(" ");
     printed.Line(" ");
@@ -132,65 +127,9 @@ PrintedDocument PrintedCurveData(const CurveState& curve) {
   return printed;
 }
 
-namespace {
-
-void ReportOnScreen() {
-  HidePointer();
-  Window(1, 3, 79, 20);
-  GotoXY(1, 3);
-  ClearWorkArea();
-  ClrScr();
-  const std::string rule = ReportRule();
-  Write(rule);
-  Write(title);
-  WriteLn();
-  for (const std::string& line : CurveDataHeader(curveState)) {
-    Write(line);
-    WriteLn();
-  }
-  Write(rule);
-  CancelFlag = false;
-  for (int increment : standardIncrements) {
-    GotoXY(1, 12);
-    std::vector<std::string> block = ChordBlock(curveState, increment, false);
-    block[0] += "     ";
-    for (const std::string& line : block) {
-      Write(line);
-      WriteLn();
-    }
-    Write("Press any key to continue!");
-    WriteLn();
-    Write(rule);
-    WaitKeyOrButton(CancelFlag);
-    if (CancelFlag) break;
-  }
-  CancelFlag = false;
-  ClearWorkArea();
-  ClearLowerArea();
-  ShowPointer();
-}
-
-void ReportOnPrinter() {
-  HidePointer();
-  PrintedDocument printed = PrintedCurveData(curveState);
-  const PrintedDocument::Entry pageEnd = printed.entries.back();
-  printed.entries.pop_back();
-  PrinterReport report;
-  if (!report.Print(printed) && report.Sent() == 0) {
-    ShowPointer();
-    return;
-  }
-  ClearWorkArea();
-  ClearLowerArea();
-  report.Print({{pageEnd}});
-  ShowPointer();
-}
-
-}  // namespace
-
-void CurveDataReport() {
-  if (printerTarget)
-    ReportOnPrinter();
-  else
-    ReportOnScreen();
+std::vector<std::string> ScreenChordBlock(const CurveState& curve, int increment) {
+  std::vector<std::string> block = ChordBlock(curve, increment, false);
+  block[0] += "     ";
+  block.push_back("Press any key to continue!");
+  return block;
 }

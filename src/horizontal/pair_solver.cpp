@@ -3,7 +3,7 @@
 #include <cmath>
 #include <utility>
 
-#include "entry/messages.h"
+#include "lines/message_catalogue.h"
 #include "numbers/angles.h"
 
 namespace {

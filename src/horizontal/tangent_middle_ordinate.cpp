@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "entry/messages.h"
+#include "lines/message_catalogue.h"
 #include "numbers/angles.h"
 
 namespace {

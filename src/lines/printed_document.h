@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,9 @@ struct PrintedDocument {
     std::string text;  // Line only
   };
   std::vector<Entry> entries;
+  // How many entries at the front head the document: a table's heading
+  // stays on the screen while its rows are paged under it.
+  std::size_t headingEntries = 0;
 
   void Line(std::string text = {});
   void EndOfReport();

@@ -4,57 +4,92 @@
 
 namespace {
 
-constexpr const char* RadiusZero = "Radius cannot be zero! <Hit any key to continue>";
-constexpr const char* DistanceZero = "Distance cannot be zero! <Hit any key to continue>";
+namespace P = PromptName;
+namespace A = AngleName;
+
+constexpr const char* RadiusZero = "Radius cannot be zero!";
+constexpr const char* DistanceZero = "Distance cannot be zero!";
 
 constexpr ValuePrompt prompts[] = {
-    {'a', "Enter External Distance in feet: ", "External cannot be zero! <Hit any key to continue>"},
-    {'b', "Enter Radius in feet: ", RadiusZero},
-    {'c', "Enter Length of Arc in feet: ", "Length of Arc cannot be zero! <Hit any key to continue>"},
-    {'d', "Enter Long Chord in feet: ", "Long Chord cannot be zero! <Hit any key to continue>"},
-    {'e', "Enter Middle Ordinate in feet: ", "Middle Ordinate cannot be zero! <Hit any key to continue>"},
-    {'f', "Enter Tangent in feet: ", "Tangent cannot be zero! <Hit any key to continue>"},
-    {'g', "Enter PC Station: ", "PC Station cannot be zero! <Hit any key to continue>"},
-    {'h', "Enter PI Station: ", "PI Station cannot be zero! <Hit any key to continue>"},
-    {'i', "Enter PT Station: ", "PT Station cannot be zero! <Hit any key to continue>"},
-    {'j', "Enter Increment (Distance Between Stations): ", nullptr},
-    {'k', "Enter Offset Distance #1: ", nullptr},
-    {'l', "Enter Offset Distance #2: ", nullptr},
-    {'m', "Enter Station: ", nullptr},
-    {'n', "Distance from PI to toward PC along tangent: ", DistanceZero},
-    {'o', "Distance from tangent to curve: ", DistanceZero},
-    {'p', "First Radius: ", RadiusZero},
-    {'q', "Second Radius: ", RadiusZero},
-    {'r', "Third Radius: ", RadiusZero},
-    {'s', "PVC Station: ", nullptr},
-    {'t', "PVC Elevation: ", nullptr},
-    {'u', "g1 %  ", nullptr},
-    {'v', "g2 %  ", nullptr},
-    {'w', "Length of Curve (ft): ", "Length cannot be zero! <Hit any key to continue>"},
-    {'x', "Enter Grade Constant #1: ", nullptr},
-    {'y', "Enter Grade Constant #2: ", nullptr},
-    {'z', "Enter Grade Constant #3: ", nullptr},
-    {'A', "Enter Grade Constant #4: ", nullptr},
-    {'B', "Enter Station of Known Point: ", nullptr},
-    {'C', "Enter Known Point Elevation: ", nullptr},
-    {'D', "PVI Station: ", nullptr},
-    {'E', "PVI Elevation: ", nullptr},
-    {'F', "PVT Station: ", nullptr},
-    {'G', "PVT Elevation: ", nullptr},
-    {'H', "Input Angle in Decimal Degrees: ", "Angle cannot be zero! <Hit any key to continue>"},
-    {'I', "Input Beginning Station: ", nullptr},
-    {'J', "Input Beginning Offset: ", nullptr},
-    {'K', "Input Ending Station: ", nullptr},
-    {'L', "Input Ending Offset: ", nullptr},
-    {'M', "Input Triangle Side One: ", nullptr},
-    {'N', "Input Triangle Side Two: ", nullptr},
-    {'O', "Input Triangle Side Three: ", nullptr},
-    {'P', "Enter Length of Spiral in feet: ", "Length of Spiral cannot be zero! <Hit any key to continue>"},
-    {'Q', "Enter Radius 1 in feet: ", RadiusZero},
-    {'R', "Enter Radius 2 in feet: ", RadiusZero},
+    {P::ExternalDistance, "Enter External Distance in feet: ", "External cannot be zero!"},
+    {P::Radius, "Enter Radius in feet: ", RadiusZero},
+    {P::LengthOfArc, "Enter Length of Arc in feet: ", "Length of Arc cannot be zero!"},
+    {P::LongChord, "Enter Long Chord in feet: ", "Long Chord cannot be zero!"},
+    {P::MiddleOrdinate, "Enter Middle Ordinate in feet: ", "Middle Ordinate cannot be zero!"},
+    {P::Tangent, "Enter Tangent in feet: ", "Tangent cannot be zero!"},
+    {P::PcStation, "Enter PC Station: ", "PC Station cannot be zero!"},
+    {P::PiStation, "Enter PI Station: ", "PI Station cannot be zero!"},
+    {P::PtStation, "Enter PT Station: ", "PT Station cannot be zero!"},
+    {P::Increment, "Enter Increment (Distance Between Stations): ", nullptr},
+    {P::FirstOffset, "Enter Offset Distance #1: ", nullptr},
+    {P::SecondOffset, "Enter Offset Distance #2: ", nullptr},
+    {P::Station, "Enter Station: ", nullptr},
+    {P::DistanceFromPi, "Distance from PI to toward PC along tangent: ", DistanceZero},
+    {P::DistanceFromTangent, "Distance from tangent to curve: ", DistanceZero},
+    {P::FirstRadius, "First Radius: ", RadiusZero},
+    {P::SecondRadius, "Second Radius: ", RadiusZero},
+    {P::ThirdRadius, "Third Radius: ", RadiusZero},
+    {P::PvcStation, "PVC Station: ", nullptr},
+    {P::PvcElevation, "PVC Elevation: ", nullptr},
+    {P::FirstGrade, "g1 %  ", nullptr},
+    {P::SecondGrade, "g2 %  ", nullptr},
+    {P::VerticalLength, "Length of Curve (ft): ", "Length cannot be zero!"},
+    {P::GradeConstant1, "Enter Grade Constant #1: ", nullptr},
+    {P::GradeConstant2, "Enter Grade Constant #2: ", nullptr},
+    {P::GradeConstant3, "Enter Grade Constant #3: ", nullptr},
+    {P::GradeConstant4, "Enter Grade Constant #4: ", nullptr},
+    {P::KnownPointStation, "Enter Station of Known Point: ", nullptr},
+    {P::KnownPointElevation, "Enter Known Point Elevation: ", nullptr},
+    {P::PviStation, "PVI Station: ", nullptr},
+    {P::PviElevation, "PVI Elevation: ", nullptr},
+    {P::PvtStation, "PVT Station: ", nullptr},
+    {P::PvtElevation, "PVT Elevation: ", nullptr},
+    {P::DecimalAngle, "Input Angle in Decimal Degrees: ", "Angle cannot be zero!"},
+    {P::BeginningStation, "Input Beginning Station: ", nullptr},
+    {P::BeginningOffset, "Input Beginning Offset: ", nullptr},
+    {P::EndingStation, "Input Ending Station: ", nullptr},
+    {P::EndingOffset, "Input Ending Offset: ", nullptr},
+    {P::TriangleSideOne, "Input Triangle Side One: ", nullptr},
+    {P::TriangleSideTwo, "Input Triangle Side Two: ", nullptr},
+    {P::TriangleSideThree, "Input Triangle Side Three: ", nullptr},
+    {P::SpiralLength, "Enter Length of Spiral in feet: ", "Length of Spiral cannot be zero!"},
+    {P::SpiralRadius1, "Enter Radius 1 in feet: ", RadiusZero},
+    {P::SpiralRadius2, "Enter Radius 2 in feet: ", RadiusZero},
+};
+
+constexpr const char* DeltaZero = "Delta Angle cannot be zero!";
+constexpr const char* AngleZero = "Angle cannot be zero!";
+
+constexpr AnglePrompt anglePrompts[] = {
+    {A::Delta, "Enter Delta Angle: ", DeltaZero, true},
+    {A::DegreeOfCurve, "Enter Degree of Curve: ", "Degree of Curve cannot be zero!", false},
+    {A::DeltaOne, "Enter Delta Angle One: ", DeltaZero, true},
+    {A::DeltaTwo, "Enter Delta Angle Two: ", DeltaZero, true},
+    {A::DeltaThree, "Enter Delta Angle Three: ", DeltaZero, false},
+    {A::AngleInDms, "Enter Angle in DMS: ", AngleZero, false},
+    {A::FirstAngleInDms, "Enter Angle #1 in DMS: ", AngleZero, false},
+    {A::SecondAngleInDms, "Enter Angle #2 in DMS: ", AngleZero, false},
 };
 
 }  // namespace
+
+const AnglePrompt* FindAnglePrompt(PromptCode code) {
+  for (const AnglePrompt& entry : anglePrompts) {
+    if (entry.code == code) return &entry;
+  }
+  return nullptr;
+}
+
+const char* ValueZeroMessage(PromptCode code) {
+  const ValuePrompt* entry = FindValuePrompt(code);
+  // Only for a caller that refuses zero on a code that never does.
+  return entry != nullptr && entry->zeroMessage != nullptr ? entry->zeroMessage : "Value cannot be zero!";
+}
+
+const char* AngleZeroMessage(PromptCode code) {
+  const AnglePrompt* entry = FindAnglePrompt(code);
+  return entry != nullptr ? entry->zeroMessage : AngleZero;
+}
 
 const ValuePrompt* FindValuePrompt(PromptCode code) {
   for (const ValuePrompt& entry : prompts) {

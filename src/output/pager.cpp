@@ -1,22 +1,10 @@
 #include "output/pager.h"
 
 #include "shell/shared_state.h"
-#include "entry/value_entry.h"
+#include "entry/wait_key_or_button.h"
 #include "platform/crt.h"
 #include "shell/mouse.h"
 #include "shell/screen_regions.h"
-
-void AppendPrinterPages(PrintedDocument& document, const std::vector<std::string>& rows, const PrinterPaging& paging) {
-  int pageRows = 0;
-  for (const std::string& row : rows) {
-    document.Line(row);
-    if (++pageRows == PrinterPageRows) {
-      pageRows = 0;
-      document.entries.push_back({paging.pageEnd, {}});
-    }
-  }
-  document.entries.push_back({paging.tableEnd, {}});
-}
 
 bool PausePage() {
   HidePointer();

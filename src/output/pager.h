@@ -3,21 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "lines/printed_document.h"
-
-// Rows of a table on one screen page and on one printer page.
+// Rows of a table on one screen page.
 inline constexpr int ScreenPageRows = 14;
-inline constexpr int PrinterPageRows = 55;
-
-// How a printed table marks a full page and its own end.
-struct PrinterPaging {
-  PrintedDocument::Piece pageEnd;
-  // Also after a last row that fills its page.
-  PrintedDocument::Piece tableEnd;
-};
-
-// The rows in pages of PrinterPageRows.
-void AppendPrinterPages(PrintedDocument& document, const std::vector<std::string>& rows, const PrinterPaging& paging);
 
 // The pause after a page: the box under the rows, a key or button, then the
 // window cleared. True when it ended with Escape (CancelFlag is left set).

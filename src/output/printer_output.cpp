@@ -1,9 +1,10 @@
 #include "output/printer_output.h"
 
 #include "entry/band_box.h"
+#include "lines/error_boxes.h"
 
 #include "shell/shared_state.h"
-#include "entry/value_entry.h"
+#include "entry/wait_key_or_button.h"
 #include "platform/backend.h"
 #include "platform/cp437.h"
 #include "platform/crt.h"
@@ -12,8 +13,7 @@
 #include "shell/screen_regions.h"
 
 void ShowPrinterError() {
-  ShowBandBox("│                       Check Your Printer                               │",
-              "│                         Printer Error!                                 │");
+  ShowBandBox(PrinterErrorBox);
 }
 
 bool PrinterReport::Send(const std::string& bytes) {

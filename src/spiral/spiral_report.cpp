@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "output/pager.h"
+#include "lines/printer_pages.h"
 #include "lines/report_text.h"
 #include "numbers/station_notation.h"
 #include "numbers/real_format.h"
@@ -98,8 +98,18 @@ std::vector<SpiralTableRow> SpiralTableRows(const SpiralCurve& curve, double inc
 PrintedDocument PrintedSpiralTable(const SpiralCurve& curve, double increment, bool leaving) {
   PrintedDocument printed;
   printed.Line(SpiralTableHeading());
+  printed.headingEntries = 1;
   std::vector<std::string> lines;
   for (const SpiralTableRow& row : SpiralTableRows(curve, increment, leaving)) lines.push_back(row.text);
   AppendPrinterPages(printed, lines, {PrintedDocument::Piece::PageBreak, PrintedDocument::Piece::PageBreak});
   return printed;
+}
+
+PrintedDocument SpiralTableOnScreen(const SpiralCurve& curve, double increment, bool leaving) {
+  PrintedDocument shown;
+  shown.Line(SpiralTableHeading());
+  shown.headingEntries = 1;
+  for (const SpiralTableRow& row : SpiralTableRows(curve, increment, leaving))
+    shown.Line(SpiralScreenRowText(row.station, row.row));
+  return shown;
 }

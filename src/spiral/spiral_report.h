@@ -42,3 +42,7 @@ std::vector<SpiralTableRow> SpiralTableRows(const SpiralCurve& curve, double inc
 // The printed table: the heading, then the rows in printer pages with a bare
 // form feed after each full page and one at the end.
 PrintedDocument PrintedSpiralTable(const SpiralCurve& curve, double increment, bool leaving);
+
+// The same table as the screen shows it: the heading, then the rows within
+// 79 columns, unpaged.
+PrintedDocument SpiralTableOnScreen(const SpiralCurve& curve, double increment, bool leaving);

@@ -1,147 +1,41 @@
 #include "stations/intermediate_stations.h"
 
-#include <string>
 #include <string_view>
 
-#include "shell/shared_state.h"
-#include "entry/key_or_button.h"
-#include "entry/entry_box.h"
-#include "entry/value_entry.h"
-#include "platform/crt.h"
-#include "shell/color_settings.h"
-#include "shell/mouse.h"
-#include "shell/screen_regions.h"
-#include "stations/station_list_insert.h"
-#include "shell/keys.h"
+#include "stations/station_list.h"
 
 namespace {
 
-struct RangeMessage {
+struct StretchMessage {
   char letter;
   std::string_view text;
 };
 
-constexpr RangeMessage rangeMessages[] = {
-    {'a', "Station is not between PC & PT"},   {'b', "Station is not between PCC & PT"},
-    {'c', "Station is not between PCC & PCC2"}, {'d', "Station is not between PCC2 & PT"},
-    {'e', "Station is not between PC & PCC"},  {'f', "Station is not between PVC & PVT"},
-    {'g', "Not between beginning & ending stations"},
+constexpr StretchMessage rangeMessages[] = {
+    {StretchName::PcToPt, "Station is not between PC & PT"},
+    {StretchName::PccToPt, "Station is not between PCC & PT"},
+    {StretchName::PccToPcc2, "Station is not between PCC & PCC2"},
+    {StretchName::Pcc2ToPt, "Station is not between PCC2 & PT"},
+    {StretchName::PcToPcc, "Station is not between PC & PCC"},
+    {StretchName::PvcToPvt, "Station is not between PVC & PVT"},
+    {StretchName::BeginningToEnding, "Not between beginning & ending stations"},
 };
 
-constexpr std::string_view listFullMessage = " Station list is full ";
-constexpr PromptCode stationPrompt = 'm';  // "Enter Station: "
+}  // namespace
 
-enum class Answer { Yes, No, Leave };
-
-std::string_view RangeMessageFor(char letter) {
-  for (const RangeMessage& message : rangeMessages)
-    if (message.letter == letter) return message.text;
+std::string OutsideStretchMessage(char rangeLetter) {
+  for (const auto& message : rangeMessages)
+    if (message.letter == rangeLetter) return std::string(message.text);
   return {};
 }
 
-void DrawBox() {
-  DrawEntryBox(EmptyBoxLine);
-  HidePointer();
-}
-
-void WriteQuestion(bool anyMore, bool yesChosen) {
-  Window(1, 14, 80, 20);
-  HidePointer();
-  GotoXY(3, 2);
-  UseMenuColors();
-  Write(anyMore ? "Any more intermediate stations?     " : "Do you need intermediate stations?  ");
-  TextBackground(yesChosen ? colors.pointerColor : colors.backgroundColor);
-  Write("Y");
-  TextBackground(colors.backgroundColor);
-  Write(")es or ");
-  TextBackground(yesChosen ? colors.backgroundColor : colors.pointerColor);
-  Write("N");
-  TextBackground(colors.backgroundColor);
-  Write(")o" + std::string(22, ' '));
-  ShowPointer();
-}
-
-// Clicks on the close box, Y and N, and keys, in the order they came.
-Answer WaitAnswer(bool anyMore, bool& yesChosen) {
-  for (;;) {
-    KeyOrButton input = NextKeyOrButton();
-    if (input.button) {
-      if (LeftClickAt(0, 1, 13)) return Answer::Leave;
-      if (LeftClickAt(38, 39, 14)) return Answer::Yes;
-      if (LeftClickAt(46, 47, 14)) return Answer::No;
-      continue;
-    }
-    if (input.key == 0) {
-      if (input.scanCode == Key::Left || input.scanCode == Key::Right) {
-        yesChosen = !yesChosen;
-        WriteQuestion(anyMore, yesChosen);
-      }
-      continue;
-    }
-    if (input.key == Key::Escape) return Answer::Leave;
-    if (input.key == Key::Enter) return yesChosen ? Answer::Yes : Answer::No;
-    if (input.key == 'Y' || input.key == 'y') return Answer::Yes;
-    if (input.key == 'N' || input.key == 'n') return Answer::No;
-  }
-}
-
-// A notice at the cursor, then a wait; an Escape there only reaches
-// CancelFlag.
-void Notice(std::string_view text) {
-  HidePointer();
-  UseMenuColors();
-  Write(text);
-  ShowPointer();
-  WaitKeyOrButton(CancelFlag);
-}
-
-}  // namespace
+std::string ListFullMessage() { return "Station list is full"; }
 
 bool StationInStretch(double station, double first, double last) { return station >= first && station <= last; }
 
 std::string IntermediateStationRefusal(double station, double first, double last, char rangeLetter,
                                        std::size_t listed) {
-  if (listed >= (std::size_t)StationList::capacity) return "Station list is full";
-  if (!StationInStretch(station, first, last)) return std::string(RangeMessageFor(rangeLetter));
+  if (listed >= (std::size_t)StationList::capacity) return ListFullMessage();
+  if (!StationInStretch(station, first, last)) return OutsideStretchMessage(rangeLetter);
   return {};
-}
-
-void AskIntermediateStations(bool& intermediateCancel, const double& first, const double& last, char rangeLetter) {
-  const double from = first;
-  const double to = last;
-  bool anyMore = false;
-  bool yesChosen = false;
-  bool drawBox = true;
-  for (;;) {
-    if (drawBox) DrawBox();
-    drawBox = false;
-    WriteQuestion(anyMore, yesChosen);
-    Answer answer = WaitAnswer(anyMore, yesChosen);
-    if (answer == Answer::Leave) {
-      intermediateCancel = true;
-      return;
-    }
-    if (answer == Answer::No) return;
-    anyMore = true;
-
-    if (curveState.stationCount >= StationList::capacity) {
-      // No room for another row: say so in the blank end of the question line.
-      GotoXY(51, 2);
-      Notice(listFullMessage);
-      continue;
-    }
-
-    double station = 0.0;
-    EnterValue(station, CancelFlag, true, stationPrompt, false, false);
-    if (CancelFlag) return;
-    if (!StationInStretch(station, from, to)) {
-      Notice(RangeMessageFor(rangeLetter));
-      continue;
-    }
-    if (StationListed(station)) {
-      drawBox = true;
-      continue;
-    }
-    InsertStation(station);
-  }
 }

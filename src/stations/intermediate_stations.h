@@ -3,19 +3,30 @@
 #include <cstddef>
 #include <string>
 
-// Offers to add stations of the stretch first..last to the station list, in
-// order, until the user says No. A station already listed (within 0.00005 ft)
-// is dropped; one outside the stretch gets the message of rangeLetter
-// ('a'-'g'); a full list refuses every new one. intermediateCancel is set
-// (never cleared) when the user leaves with Escape or the close box; Escape in
-// the station entry returns with CancelFlag set instead.
-void AskIntermediateStations(bool& intermediateCancel, const double& first, const double& last, char rangeLetter);
+// Intermediate stations added to the stations of a stretch first..last: what
+// is taken and what is said when one is refused.
+
+// The stretches an intermediate station must lie in, each with its message.
+namespace StretchName {
+inline constexpr char PcToPt = 'a';
+inline constexpr char PccToPt = 'b';
+inline constexpr char PccToPcc2 = 'c';
+inline constexpr char Pcc2ToPt = 'd';
+inline constexpr char PcToPcc = 'e';
+inline constexpr char PvcToPvt = 'f';
+inline constexpr char BeginningToEnding = 'g';
+}  // namespace StretchName
 
 // An intermediate station belongs to the stretch first..last, ends included.
 bool StationInStretch(double station, double first, double last);
 
-// Why the dialog would refuse the station for a list of listed stations over
+// The sentence for a station outside the stretch of rangeLetter (StretchName),
+// and for a list with no room left.
+std::string OutsideStretchMessage(char rangeLetter);
+std::string ListFullMessage();
+
+// Why a station would be refused for a list of listed stations over
 // first..last: the list is full, or the station lies outside (the message of
-// rangeLetter). Empty when it takes it.
+// rangeLetter). Empty when it is taken.
 std::string IntermediateStationRefusal(double station, double first, double last, char rangeLetter,
                                        std::size_t listed);

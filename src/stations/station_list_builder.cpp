@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "shell/shared_state.h"
 #include "stations/station_list_insert.h"
 
 namespace {
@@ -73,7 +72,7 @@ StationLayout StationsBetween(double increment, double first, double last) {
   return layout;
 }
 
-std::int16_t BuildStationList(double increment, double first, double last, bool fillList, double& leadIn,
+std::int16_t WriteStationList(StationList* list, double increment, double first, double last, double& leadIn,
                               double& leadOut) {
   const StationLayout layout = StationsBetween(increment, first, last);
   // The two-station fallback leaves the leads as they were.
@@ -81,8 +80,8 @@ std::int16_t BuildStationList(double increment, double first, double last, bool 
     leadIn = layout.leadIn;
     leadOut = layout.leadOut;
   }
-  if (fillList)
-    for (std::size_t i = 0; i < layout.stations.size(); ++i) stationList[(int)i + 1] = layout.stations[i];
+  if (list != nullptr)
+    for (std::size_t i = 0; i < layout.stations.size(); ++i) (*list)[(int)i + 1] = layout.stations[i];
   return (std::int16_t)layout.stations.size();
 }
 

@@ -2,25 +2,23 @@
 
 #include <cmath>
 
-#include "shell/shared_state.h"
-
-bool StationListed(double station) {
-  for (int k = curveState.stationCount; k >= 1; --k)
-    if (std::fabs((long double)stationList[k] - station) <= DuplicateTolerance) return true;
+bool StationListed(const StationList& list, int count, double station) {
+  for (int k = count; k >= 1; --k)
+    if (std::fabs((long double)list[k] - station) <= DuplicateTolerance) return true;
   return false;
 }
 
-bool InsertStation(double station) {
-  int count = curveState.stationCount < 0 ? 0 : curveState.stationCount;
-  if (count >= StationList::capacity) return false;
-  stationList[count + 1] = station;
+bool InsertStation(StationList& list, std::int16_t& count, double station) {
+  const int listed = count < 0 ? 0 : count;
+  if (listed >= StationList::capacity) return false;
+  list[listed + 1] = station;
   // Every entry above the new station moves up one place.
-  for (int k = count; k >= 1; --k) {
-    if (stationList[k] > station) {
-      stationList[k + 1] = stationList[k];
-      stationList[k] = station;
+  for (int k = listed; k >= 1; --k) {
+    if (list[k] > station) {
+      list[k + 1] = list[k];
+      list[k] = station;
     }
   }
-  curveState.stationCount = (std::int16_t)(count + 1);
+  count = (std::int16_t)(listed + 1);
   return true;
 }

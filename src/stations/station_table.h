@@ -36,15 +36,3 @@ StationTable BuildStationTable(TableMode mode, const CurveState& curve, const st
 // The printed table: heading, rows in printer pages, a form feed after each
 // full page and at the end.
 PrintedDocument PrintedStationTable(const StationTable& table);
-
-// The shared list's stations, entries 1 to stationCount.
-std::vector<double> ListedStations();
-
-// The table of mode over the shared station list, on the screen (14 rows a
-// page) or the printer (55 rows a page) as the letter says. CancelFlag is
-// clear on return.
-void PrintStationTable(const TableMode& mode, const double& referenceStation);
-
-// The fuzzer's coverage count: when set, called with the mode as a table
-// starts. Unset in the program.
-extern void (*stationTableStarted)(TableMode mode);

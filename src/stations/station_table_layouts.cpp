@@ -5,13 +5,21 @@
 
 namespace {
 
+namespace T = TableModeName;
+
 constexpr TableModeInfo modeTable[] = {
-    {'a', 'a', false, RowFamily::Deflection}, {'b', 'b', false, RowFamily::Deflection},
-    {'c', 'c', false, RowFamily::Deflection}, {'d', 'a', true, RowFamily::Deflection},
-    {'e', 'b', true, RowFamily::Deflection},  {'f', 'c', true, RowFamily::Deflection},
-    {'A', 'A', false, RowFamily::Deflection}, {'D', 'A', true, RowFamily::Deflection},
-    {'g', 'g', false, RowFamily::Transition}, {'h', 'g', true, RowFamily::Transition},
-    {'y', 'y', false, RowFamily::Elevation},  {'z', 'y', true, RowFamily::Elevation},
+    {T::ChordsOnScreen, T::ChordsOnScreen, false, RowFamily::Deflection},
+    {T::ChordsFromPcOnScreen, T::ChordsFromPcOnScreen, false, RowFamily::Deflection},
+    {T::TangentOffsetsOnScreen, T::TangentOffsetsOnScreen, false, RowFamily::Deflection},
+    {T::ChordsOnPrinter, T::ChordsOnScreen, true, RowFamily::Deflection},
+    {T::ChordsFromPcOnPrinter, T::ChordsFromPcOnScreen, true, RowFamily::Deflection},
+    {T::TangentOffsetsOnPrinter, T::TangentOffsetsOnScreen, true, RowFamily::Deflection},
+    {T::ArcChordsOnScreen, T::ArcChordsOnScreen, false, RowFamily::Deflection},
+    {T::ArcChordsOnPrinter, T::ArcChordsOnScreen, true, RowFamily::Deflection},
+    {T::TransitionOnScreen, T::TransitionOnScreen, false, RowFamily::Transition},
+    {T::TransitionOnPrinter, T::TransitionOnScreen, true, RowFamily::Transition},
+    {T::ElevationsOnScreen, T::ElevationsOnScreen, false, RowFamily::Elevation},
+    {T::ElevationsOnPrinter, T::ElevationsOnScreen, true, RowFamily::Elevation},
 };
 
 // Which offset lines a layout is for. Any: the layout has no offset lines.
@@ -42,29 +50,29 @@ constexpr std::string_view headingElevation = "     Station    Centerline";
 constexpr std::string_view fourteen = "              ";
 
 constexpr LayoutEntry layoutTable[] = {
-    {'a', OffsetLines::Both, headingBoth, 79, 72, true, true,
+    {T::ChordsOnScreen, OffsetLines::Both, headingBoth, 79, 72, true, true,
      {{{"", V::ChordMinusOs2, 9, 3}, {"", V::ChordMinusOs1, 9, 3}, {"", V::Chord, 9, 3}, {"", V::ChordPlusOs1, 9, 3},
        {"", V::ChordPlusOs2, 9, 3}}}, 5, "  "},
-    {'a', OffsetLines::First, headingFirst, 79, 55, true, true,
+    {T::ChordsOnScreen, OffsetLines::First, headingFirst, 79, 55, true, true,
      {{{"", V::ChordMinusOs1, 9, 3}, {"", V::Chord, 9, 3}, {"", V::ChordPlusOs1, 9, 3}}}, 3, "  "},
-    {'a', OffsetLines::None, headingNone, 51, 45, false, true,
+    {T::ChordsOnScreen, OffsetLines::None, headingNone, 51, 45, false, true,
      {{{"", V::Chord, 9, 3}, {" [", V::Total, 9, 3}}}, 2, "]  "},
-    {'b', OffsetLines::Both, headingBoth, 79, 72, true, true,
+    {T::ChordsFromPcOnScreen, OffsetLines::Both, headingBoth, 79, 72, true, true,
      {{{"", V::TotalMinusOs2, 9, 3}, {"", V::TotalMinusOs1, 9, 3}, {"", V::Total, 9, 3}, {"", V::TotalPlusOs1, 9, 3},
        {"", V::TotalPlusOs2, 9, 3}}}, 5, "  "},
-    {'b', OffsetLines::First, headingFirst, 79, 55, true, true,
+    {T::ChordsFromPcOnScreen, OffsetLines::First, headingFirst, 79, 55, true, true,
      {{{"", V::TotalMinusOs1, 9, 3}, {"", V::Total, 9, 3}, {"", V::TotalPlusOs1, 9, 3}}}, 3, "  "},
-    {'b', OffsetLines::None, headingNone, 51, 45, false, true, {{{"", V::Total, 9, 3}}}, 1, "  "},
-    {'A', OffsetLines::First, headingBothChords, 79, 79, false, true,
+    {T::ChordsFromPcOnScreen, OffsetLines::None, headingNone, 51, 45, false, true, {{{"", V::Total, 9, 3}}}, 1, "  "},
+    {T::ArcChordsOnScreen, OffsetLines::First, headingBothChords, 79, 79, false, true,
      {{{"", V::ChordMinusOs1, 8, 2}, {"", V::TotalMinusOs1, 8, 2}, {"", V::Chord, 8, 2}, {"", V::Total, 8, 2},
        {"", V::ChordPlusOs1, 8, 2}, {"", V::TotalPlusOs1, 8, 2}}}, 6, "  "},
-    {'A', OffsetLines::None, headingNone, 51, 45, false, true,
+    {T::ArcChordsOnScreen, OffsetLines::None, headingNone, 51, 45, false, true,
      {{{"", V::Chord, 9, 3}, {" [", V::Total, 9, 3}}}, 2, "]  "},
-    {'c', OffsetLines::Any, headingTangent, 79, 65, false, false,
+    {T::TangentOffsetsOnScreen, OffsetLines::Any, headingTangent, 79, 65, false, false,
      {{{fourteen, V::TangentX, 9, 4}, {fourteen, V::TangentY, 9, 4}}}, 2, "  "},
-    {'g', OffsetLines::Any, headingTransition, 79, 79, false, false,
+    {T::TransitionOnScreen, OffsetLines::Any, headingTransition, 79, 79, false, false,
      {{{"    ", V::Offset, 10, 4}, {"    ", V::Distance, 10, 4}, {"    ", V::TotalDistance, 10, 4}}}, 3, "    "},
-    {'y', OffsetLines::Any, headingElevation, 79, 79, false, false, {{{"  ", V::Centerline, 10, 4}}}, 1, "  "},
+    {T::ElevationsOnScreen, OffsetLines::Any, headingElevation, 79, 79, false, false, {{{"  ", V::Centerline, 10, 4}}}, 1, "  "},
 };
 
 constexpr ColumnField dmsPrefix[] = {{"  ", V::Degrees, 3, 0}, {"  ", V::Minutes, 2, 0}, {"  ", V::Seconds, 5, 2}};
@@ -78,7 +86,7 @@ constexpr int elevationPrinterLength[] = {81, 81, 79, 79, 79};
 
 OffsetLines LinesFor(TableMode screenMode, double offset1, double offset2) {
   // The combined-chord layouts look at the first offset only.
-  if (screenMode == 'A') return offset1 != 0.0 ? OffsetLines::First : OffsetLines::None;
+  if (screenMode == T::ArcChordsOnScreen) return offset1 != 0.0 ? OffsetLines::First : OffsetLines::None;
   // A lone second offset never comes from the entries; show both lines
   // rather than hide it.
   if (offset2 != 0.0) return OffsetLines::Both;

@@ -12,6 +12,22 @@
 // layouts, chosen by mode and by which offset lines are set, read by one
 // routine.
 
+// The table modes, a screen layout and its printer twin each.
+namespace TableModeName {
+inline constexpr TableMode ChordsOnScreen = 'a';           // deflection and chord between stations
+inline constexpr TableMode ChordsFromPcOnScreen = 'b';     // deflection and chord from the reference
+inline constexpr TableMode TangentOffsetsOnScreen = 'c';
+inline constexpr TableMode ChordsOnPrinter = 'd';
+inline constexpr TableMode ChordsFromPcOnPrinter = 'e';
+inline constexpr TableMode TangentOffsetsOnPrinter = 'f';
+inline constexpr TableMode ArcChordsOnScreen = 'A';        // a compound curve's arc: both chords
+inline constexpr TableMode ArcChordsOnPrinter = 'D';
+inline constexpr TableMode TransitionOnScreen = 'g';
+inline constexpr TableMode TransitionOnPrinter = 'h';
+inline constexpr TableMode ElevationsOnScreen = 'y';
+inline constexpr TableMode ElevationsOnPrinter = 'z';
+}  // namespace TableModeName
+
 enum class RowFamily : unsigned char { Deflection, Transition, Elevation, Unknown };
 
 struct TableModeInfo {

@@ -2,7 +2,7 @@
 
 #include "lines/codes.h"
 #include "shell/curve_state.h"
-#include "entry/messages.h"
+#include "lines/message_catalogue.h"
 
 // The point of the curve known with its elevation, by the letter of its item
 // in the Vertical pull-down.

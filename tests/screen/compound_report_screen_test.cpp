@@ -1,5 +1,6 @@
 #include "compound/compound_geometry.h"
 #include "compound/compound_report.h"
+#include "screens/compound/compound_report_screen.h"
 #include "shell/shared_state.h"
 #include "numbers/angles.h"
 #include "shell/color_settings.h"

@@ -1,6 +1,6 @@
 #include "shell/shared_state.h"
-#include "entry/help_lines.h"
-#include "entry/messages.h"
+#include "entry/help_band.h"
+#include "entry/message_band.h"
 #include "output/printer_output.h"
 #include "entry/value_entry.h"
 #include "platform/headless_session.h"

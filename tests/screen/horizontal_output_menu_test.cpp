@@ -9,6 +9,7 @@
 #include "shell/color_settings.h"
 #include "shell/mouse.h"
 #include "stations/station_list_builder.h"
+#include "shell/shared_station_list.h"
 #include "support/headless_fixture.h"
 #include "shell/keys.h"
 

@@ -1,7 +1,7 @@
 #include <string>
 
 #include "shell/shared_state.h"
-#include "horizontal/curve_data_report.h"
+#include "screens/horizontal/curve_data_output.h"
 #include "horizontal/curve_elements.h"
 #include "platform/headless_session.h"
 #include "shell/color_settings.h"

@@ -7,6 +7,7 @@
 #include "shell/color_settings.h"
 #include "shell/mouse.h"
 #include "stations/intermediate_stations.h"
+#include "entry/intermediate_station_entry.h"
 #include "support/headless_fixture.h"
 #include "support/station_list_helpers.h"
 #include "shell/keys.h"

@@ -4,6 +4,7 @@
 
 #include "shell/shared_state.h"
 #include "stations/station_list_insert.h"
+#include "shell/shared_station_list.h"
 #include "support/station_list_helpers.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include "shell/color_settings.h"
 #include "shell/mouse.h"
 #include "stations/station_table.h"
+#include "output/station_table_output.h"
 #include "support/headless_fixture.h"
 
 namespace {
@@ -59,7 +60,10 @@ class StationTableTest : public HeadlessTest {
            Text(5 + rows, 1, 29) == boxBottom;
   }
 
-  void Table(char mode, double reference = 1000) { Table(session, mode, reference); }
+  void Table(char mode, double reference = 1000) {
+    TableMode m = (TableMode)mode;
+    session.Start([this, m, reference] { shown = PrintStationTable(m, reference); });
+  }
 
   // The table on a session of its own, for cases that each need a fresh run.
   static void Table(HeadlessSession& run, char mode, double reference = 1000) {
@@ -67,7 +71,17 @@ class StationTableTest : public HeadlessTest {
     run.Start([m, reference] { PrintStationTable(m, reference); });
   }
 
+  // The centre-line elevation of the last row the table gave out, as the
+  // engine works it out.
+  double LastCenterline(char mode) const {
+    std::vector<double> stations;
+    for (int i = 1; i <= curveState.stationCount; ++i) stations.push_back(stationList[i]);
+    const StationTable table = BuildStationTable((TableMode)mode, curveState, stations, 1000);
+    return table.rows.at(shown - 1).values[RowValue::Centerline];
+  }
+
   HeadlessSession session{machine};
+  std::size_t shown = 0;
 };
 
 TEST_F(StationTableTest, DeflectionsAndChordsOnTheScreen) {
@@ -201,7 +215,8 @@ TEST_F(StationTableTest, VerticalCurveWithOneGradeConstant) {
                          }));
   machine.Key(13);
   session.Continue();
-  EXPECT_DOUBLE_EQ(curveState.centerlineElevation, 100.0);  // the last row's
+  EXPECT_EQ(shown, 5u);
+  EXPECT_DOUBLE_EQ(LastCenterline('y'), 100.0);  // the last row's
 }
 
 TEST_F(StationTableTest, FourteenRowsMakeOnePause) {
@@ -249,7 +264,8 @@ TEST_F(StationTableTest, RowsAfterAnEscapedPageAreNotWorkedOut) {
   machine.Key(27);
   session.Continue();
   EXPECT_TRUE(session.Finished());
-  EXPECT_DOUBLE_EQ(curveState.centerlineElevation, 113.0);  // row 14 was the last
+  EXPECT_EQ(shown, 14u);
+  EXPECT_DOUBLE_EQ(LastCenterline('y'), 113.0);  // row 14 was the last
   EXPECT_FALSE(CancelFlag);
 }
 

@@ -4,7 +4,7 @@
 #include "shell/color_settings.h"
 #include "shell/mouse.h"
 #include "support/headless_fixture.h"
-#include "screens/vertical/vertical_curve_report.h"
+#include "screens/vertical/vertical_curve_data_output.h"
 #include "vertical/vertical_solver.h"
 
 namespace {

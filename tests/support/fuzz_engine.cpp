@@ -18,6 +18,7 @@
 #include "shell/shell_state.h"
 #include "screens/spiral/spiral_layout.h"
 #include "stations/station_table.h"
+#include "output/station_table_output.h"
 
 namespace {
 

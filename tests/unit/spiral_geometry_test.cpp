@@ -10,6 +10,7 @@
 #include "spiral/spiral_geometry.h"
 #include "spiral/spiral_report.h"
 #include "stations/station_list_builder.h"
+#include "shell/shared_station_list.h"
 
 namespace {
 

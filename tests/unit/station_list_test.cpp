@@ -4,6 +4,7 @@
 
 #include "shell/shared_state.h"
 #include "stations/station_list_builder.h"
+#include "shell/shared_station_list.h"
 
 namespace {
 

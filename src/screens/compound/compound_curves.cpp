@@ -5,9 +5,10 @@
 
 #include "compound/compound_geometry.h"
 #include "compound/compound_report.h"
+#include "screens/compound/compound_report_screen.h"
 #include "shell/shared_state.h"
 #include "entry/angle_entry.h"
-#include "entry/messages.h"
+#include "entry/message_band.h"
 #include "output/printer_output.h"
 #include "entry/value_entry.h"
 #include "numbers/angles.h"
@@ -18,8 +19,11 @@
 #include "shell/menu_state.h"
 #include "shell/screen_regions.h"
 #include "stations/intermediate_stations.h"
+#include "entry/intermediate_station_entry.h"
 #include "stations/station_list_builder.h"
+#include "shell/shared_station_list.h"
 #include "stations/station_table.h"
+#include "output/station_table_output.h"
 #include "shell/keys.h"
 
 namespace {

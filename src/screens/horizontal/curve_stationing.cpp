@@ -1,7 +1,7 @@
 #include "screens/horizontal/curve_stationing.h"
 
 #include "shell/shared_state.h"
-#include "entry/messages.h"
+#include "entry/message_band.h"
 #include "entry/value_entry.h"
 #include "horizontal/curve_elements.h"
 #include "screens/horizontal/output_menu.h"
@@ -9,7 +9,9 @@
 #include "shell/menu_loop.h"
 #include "shell/screen_regions.h"
 #include "stations/intermediate_stations.h"
+#include "entry/intermediate_station_entry.h"
 #include "stations/station_list_builder.h"
+#include "shell/shared_station_list.h"
 #include "shell/keys.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "screens/horizontal/known_pair_solver.h"
 
 #include "shell/shared_state.h"
-#include "entry/messages.h"
+#include "entry/message_band.h"
 #include "horizontal/pair_solver.h"
 #include "screens/horizontal/pick_one.h"
 #include "shell/screen_regions.h"

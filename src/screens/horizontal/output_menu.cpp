@@ -2,13 +2,14 @@
 
 #include "lines/codes.h"
 #include "shell/shared_state.h"
-#include "entry/help_lines.h"
-#include "horizontal/curve_data_report.h"
+#include "entry/help_band.h"
+#include "screens/horizontal/curve_data_output.h"
 #include "platform/crt.h"
 #include "shell/menu_loop.h"
 #include "shell/mouse.h"
 #include "shell/screen_regions.h"
 #include "stations/station_table.h"
+#include "output/station_table_output.h"
 #include "shell/keys.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "shell/shared_state.h"
 #include "entry/key_or_button.h"
 #include "entry/entry_box.h"
-#include "entry/messages.h"
+#include "entry/message_band.h"
 #include "lines/report_text.h"
 #include "numbers/angles.h"
 #include "numbers/real_format.h"

@@ -5,9 +5,9 @@
 
 #include "shell/shared_state.h"
 #include "entry/angle_entry.h"
-#include "entry/help_lines.h"
-#include "entry/messages.h"
-#include "output/pager.h"
+#include "entry/help_band.h"
+#include "entry/message_band.h"
+#include "output/document_output.h"
 #include "output/printer_output.h"
 #include "entry/value_entry.h"
 #include "platform/crt.h"
@@ -17,6 +17,7 @@
 #include "spiral/spiral_geometry.h"
 #include "spiral/spiral_report.h"
 #include "stations/station_list_builder.h"
+#include "shell/shared_station_list.h"
 #include "shell/keys.h"
 
 namespace {
@@ -111,20 +112,6 @@ bool ShowReport(const SpiralCurve& curve, Output& out) {
   return true;
 }
 
-// The printed table, its heading sent before the rows' window is cleared as
-// on the screen. False when the printer failed.
-bool PrintLayoutTable(const SpiralCurve& curve, bool leaving, PrinterReport& printer) {
-  const PrintedDocument printed = PrintedSpiralTable(curve, curveState.increment, leaving);
-  const auto rows = printed.entries.begin() + 1;
-  Window(1, 1, 80, 20);
-  GotoXY(1, 2);
-  if (!printer.Print({{printed.entries.begin(), rows}})) return false;
-  Window(1, 3, 80, 20);
-  ClearWindowBlack();
-  CancelFlag = false;
-  return printer.Print({{rows, printed.entries.end()}});
-}
-
 // One layout table: the entering spiral from the TS to the SC, or the leaving
 // spiral from the ST back to the CS. False when the printer failed.
 bool ShowLayoutTable(const SpiralCurve& curve, bool leaving, Output& out) {
@@ -136,20 +123,10 @@ bool ShowLayoutTable(const SpiralCurve& curve, bool leaving, Output& out) {
   ClearLowerArea();
   ClearHelpArea();
   ShowHelp(leaving ? LeavingHelp : EnteringHelp);
-  if (out.toPrinter) return PrintLayoutTable(curve, leaving, out.printer);
-
-  Window(1, 1, 80, 20);
-  GotoXY(1, 2);
-  WriteLine(SpiralTableHeading());
-  Window(1, 3, 80, 20);
-  ClearWindowBlack();
-  CancelFlag = false;
-  std::vector<std::string> rows;
-  for (const SpiralTableRow& row : SpiralTableRows(curve, cs.increment, leaving))
-    rows.push_back(SpiralScreenRowText(row.station, row.row));
+  const PrintedDocument table = out.toPrinter ? PrintedSpiralTable(curve, cs.increment, leaving)
+                                              : SpiralTableOnScreen(curve, cs.increment, leaving);
   // Escape at a full page ends this table only.
-  PageRowsOnScreen(rows);
-  return true;
+  return OutputTable(table, out.toPrinter, out.printer).printed == PrintOutcome::Printed;
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include "shell/shared_state.h"
 #include "entry/angle_entry.h"
-#include "entry/messages.h"
+#include "entry/message_band.h"
 #include "entry/value_entry.h"
 #include "numbers/angles.h"
 #include "shell/screen_regions.h"

@@ -3,14 +3,17 @@
 #include <vector>
 
 #include "shell/shared_state.h"
-#include "entry/messages.h"
+#include "entry/message_band.h"
 #include "entry/value_entry.h"
 #include "shell/screen_regions.h"
 #include "stations/intermediate_stations.h"
+#include "entry/intermediate_station_entry.h"
 #include "stations/station_list_builder.h"
+#include "shell/shared_station_list.h"
 #include "stations/station_table.h"
+#include "output/station_table_output.h"
 #include "vertical/grade_constants.h"
-#include "screens/vertical/vertical_curve_report.h"
+#include "screens/vertical/vertical_curve_data_output.h"
 
 bool caseBackedOut = false;
 

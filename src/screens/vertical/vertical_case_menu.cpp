@@ -2,7 +2,7 @@
 
 #include "lines/codes.h"
 #include "shell/shared_state.h"
-#include "entry/help_lines.h"
+#include "entry/help_band.h"
 #include "shell/menu_loop.h"
 #include "shell/menu_state.h"
 #include "screens/vertical/vertical_case.h"

@@ -1,10 +1,10 @@
-#include "screens/vertical/vertical_curve_report.h"
+#include "screens/vertical/vertical_curve_data_output.h"
 
 #include <string>
 #include <vector>
 
 #include "shell/shared_state.h"
-#include "output/printer_output.h"
+#include "output/document_output.h"
 #include "lines/report_text.h"
 #include "platform/crt.h"
 #include "shell/mouse.h"
@@ -18,7 +18,8 @@ void PrintVerticalCurveData(bool toPrinter) {
   HidePointer();
   if (toPrinter) {
     // A failure shows the box; the case goes on to its table.
-    PrinterReport().Print(PrintedVerticalCurveData(curveState));
+    PrinterReport printer;
+    PrintDocument(PrintedVerticalCurveData(curveState), printer);
     return;
   }
   ClearWorkArea();

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <initializer_list>
 #include <string>
-#include <string_view>
 
 #include "lines/codes.h"
-#include "shell/curve_state.h"
+#include "numbers/dms_angle.h"
 
 // The catalogue's codes, named for what they show. Errors come after the
 // results they guard; 'n' to 'p' all read "Error in Data".
@@ -43,24 +41,34 @@ inline constexpr MessageCode TriangleResult = 'D';
 inline constexpr MessageCode AreaResult = 'E';
 }  // namespace MessageName
 
-// The one or two lines of a message as the band shows them, values taken
-// from curve; both empty for an undefined code, second empty for one line.
-struct MessageLines {
-  std::string first;
-  std::string second;
+// The values the results show; errors show none.
+struct MessageValues {
+  double lengthOfArc = 0.0;
+  double radius = 0.0;
+  double tangent = 0.0;
+  double pcStation = 0.0;  // also the beginning station of a transition
+  double ptStation = 0.0;  // and its ending station
+  double pccStation = 0.0;
+  double pcc2Station = 0.0;
+  DmsAngle angleDms;       // an angle result as degrees, minutes, seconds
+  double angle = 0.0;      // and in decimal degrees
+  double triangleArea = 0.0;
+  double area = 0.0;
 };
-MessageLines MessageText(MessageCode code, const CurveState& curve);
 
-// The same text as one sentence, without the band's padding: what the
-// command line says when a check refuses its values.
-std::string MessageSentence(MessageCode code, const CurveState& curve);
+// A message as the band on rows 22-25 shows it: its one or two rows from
+// column, and whether it waits for a key. An undefined code is not defined
+// and shows only the empty frame.
+struct MessageBand {
+  bool defined = false;
+  int column = 0;
+  std::string row23;
+  std::string row24;
+  bool twoRows = false;
+  bool waits = false;
+};
+MessageBand MessageInBand(MessageCode code, const MessageValues& values);
 
-// Lines of a box or band as one sentence: frames, padding, doubled blanks and
-// the "<Hit any key to continue>" of a wait left out.
-std::string Sentence(std::initializer_list<std::string_view> lines);
-
-// Results and errors in the band on rows 22-25, chosen by code; values come
-// from curveState. Error codes (and the angle and area results) wait for a
-// key or button, reporting Escape into CancelFlag. An undefined code draws
-// the empty frame.
-void ShowMessage(MessageCode code);
+// The message as one sentence, as the command line says it; empty for an
+// undefined code.
+std::string MessageSentence(MessageCode code, const MessageValues& values = {});
