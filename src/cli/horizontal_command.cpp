@@ -14,7 +14,9 @@
 #include "entry/messages.h"
 #include "entry/value_entry.h"
 #include "numbers/angles.h"
+#include "numbers/dms_text.h"
 #include "numbers/real_format.h"
+#include "horizontal/arc_chords.h"
 #include "horizontal/curve_data_report.h"
 #include "horizontal/curve_elements.h"
 #include "horizontal/known_element.h"
@@ -22,6 +24,7 @@
 #include "horizontal/station_derivation.h"
 #include "horizontal/tangent_middle_ordinate.h"
 #include "stations/station_table.h"
+#include "stations/station_overflow.h"
 
 namespace {
 
@@ -80,10 +83,9 @@ void Enter(const ElementOption& option, const std::string& text, CurveState& cur
 }
 
 std::string DeltaText(double delta) {
-  double degrees = 0.0, minutes = 0.0, seconds = 0.0;
-  DecimalToDms(delta, degrees, minutes, seconds);
-  return "Delta " + FormatReal(degrees, 1, 0) + " deg " + FormatReal(minutes, 1, 0) + " min " +
-         FormatReal(seconds, 1, 2) + " sec";
+  DmsAngle dms;
+  DecimalToDms(delta, dms.degrees, dms.minutes, dms.seconds);
+  return "Delta " + DmsText(dms, DmsWidths{1, 1, 1, 2});
 }
 
 // Tangent with middle ordinate: the curve --solution picks among those that fit.
@@ -165,7 +167,7 @@ std::vector<NamedValue> ReportValues(const CurveState& c) {
           {"long_chord", c.longChord},
           {"external", c.external},
           {"middle_ordinate", c.middleOrdinate},
-          {"deflection_per_foot", (double)(c.degreeOfCurve / 200.0L)},
+          {"deflection_per_foot", (double)DeflectionPerFoot(c.degreeOfCurve)},
           {"offset1", c.offset1},
           {"offset2", c.offset2}};
 }
@@ -200,7 +202,7 @@ nlohmann::json Json(const HorizontalOptions& o, const CurveState& c, const std::
         {"long_chord", c.longChord},
         {"external", c.external},
         {"middle_ordinate", c.middleOrdinate},
-        {"deflection_per_foot", (double)(c.degreeOfCurve / 200.0L)}}},
+        {"deflection_per_foot", (double)DeflectionPerFoot(c.degreeOfCurve)}}},
       {"stations",
        {{"pc", JsonStation(c.pcStation)},
         {"pi", JsonStation(c.piStation)},
@@ -228,7 +230,7 @@ std::string Run(const HorizontalOptions& o) {
   ComputeCurveElements(curve);
   const KnownAt known = KnownAtPoint(PlaceCurve(o.known, 'a', curve));
   curve.increment = IncrementValue(o.increment, o.incrementGiven->count() > 0, 100.0);
-  if (TooManyIncrements(curve.increment, curve.pcStation, curve.ptStation)) Refuse(MessageName::StationOverflow, curve);
+  if (StationsOverflow(curve.pcStation, curve.ptStation, curve.increment)) Refuse(MessageName::StationOverflow, curve);
   SetOffsets(o.offsets, curve);
   const std::vector<double> typed = TypedStations(o.stations);
   const StationLayout layout = StakedStations(curve.increment, curve.pcStation, curve.ptStation, typed, 'a');

@@ -17,6 +17,7 @@
 #include "spiral/spiral_geometry.h"
 #include "spiral/spiral_report.h"
 #include "stations/station_list_builder.h"
+#include "stations/station_overflow.h"
 
 namespace {
 

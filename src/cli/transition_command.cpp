@@ -12,6 +12,7 @@
 #include "spiral/spiral_geometry.h"
 #include "stations/station_table.h"
 #include "tools/trapezoidal_transition.h"
+#include "stations/station_overflow.h"
 
 namespace {
 

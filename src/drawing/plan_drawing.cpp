@@ -5,6 +5,7 @@
 
 #include "cli/cli_output.h"
 #include "drawing/svg_writer.h"
+#include "stations/step_multiples.h"
 #include "numbers/angles.h"
 
 namespace {
@@ -152,9 +153,9 @@ std::vector<double> FullStations(double first, double last) {
   long double step = 100.0L;
   while (((long double)last - first) / step > 200.0L) step *= 10.0L;
   // Counted, not summed: far from zero a step can vanish beside the station.
-  const long double firstMultiple = std::ceil(first / step), lastMultiple = std::floor(last / step);
-  const long double count = lastMultiple - firstMultiple;
-  for (int k = 0; k <= (int)std::min(count, 201.0L); ++k) stations.push_back((double)((firstMultiple + k) * step));
+  const StepMultiples multiples = MultiplesOfStep(first, last, step);
+  const long double count = multiples.last - multiples.first;
+  for (int k = 0; k <= (int)std::min(count, 201.0L); ++k) stations.push_back((double)((multiples.first + k) * step));
   return stations;
 }
 

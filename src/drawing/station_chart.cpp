@@ -8,6 +8,7 @@
 #include "numbers/station_notation.h"
 #include "numbers/angles.h"
 #include "numbers/real_format.h"
+#include "stations/step_multiples.h"
 
 namespace {
 
@@ -61,9 +62,9 @@ void Polyline(SvgWriter& svg, const ChartTransform& t, const std::vector<ChartPo
 std::vector<long double> GridValues(long double low, long double high, long double step) {
   std::vector<long double> values;
   if (!(high > low) || !std::isfinite(step) || step <= 0.0L) return values;
-  const long double first = std::ceil(low / step), last = std::floor(high / step);
-  if (!(last - first <= 200.0L)) return values;
-  for (long double k = first; k <= last; k += 1.0L) values.push_back(k * step);
+  const StepMultiples multiples = MultiplesOfStep(low, high, step);
+  if (!(multiples.last - multiples.first <= 200.0L)) return values;
+  for (long double k = multiples.first; k <= multiples.last; k += 1.0L) values.push_back(k * step);
   if (values.size() > 1 && values[1] == values[0]) values.clear();
   return values;
 }

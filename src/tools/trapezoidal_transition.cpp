@@ -5,9 +5,9 @@
 #include "entry/messages.h"
 #include "entry/value_entry.h"
 #include "shell/screen_regions.h"
-#include "spiral/spiral_geometry.h"
 #include "stations/intermediate_stations.h"
 #include "stations/station_list_builder.h"
+#include "stations/station_overflow.h"
 #include "stations/station_table.h"
 
 namespace {

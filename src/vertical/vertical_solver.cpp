@@ -3,6 +3,8 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "stations/station_overflow.h"
+
 // The curve is elevation(x) = E_PVC + g1·x + (g2 − g1)·x² / (2L), x from the
 // PVC. Every solve below sets elevation(x) = Ep at the known point and solves
 // for the one unknown, with the grades as entered (divided by 100) on the
@@ -258,10 +260,6 @@ bool AllFinite(std::initializer_list<double> values) {
 
 }  // namespace
 
-bool VerticalIncrementOverflows(double pvcStation, double pvtStation, double increment) {
-  return increment != 0.0 && ((Real)pvtStation - pvcStation) / increment > VerticalIncrementLimit;
-}
-
 VerticalSolution SolveVerticalCurve(const CurveState& facts, VerticalAnchor anchor, VerticalVariant variant) {
   VerticalSolution result{VerticalFault::None, facts};
   const VerticalCase* found = FindCase(anchor, variant);
@@ -282,7 +280,7 @@ VerticalSolution SolveVerticalCurve(const CurveState& facts, VerticalAnchor anch
   }
   // The limit is checked on the curve that will be laid out, for the PVI
   // with a point too: the root that was not taken says nothing about it.
-  if (VerticalIncrementOverflows(curve.pvcStation, curve.pvtStation, curve.increment)) {
+  if (StationsOverflow(curve.pvcStation, curve.pvtStation, curve.increment, VerticalIncrementLimit)) {
     result.fault = MessageName::StationOverflow;
     return result;
   }

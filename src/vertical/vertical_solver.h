@@ -24,9 +24,7 @@ inline constexpr MessageCode None = 0;
 
 // A vertical curve is laid out in at most this many increments, which leaves
 // room in the station list for intermediate stations.
-inline constexpr double VerticalIncrementLimit = 900.0;
-
-bool VerticalIncrementOverflows(double pvcStation, double pvtStation, double increment);
+inline constexpr long double VerticalIncrementLimit = 900.0L;
 
 // The result of a solve: the curve, or the fault that stopped it (then the
 // curve is only the facts as given).

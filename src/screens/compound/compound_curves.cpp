@@ -21,6 +21,7 @@
 #include "stations/station_list_builder.h"
 #include "stations/station_table.h"
 #include "shell/keys.h"
+#include "stations/station_overflow.h"
 
 namespace {
 
@@ -170,7 +171,7 @@ Stage ArcIncrement(const CompoundFlow& flow, int arc) {
     }
   }
   const CompoundArcStretch& stretch = ArcStretch(flow.arcCount, arc);
-  if (TooManyIncrements(s.increment, s.*stretch.first, s.*stretch.last)) {
+  if (StationsOverflow(s.*stretch.first, s.*stretch.last, s.increment)) {
     ShowMessage(MessageName::StationOverflow);
     return {StageKind::ArcIncrement, arc};
   }

@@ -11,6 +11,7 @@
 #include "stations/intermediate_stations.h"
 #include "stations/station_list_builder.h"
 #include "shell/keys.h"
+#include "stations/station_overflow.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ void StationCurve(bool& cancel) {
         ClearLowerArea();
         if (cancel)
           stage = Stage::KnownStation;
-        else if (TooManyIncrements(c.increment, c.pcStation, c.ptStation))
+        else if (StationsOverflow(c.pcStation, c.ptStation, c.increment))
           ShowMessage(Msg::StationOverflow);
         else
           stage = Stage::Offsets;

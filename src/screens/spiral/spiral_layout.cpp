@@ -18,6 +18,7 @@
 #include "spiral/spiral_report.h"
 #include "stations/station_list_builder.h"
 #include "shell/keys.h"
+#include "stations/station_overflow.h"
 
 namespace {
 
