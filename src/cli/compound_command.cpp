@@ -132,7 +132,8 @@ std::vector<StakedArc> StakeArcs(const CompoundOptions& o, int arcCount, const C
     c.radius = radius;
     c.delta = ArcAngleDegrees(curve.*fields.delta);
     ComputeCurveElements(c);
-    arc.table = BuildStationTable(ArcTableMode, c, layout.stations, arc.first);
+    arc.table = BuildStationTable(ArcTableMode, DeflectionTableCurve(c.degreeOfCurve, c.radius, c.offset1, c.offset2),
+                                  layout.stations, arc.first);
   }
   return arcs;
 }

@@ -241,7 +241,8 @@ std::string Run(const HorizontalOptions& o) {
   curve.stationCount = (std::int16_t)layout.stations.size();
 
   // The deflections the coordinates and the drawing are laid out from.
-  const StationTable deflections = BuildStationTable('d', curve, layout.stations, curve.pcStation);
+  const StationTableCurve tableCurve = DeflectionTableCurve(curve.degreeOfCurve, curve.radius, curve.offset1, curve.offset2);
+  const StationTable deflections = BuildStationTable('d', tableCurve, layout.stations, curve.pcStation);
   // Unplaced, the PC sits at the origin whichever station was given.
   const SimpleCurvePlan plan = placement.placement
                                    ? PlanSimpleCurve(curve, deflections, *placement.placement, known)
@@ -265,7 +266,7 @@ std::string Run(const HorizontalOptions& o) {
     }
     for (const TableOutput& table : tableOutputs) {
       if (name != table.name) continue;
-      const StationTable built = BuildStationTable(table.mode, curve, layout.stations, curve.pcStation);
+      const StationTable built = BuildStationTable(table.mode, tableCurve, layout.stations, curve.pcStation);
       part.printed = PrintedStationTable(built);
       part.data = StationTableData(built);
     }

@@ -9,7 +9,6 @@
 #include "plan/coordinate_table.h"
 #include "cli/placement_options.h"
 #include "plan/spiral_plan.h"
-#include "shell/curve_state.h"
 #include "entry/angle_entry.h"
 #include "entry/messages.h"
 #include "numbers/station_notation.h"
@@ -135,10 +134,9 @@ std::string Run(const SpiralOptions& o) {
       EnterNonZero("--spiral-length", o.spiralLength, ParseNumber("--spiral-length", o.spiralLength), LengthPrompt);
   const double increment = IncrementValue(o.increment, o.incrementGiven->count() > 0, 50.0);
 
-  CurveState state;
   const SpiralCurve curve = ComputeSpiralCurve(in);
-  if (curve.fault != SpiralFault::None) Refuse(MessageName::ErrorInData, state);
-  if (StationsOverflow(curve.tsStation, curve.scStation, increment)) Refuse(MessageName::StationOverflow, state);
+  if (curve.fault != SpiralFault::None) Refuse(MessageName::ErrorInData);
+  if (StationsOverflow(curve.tsStation, curve.scStation, increment)) Refuse(MessageName::StationOverflow);
 
   // Placed at the PI, or drawn from the TS at the origin without coordinates.
   const SpiralCurvePlan plan = placement.placement
