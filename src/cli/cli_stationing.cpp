@@ -38,6 +38,8 @@ void Refuse(unsigned char messageCode, const CurveState& curve) {
   throw CheckFailure(MessageSentence(messageCode));
 }
 
+void Refuse(unsigned char messageCode) { Refuse(messageCode, CurveState{}); }
+
 void AddKnownStationOptions(CLI::App* command, KnownStationOptions& o) {
   o.pcGiven = AddValue(command, "--pc", o.pc, "station of the PC (12+34.56 or 1234.56)");
   o.piGiven = AddValue(command, "--pi", o.pi, "station of the PI");

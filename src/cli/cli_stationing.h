@@ -38,3 +38,5 @@ KnownPoint PlaceCurve(const KnownStationOptions& options, CurveKind kind, CurveS
 
 // Fails with the message of code, worded as the full-screen program shows it.
 [[noreturn]] void Refuse(unsigned char messageCode, const CurveState& curve);
+// The same for a message that names no value of the curve.
+[[noreturn]] void Refuse(unsigned char messageCode);

@@ -22,6 +22,7 @@
 #include "stations/arc_stretches.h"
 #include "stations/intermediate_stations.h"
 #include "stations/station_table.h"
+#include "stations/station_overflow.h"
 
 namespace {
 
@@ -115,7 +116,7 @@ std::vector<StakedArc> StakeArcs(const CompoundOptions& o, int arcCount, const C
     const ArcFields& fields = arcFields[i];
     CurveState& c = arc.curve = curve;
     c.increment = increments[(std::size_t)i];
-    if (TooManyIncrements(c.increment, arc.first, arc.last)) Refuse(MessageName::StationOverflow, c);
+    if (StationsOverflow(arc.first, arc.last, c.increment)) Refuse(MessageName::StationOverflow, c);
     const double radius = curve.*fields.radius;
     if (OffsetOverRadius(offsets[(std::size_t)i], radius)) Refuse(MessageName::OffsetOverRadius, c);
     c.offset1 = offsets[(std::size_t)i];
@@ -130,7 +131,8 @@ std::vector<StakedArc> StakeArcs(const CompoundOptions& o, int arcCount, const C
     c.radius = radius;
     c.delta = ArcAngleDegrees(curve.*fields.delta);
     ComputeCurveElements(c);
-    arc.table = BuildStationTable(ArcTableMode, c, layout.stations, arc.first);
+    arc.table = BuildStationTable(ArcTableMode, DeflectionTableCurve(c.degreeOfCurve, c.radius, c.offset1, c.offset2),
+                                  layout.stations, arc.first);
   }
   return arcs;
 }

@@ -1,6 +1,7 @@
 #include "cli/coordinate_list.h"
 
 #include "numbers/angles.h"
+#include "numbers/dms_text.h"
 #include "numbers/real_format.h"
 #include "numbers/station_notation.h"
 #include "lines/printer_pages.h"
@@ -29,8 +30,7 @@ std::string LeftAligned(const std::string& text, std::size_t width) {
 constexpr int northWidth = 13, degreeWidth = 3, minuteWidth = 3, secondWidth = 5, distanceWidth = 12;
 
 std::string AngleText(const DmsAngle& dms) {
-  return "  " + FormatReal(dms.degrees, degreeWidth, 0) + "  " + FormatReal(dms.minutes, minuteWidth, 0) + "  " +
-         FormatReal(dms.seconds, secondWidth, 2);
+  return DmsColumns(dms, DmsWidths{degreeWidth, minuteWidth, secondWidth, 2});
 }
 const std::string angleHeading = "  " + RightAligned("Deg", degreeWidth) + "  " + RightAligned("Min", minuteWidth) +
                                  "  " + RightAligned("Sec", secondWidth);

@@ -14,7 +14,9 @@
 #include "lines/entry_refusals.h"
 #include "lines/message_catalogue.h"
 #include "numbers/angles.h"
+#include "numbers/dms_text.h"
 #include "numbers/real_format.h"
+#include "horizontal/arc_chords.h"
 #include "horizontal/curve_data_report.h"
 #include "horizontal/curve_elements.h"
 #include "horizontal/known_element.h"
@@ -22,6 +24,7 @@
 #include "horizontal/station_derivation.h"
 #include "horizontal/tangent_middle_ordinate.h"
 #include "stations/station_table.h"
+#include "stations/station_overflow.h"
 
 namespace {
 
@@ -80,10 +83,9 @@ void Enter(const ElementOption& option, const std::string& text, CurveState& cur
 }
 
 std::string DeltaText(double delta) {
-  double degrees = 0.0, minutes = 0.0, seconds = 0.0;
-  DecimalToDms(delta, degrees, minutes, seconds);
-  return "Delta " + FormatReal(degrees, 1, 0) + " deg " + FormatReal(minutes, 1, 0) + " min " +
-         FormatReal(seconds, 1, 2) + " sec";
+  DmsAngle dms;
+  DecimalToDms(delta, dms.degrees, dms.minutes, dms.seconds);
+  return "Delta " + DmsText(dms, DmsWidths{1, 1, 1, 2});
 }
 
 // Tangent with middle ordinate: the curve --solution picks among those that fit.
@@ -165,7 +167,7 @@ std::vector<NamedValue> ReportValues(const CurveState& c) {
           {"long_chord", c.longChord},
           {"external", c.external},
           {"middle_ordinate", c.middleOrdinate},
-          {"deflection_per_foot", (double)(c.degreeOfCurve / 200.0L)},
+          {"deflection_per_foot", (double)DeflectionPerFoot(c.degreeOfCurve)},
           {"offset1", c.offset1},
           {"offset2", c.offset2}};
 }
@@ -200,7 +202,7 @@ nlohmann::json Json(const HorizontalOptions& o, const CurveState& c, const std::
         {"long_chord", c.longChord},
         {"external", c.external},
         {"middle_ordinate", c.middleOrdinate},
-        {"deflection_per_foot", (double)(c.degreeOfCurve / 200.0L)}}},
+        {"deflection_per_foot", (double)DeflectionPerFoot(c.degreeOfCurve)}}},
       {"stations",
        {{"pc", JsonStation(c.pcStation)},
         {"pi", JsonStation(c.piStation)},
@@ -228,7 +230,7 @@ std::string Run(const HorizontalOptions& o) {
   ComputeCurveElements(curve);
   const KnownAt known = KnownAtPoint(PlaceCurve(o.known, 'a', curve));
   curve.increment = IncrementValue(o.increment, o.incrementGiven->count() > 0, 100.0);
-  if (TooManyIncrements(curve.increment, curve.pcStation, curve.ptStation)) Refuse(MessageName::StationOverflow, curve);
+  if (StationsOverflow(curve.pcStation, curve.ptStation, curve.increment)) Refuse(MessageName::StationOverflow, curve);
   SetOffsets(o.offsets, curve);
   const std::vector<double> typed = TypedStations(o.stations);
   const StationLayout layout = StakedStations(curve.increment, curve.pcStation, curve.ptStation, typed, 'a');
@@ -239,7 +241,8 @@ std::string Run(const HorizontalOptions& o) {
   curve.stationCount = (std::int16_t)layout.stations.size();
 
   // The deflections the coordinates and the drawing are laid out from.
-  const StationTable deflections = BuildStationTable('d', curve, layout.stations, curve.pcStation);
+  const StationTableCurve tableCurve = DeflectionTableCurve(curve.degreeOfCurve, curve.radius, curve.offset1, curve.offset2);
+  const StationTable deflections = BuildStationTable('d', tableCurve, layout.stations, curve.pcStation);
   // Unplaced, the PC sits at the origin whichever station was given.
   const SimpleCurvePlan plan = placement.placement
                                    ? PlanSimpleCurve(curve, deflections, *placement.placement, known)
@@ -263,7 +266,7 @@ std::string Run(const HorizontalOptions& o) {
     }
     for (const TableOutput& table : tableOutputs) {
       if (name != table.name) continue;
-      const StationTable built = BuildStationTable(table.mode, curve, layout.stations, curve.pcStation);
+      const StationTable built = BuildStationTable(table.mode, tableCurve, layout.stations, curve.pcStation);
       part.printed = PrintedStationTable(built);
       part.data = StationTableData(built);
     }

@@ -10,13 +10,13 @@
 #include "plan/coordinate_table.h"
 #include "cli/placement_options.h"
 #include "plan/spiral_plan.h"
-#include "shell/curve_state.h"
 #include "lines/entry_refusals.h"
 #include "lines/message_catalogue.h"
 #include "numbers/station_notation.h"
 #include "spiral/spiral_geometry.h"
 #include "spiral/spiral_report.h"
 #include "stations/station_list_builder.h"
+#include "stations/station_overflow.h"
 
 namespace {
 
@@ -134,10 +134,9 @@ std::string Run(const SpiralOptions& o) {
       EnterNonZero("--spiral-length", o.spiralLength, ParseNumber("--spiral-length", o.spiralLength), LengthPrompt);
   const double increment = IncrementValue(o.increment, o.incrementGiven->count() > 0, 50.0);
 
-  CurveState state;
   const SpiralCurve curve = ComputeSpiralCurve(in);
-  if (curve.fault != SpiralFault::None) Refuse(MessageName::ErrorInData, state);
-  if (StationsOverflow(curve.tsStation, curve.scStation, increment)) Refuse(MessageName::StationOverflow, state);
+  if (curve.fault != SpiralFault::None) Refuse(MessageName::ErrorInData);
+  if (StationsOverflow(curve.tsStation, curve.scStation, increment)) Refuse(MessageName::StationOverflow);
 
   // Placed at the PI, or drawn from the TS at the origin without coordinates.
   const SpiralCurvePlan plan = placement.placement

@@ -6,12 +6,13 @@
 #include "cli/cli_values.h"
 #include "cli/commands.h"
 #include "drawing/profile_charts.h"
-#include "shell/curve_state.h"
 #include "lines/help_catalogue.h"
 #include "lines/message_catalogue.h"
 #include "spiral/spiral_geometry.h"
 #include "stations/station_table.h"
 #include "tools/trapezoidal_transition.h"
+#include "tools/transition_stretch.h"
+#include "stations/station_overflow.h"
 
 namespace {
 
@@ -25,26 +26,27 @@ struct TransitionOptions {
 std::string Run(const TransitionOptions& o) {
   const OutputFormat format = ParseFormat(o.output.format, true);
   ShownParts(o.output.show, {"table"}, {"table"}, "table", format, "offset line");
-  // The stretch and its offsets in the fields the table reads them from.
-  CurveState curve;
-  curve.pcStation = ParseStation("--begin", o.begin);
-  curve.offset1 = ParseNumber("--begin-offset", o.beginOffset);
-  curve.ptStation = ParseStation("--end", o.end);
-  if (!TransitionEndingAccepted(curve.pcStation, curve.ptStation))
+  TransitionStretch stretch;
+  stretch.beginStation = ParseStation("--begin", o.begin);
+  stretch.beginOffset = ParseNumber("--begin-offset", o.beginOffset);
+  stretch.endStation = ParseStation("--end", o.end);
+  if (!TransitionEndingAccepted(stretch.beginStation, stretch.endStation))
     throw CheckFailure(HelpSentence(EndingNotAfterBeginning));
-  curve.offset2 = ParseNumber("--end-offset", o.endOffset);
-  curve.increment = IncrementValue(o.increment, o.incrementGiven->count() > 0, 100.0);
-  if (StationsOverflow(curve.pcStation, curve.ptStation, curve.increment)) Refuse(MessageName::StationOverflow, curve);
+  stretch.endOffset = ParseNumber("--end-offset", o.endOffset);
+  stretch.increment = IncrementValue(o.increment, o.incrementGiven->count() > 0, 100.0);
+  if (StationsOverflow(stretch.beginStation, stretch.endStation, stretch.increment))
+    Refuse(MessageName::StationOverflow);
   const std::vector<double> typed = TypedStations(o.stations);
-  const StationLayout layout = StakedStations(curve.increment, curve.pcStation, curve.ptStation, typed, 'g');
-  curve.stationCount = (std::int16_t)layout.stations.size();
+  const StationLayout layout = StakedStations(stretch.increment, stretch.beginStation, stretch.endStation, typed, 'g');
+  const auto stationCount = (std::int16_t)layout.stations.size();
 
   CommandOutput output;
   if (format == OutputFormat::Svg) {
-    output.svg = StationChartSvg(TransitionChart(curve, layout.stations));
+    output.svg = StationChartSvg(TransitionChart(stretch, layout.stations));
     return FormatOutput(output, format);
   }
-  const StationTable built = BuildStationTable('h', curve, layout.stations, curve.pcStation);
+  const StationTable built =
+      BuildStationTable('h', TransitionTableCurve(stretch), layout.stations, stretch.beginStation);
   output.parts.push_back({"table", PrintedStationTable(built), StationTableData(built)});
 
   nlohmann::json stations = nlohmann::json::array();
@@ -52,13 +54,13 @@ std::string Run(const TransitionOptions& o) {
   output.json = {
       {"command", "transition"},
       {"inputs",
-       {{"begin", JsonStation(curve.pcStation)},
-        {"end", JsonStation(curve.ptStation)},
-        {"begin_offset", curve.offset1},
-        {"end_offset", curve.offset2},
-        {"increment", curve.increment},
+       {{"begin", JsonStation(stretch.beginStation)},
+        {"end", JsonStation(stretch.endStation)},
+        {"begin_offset", stretch.beginOffset},
+        {"end_offset", stretch.endOffset},
+        {"increment", stretch.increment},
         {"stations", stations}}},
-      {"stations", {{"count", curve.stationCount}}},
+      {"stations", {{"count", stationCount}}},
       {"tables", {{"table", JsonRows(output.parts.front().data)}}},
   };
   return FormatOutput(output, format);

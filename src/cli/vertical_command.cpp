@@ -6,7 +6,6 @@
 #include "cli/cli_values.h"
 #include "cli/commands.h"
 #include "drawing/profile_charts.h"
-#include "shell/curve_state.h"
 #include "lines/entry_refusals.h"
 #include "stations/station_table.h"
 #include "vertical/grade_constants.h"
@@ -20,13 +19,13 @@ namespace {
 struct AnchorOption {
   const char* name;
   VerticalAnchor anchor;
-  double CurveState::*station;
-  double CurveState::*elevation;
+  double VerticalCurve::*station;
+  double VerticalCurve::*elevation;
 };
 constexpr AnchorOption anchorOptions[] = {
-    {"--pvc", VerticalAnchor::Pvc, &CurveState::pvcStation, &CurveState::pvcElevation},
-    {"--pvi", VerticalAnchor::Pvi, &CurveState::pviStation, &CurveState::pviElevation},
-    {"--pvt", VerticalAnchor::Pvt, &CurveState::pvtStation, &CurveState::pvtElevation},
+    {"--pvc", VerticalAnchor::Pvc, &VerticalCurve::pvcStation, &VerticalCurve::pvcElevation},
+    {"--pvi", VerticalAnchor::Pvi, &VerticalCurve::pviStation, &VerticalCurve::pviElevation},
+    {"--pvt", VerticalAnchor::Pvt, &VerticalCurve::pvtStation, &VerticalCurve::pvtElevation},
 };
 
 // The three facts besides the anchor pick the case, as the items of the case
@@ -85,13 +84,13 @@ VerticalVariant Variant(const VerticalOptions& o) {
 }
 
 // The facts in the order the case asks them, each refused as its entry would
-// refuse it; grades stay in percent for the solver.
-CurveState Facts(const VerticalOptions& o, const AnchorOption& anchor, std::size_t anchorIndex) {
-  CurveState facts;
+// refuse it; the grades in percent, as the solver takes them.
+VerticalCurve Facts(const VerticalOptions& o, const AnchorOption& anchor, std::size_t anchorIndex) {
+  VerticalCurve facts;
   facts.*anchor.station = ParseStation(anchor.name, o.stations3[anchorIndex]);
   facts.*anchor.elevation = ParseNumber("--elevation", o.elevation);
-  if (o.g1Given->count() > 0) facts.grade1 = ParseNumber("--g1", o.g1, true);
-  if (o.g2Given->count() > 0) facts.grade2 = ParseNumber("--g2", o.g2, true);
+  if (o.g1Given->count() > 0) facts.grade1Percent = ParseNumber("--g1", o.g1, true);
+  if (o.g2Given->count() > 0) facts.grade2Percent = ParseNumber("--g2", o.g2, true);
   if (o.lengthGiven->count() > 0) {
     facts.verticalLength = ParseNumber("--length", o.length);
     if (facts.verticalLength == 0.0) throw CheckFailure("--length " + o.length + ": " + ZeroRefusal('w'));
@@ -115,19 +114,19 @@ CurveState Facts(const VerticalOptions& o, const AnchorOption& anchor, std::size
 
 double Percent(double fraction) { return (double)((long double)fraction * 100.0L); }
 
-nlohmann::json KValueJson(const CurveState& c) {
+nlohmann::json KValueJson(const VerticalCurve& c) {
   const std::optional<double> k = KValue(c.grade1, c.grade2, c.verticalLength);
   return k ? nlohmann::json(*k) : nlohmann::json(nullptr);
 }
 
-nlohmann::json TurningPoint(const CurveState& c) {
+nlohmann::json TurningPoint(const VerticalCurve& c) {
   if (!HasTurningPoint(c)) return nullptr;
   return {{"kind", c.rateOfGradeChange < 0.0 ? "high" : "low"},
           {"station", JsonStation(c.turningPointStation)},
           {"elevation", TurningPointElevation(c)}};
 }
 
-std::vector<NamedValue> ReportValues(const CurveState& c) {
+std::vector<NamedValue> ReportValues(const VerticalCurve& c) {
   std::vector<NamedValue> values = {{"pvc_station", c.pvcStation},
                                     {"pvc_elevation", c.pvcElevation},
                                     {"pvi_station", c.pviStation},
@@ -147,13 +146,13 @@ std::vector<NamedValue> ReportValues(const CurveState& c) {
   return values;
 }
 
-nlohmann::json Json(const VerticalOptions& o, const AnchorOption& anchor, const CurveState& facts,
-                    const CurveState& c, const std::vector<double>& typedStations,
+nlohmann::json Json(const VerticalOptions& o, const AnchorOption& anchor, const VerticalCurve& facts,
+                    const VerticalCurve& c, const std::vector<double>& typedStations,
                     const std::vector<CommandPart>& parts) {
   nlohmann::json inputs = {{anchor.name + 2, {{"station", JsonStation(facts.*anchor.station)},
                                               {"elevation", facts.*anchor.elevation}}}};
-  if (o.g1Given->count() > 0) inputs["g1_percent"] = facts.grade1;
-  if (o.g2Given->count() > 0) inputs["g2_percent"] = facts.grade2;
+  if (o.g1Given->count() > 0) inputs["g1_percent"] = facts.grade1Percent;
+  if (o.g2Given->count() > 0) inputs["g2_percent"] = facts.grade2Percent;
   if (o.lengthGiven->count() > 0) inputs["length"] = facts.verticalLength;
   if (o.pointGiven->count() > 0)
     inputs["point"] = {{"station", JsonStation(facts.knownPointStation)}, {"elevation", facts.knownPointElevation}};
@@ -191,10 +190,10 @@ std::string Run(const VerticalOptions& o) {
                                                     "elevations", format, "profile");
   const AnchorOption& anchor = Anchor(o);
   const VerticalVariant variant = Variant(o);
-  const CurveState facts = Facts(o, anchor, (std::size_t)(&anchor - anchorOptions));
+  const VerticalCurve facts = Facts(o, anchor, (std::size_t)(&anchor - anchorOptions));
   const VerticalSolution solution = SolveVerticalCurve(facts, anchor.anchor, variant);
-  if (solution.fault != VerticalFault::None) Refuse(solution.fault, solution.curve);
-  CurveState curve = solution.curve;
+  if (solution.fault != VerticalFault::None) Refuse(solution.fault);
+  VerticalCurve curve = solution.curve;
   RecordTurningPointStation(curve);
   const std::vector<double> typed = TypedStations(o.stations);
   const StationLayout layout = StakedStations(curve.increment, curve.pvcStation, curve.pvtStation, typed, 'f');
@@ -211,7 +210,7 @@ std::string Run(const VerticalOptions& o) {
       part.printed = PrintedVerticalCurveData(curve);
       part.data = ReportData(ReportValues(curve));
     } else {
-      const StationTable built = BuildStationTable('z', curve, layout.stations, curve.pvcStation);
+      const StationTable built = BuildStationTable('z', ElevationTableCurve(curve), layout.stations, curve.pvcStation);
       part.printed = PrintedStationTable(built);
       part.data = StationTableData(built);
     }

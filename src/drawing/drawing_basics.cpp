@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "numbers/number_text.h"
+#include "stations/step_multiples.h"
 
 bool Overlaps(const DrawingBox& a, const DrawingBox& b) {
   return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
@@ -76,10 +77,10 @@ long double EngineerScale(long double feetPerInch) {
 long double GridStep(long double least) { return NiceStep(least, {1.0L, 2.0L, 5.0L}); }
 
 std::vector<long double> MultiplesBetween(long double low, long double high, long double step, long double mostSteps) {
-  const long double first = std::ceil(low / step), last = std::floor(high / step);
-  const long double count = std::min(last - first, mostSteps);
+  const StepMultiples range = MultiplesOfStep(low, high, step);
+  const long double count = std::min(range.last - range.first, mostSteps);
   std::vector<long double> multiples;
-  for (long double k = 0.0L; k <= count; k += 1.0L) multiples.push_back((first + k) * step);
+  for (long double k = 0.0L; k <= count; k += 1.0L) multiples.push_back((range.first + k) * step);
   return multiples;
 }
 

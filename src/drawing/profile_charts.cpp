@@ -22,17 +22,17 @@ std::string SignedPercent(double fraction) {
 std::string SignedFeet(double value) { return (value >= 0.0 ? "+" : "") + FormatReal(value, 1, 4) + " ft"; }
 
 // A point on the curve or on the grade line it leaves or joins.
-ChartPoint OnCurve(const CurveState& c, double station) {
+ChartPoint OnCurve(const VerticalCurve& c, double station) {
   return {station, CenterlineElevation(station, c.pvcStation, c.grade1, c.rateOfGradeChange, c.pvcElevation)};
 }
-ChartPoint OnBackGrade(const CurveState& c, double station) {
+ChartPoint OnBackGrade(const VerticalCurve& c, double station) {
   return {station, CenterlineElevation(station, c.pvcStation, c.grade1, 0.0, c.pvcElevation)};
 }
-ChartPoint OnForwardGrade(const CurveState& c, double station) {
+ChartPoint OnForwardGrade(const VerticalCurve& c, double station) {
   return {station, CenterlineElevation(station, c.pvtStation, c.grade2, 0.0, c.pvtElevation)};
 }
 
-std::vector<double> CurveStations(const CurveState& c) {
+std::vector<double> CurveStations(const VerticalCurve& c) {
   std::vector<double> stations;
   for (int k = 0; k < parabolaPieces; ++k)
     stations.push_back((double)(c.pvcStation + (long double)c.verticalLength * k / parabolaPieces));
@@ -53,7 +53,7 @@ StationChart::Side EndLabelSide(bool up, bool gradeRunsUp, bool atPvt) {
 
 }  // namespace
 
-StationChart VerticalCurveChart(const CurveState& c) {
+StationChart VerticalCurveChart(const VerticalCurve& c) {
   StationChart chart;
   chart.title = "Vertical curve";
   chart.valueName = "elevation";
@@ -119,27 +119,27 @@ StationChart VerticalCurveChart(const CurveState& c) {
   return chart;
 }
 
-StationChart TransitionChart(const CurveState& c, const std::vector<double>& stations) {
+StationChart TransitionChart(const TransitionStretch& c, const std::vector<double>& stations) {
   StationChart chart;
   chart.title = "Transition";
   chart.valueName = "offset";
   chart.valueHeading = "Offset, ft";
   chart.valuePrefix = "OFFSET";
-  chart.thinLines = {{{{c.pcStation, 0.0L}, {c.ptStation, 0.0L}}, ""}};
-  chart.mainLines = {{{c.pcStation, c.offset1}, {c.ptStation, c.offset2}}};
+  chart.thinLines = {{{{c.beginStation, 0.0L}, {c.endStation, 0.0L}}, ""}};
+  chart.mainLines = {{{c.beginStation, c.beginOffset}, {c.endStation, c.endOffset}}};
   for (double station : stations) {
-    const double offset = TransitionOffset(station, c.pcStation, c.ptStation, c.offset1, c.offset2);
+    const double offset = TransitionOffset(station, c.beginStation, c.endStation, c.beginOffset, c.endOffset);
     // The ends carry their own labels.
-    const bool end = station == c.pcStation || station == c.ptStation;
+    const bool end = station == c.beginStation || station == c.endStation;
     chart.marks.push_back(
         {station, 0.0L, offset, end ? std::string() : FormatStation(station) + "  " + FormatReal(offset, 1, 4)});
   }
-  chart.keyPoints = {{"BEGIN", {c.pcStation, c.offset1}, {StationChart::Side::Left}},
-                     {"END", {c.ptStation, c.offset2}, {StationChart::Side::Right}}};
+  chart.keyPoints = {{"BEGIN", {c.beginStation, c.beginOffset}, {StationChart::Side::Left}},
+                     {"END", {c.endStation, c.endOffset}, {StationChart::Side::Right}}};
   chart.elementColumns = {
-      {"Beginning " + FormatStation(c.pcStation), "Ending " + FormatStation(c.ptStation),
-       FeetText("Length", (double)((long double)c.ptStation - c.pcStation))},
-      {FeetText("Beginning offset", c.offset1), FeetText("Ending offset", c.offset2),
+      {"Beginning " + FormatStation(c.beginStation), "Ending " + FormatStation(c.endStation),
+       FeetText("Length", (double)((long double)c.endStation - c.beginStation))},
+      {FeetText("Beginning offset", c.beginOffset), FeetText("Ending offset", c.endOffset),
        FeetText("Increment", c.increment)},
   };
   return chart;

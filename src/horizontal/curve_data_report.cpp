@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "horizontal/arc_chords.h"
 #include "lines/report_text.h"
 #include "numbers/station_notation.h"
 #include "numbers/angles.h"
@@ -49,7 +50,7 @@ std::vector<std::string> CurveDataHeader(const CurveState& c) {
       "  Degree of Curve  = " + Angle(c.degreeDms),
       "  Tangent  = " + Feet(c.tangent) + "      Length of Curve  = " + Feet(c.lengthOfCurve),
       "  Radius   = " + Feet(c.radius) + "          Long Chord  = " + Feet(c.longChord),
-      "  Defl. Angle per ft  = " + FormatReal((double)(c.degreeOfCurve / 200.0L), 1, 5) + " deg/ft     ",
+      "  Defl. Angle per ft  = " + FormatReal((double)DeflectionPerFoot(c.degreeOfCurve), 1, 5) + " deg/ft     ",
       "  External  = " + Feet(c.external) + "  Middle Ordinate  = " + Feet(c.middleOrdinate),
   };
 }
@@ -58,19 +59,13 @@ std::vector<std::string> ChordBlock(const CurveState& c, int increment, bool for
   const long double r = c.radius;
   double leadIn = 0.0, leadOut = 0.0;
   const int stations = WriteStationList(nullptr, increment, c.pcStation, c.ptStation, leadIn, leadOut);
-  // The chord of an arc: twice the radius times the sine of its deflection.
-  auto chordOf = [&](long double arc) {
-    return 2.0L * r * std::sin(arc * c.degreeOfCurve / 200.0L * DegToRad);
-  };
+  auto chordOf = [&](long double arc) { return ChordOfHalfAngle(r, ArcDeflection(arc, c.degreeOfCurve) * DegToRad); };
   const long double full = chordOf(increment);
   long double first = chordOf(leadIn);
   long double last = chordOf(leadOut);
   if (std::fabs(first) < NoSubchord) first = full;
   if (std::fabs(last) < NoSubchord) last = full;
-  // A chord on a concentric offset line is the centre-line chord times the
-  // ratio of the radii.
-  const long double inner2 = (r - c.offset2) / r, inner1 = (r - c.offset1) / r;
-  const long double outer1 = (r + c.offset1) / r, outer2 = (r + c.offset2) / r;
+  auto onLine = [&](long double chord, long double offset) { return OffsetLineChord(chord, r, offset); };
   const IncrementLabels labels = LabelsOf(increment);
   const std::string count = "  # of stations " + std::to_string(stations);
   const std::string chordLabel = std::string(labels.chord) + " =     ";
@@ -78,8 +73,8 @@ std::vector<std::string> ChordBlock(const CurveState& c, int increment, bool for
 
   if (c.offset1 != 0.0 && c.offset2 != 0.0) {
     auto five = [&](long double chord) {
-      return Chord(chord * inner2) + gap + Chord(chord * inner1) + gap + Chord(chord) + gap + Chord(chord * outer1) +
-             gap + Chord(chord * outer2);
+      return Chord(onLine(chord, -c.offset2)) + gap + Chord(onLine(chord, -c.offset1)) + gap + Chord(chord) + gap +
+             Chord(onLine(chord, c.offset1)) + gap + Chord(onLine(chord, c.offset2));
     };
     return {
         labels.increment + ("  Offset 1 = " + FormatReal(c.offset1, 1, 4)) + "  Offset 2 = " +
@@ -92,7 +87,7 @@ std::vector<std::string> ChordBlock(const CurveState& c, int increment, bool for
   }
   if (c.offset1 != 0.0) {
     auto three = [&](long double chord) {
-      return Chord(chord * inner1) + gap + Chord(chord) + gap + Chord(chord * outer1);
+      return Chord(onLine(chord, -c.offset1)) + gap + Chord(chord) + gap + Chord(onLine(chord, c.offset1));
     };
     return {
         labels.increment + ("  Offset 1 = " + FormatReal(c.offset1, 1, 4)) + count,

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "shell/shared_state.h"
+#include "horizontal/arc_chords.h"
 #include "numbers/angles.h"
 
 CurveElements ElementsOf(double radius, double delta) {
@@ -17,7 +18,7 @@ CurveElements ElementsOf(double radius, double delta) {
   e.middleOrdinate = (double)((1.0L - std::cos((long double)half)) * r);
   // By the arc definition, from the degree of curve as stored.
   e.lengthOfCurve = (double)((long double)delta * 100.0L / e.degreeOfCurve);
-  e.longChord = (double)(2.0L * r * std::sin((long double)half));
+  e.longChord = (double)ChordOfHalfAngle(r, half);
   return e;
 }
 

@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr long double IncrementLimit = 1000.0L;
-
 // The arcs of the curve, PC to PT: one for a simple curve (its length of
 // curve), two or three for a compound curve (radius times central angle).
 int ArcLengths(CurveKind kind, const CurveState& c, long double arcs[3]) {
@@ -58,10 +56,6 @@ bool PcBeforeZero(KnownPoint known, const CurveState& curve) {
 }
 
 bool OffsetOverRadius(double offset, double radius) { return offset > radius; }
-
-bool TooManyIncrements(double increment, double first, double last) {
-  return increment != 0.0 && ((long double)last - first) / increment > IncrementLimit;
-}
 
 void OrderOffsets(double& offset1, double& offset2) {
   if (offset2 < offset1) std::swap(offset1, offset2);

@@ -18,8 +18,5 @@ bool PcBeforeZero(KnownPoint known, const CurveState& curve);
 // An offset line farther out than the radius, which the offset entry refuses.
 bool OffsetOverRadius(double offset, double radius);
 
-// More increments between first and last than a horizontal station list takes.
-bool TooManyIncrements(double increment, double first, double last);
-
 // offset1 the smaller non-zero offset, offset2 the larger or 0.
 void OrderOffsets(double& offset1, double& offset2);

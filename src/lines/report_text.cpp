@@ -7,8 +7,3 @@ std::string ReportRule() {
   for (int i = 0; i < 79; ++i) rule += "═";
   return rule;
 }
-
-std::string DmsText(const DmsAngle& angle, int secondsWidth, int secondsDecimals) {
-  return FormatReal(angle.degrees, 3, 0) + " deg " + FormatReal(angle.minutes, 2, 0) + " min " +
-         FormatReal(angle.seconds, secondsWidth, secondsDecimals) + " sec";
-}

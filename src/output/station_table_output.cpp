@@ -8,6 +8,7 @@
 #include "output/document_output.h"
 #include "platform/crt.h"
 #include "shell/color_settings.h"
+#include "shell/curve_state_values.h"
 #include "shell/mouse.h"
 #include "shell/screen_regions.h"
 #include "shell/shared_state.h"
@@ -29,7 +30,7 @@ void (*stationTableStarted)(TableMode mode) = nullptr;
 
 std::size_t PrintStationTable(const TableMode& mode, const double& referenceStation) {
   // The callers pass fields of curveState by reference; the table takes values.
-  const StationTable table = BuildStationTable(mode, curveState, ListedStations(), referenceStation);
+  const StationTable table = BuildStationTable(mode, StationTableCurveOf(curveState), ListedStations(), referenceStation);
   if (!table.layout.known) {
     CancelFlag = false;
     return 0;

@@ -32,7 +32,7 @@ struct CurveState {
   double offset2 = 0.0;  // the larger, or 0
   std::int16_t stationCount = 0;
 
-  // Compound curves (central angles in radians after entry).
+  // Compound curves (central angles in radians; as typed, in the DMS fields).
   double radius1 = 0.0, radius2 = 0.0, radius3 = 0.0;
   double delta1 = 0.0, delta2 = 0.0, delta3 = 0.0;
   DmsAngle delta1Dms, delta2Dms, delta3Dms;
@@ -42,10 +42,11 @@ struct CurveState {
   double pccStation = 0.0;
   double pcc2Station = 0.0;
 
-  // Vertical curves (grades in percent while entered, fractions after the solve).
+  // Vertical curves.
   double pvcStation = 0.0, pviStation = 0.0, pvtStation = 0.0;
   double pvcElevation = 0.0, pviElevation = 0.0, pvtElevation = 0.0;
-  double grade1 = 0.0, grade2 = 0.0;
+  double grade1Percent = 0.0, grade2Percent = 0.0;  // as entered
+  double grade1 = 0.0, grade2 = 0.0;                // decimal fractions, from the solve
   double verticalLength = 0.0;
   double knownPointStation = 0.0;
   double knownPointElevation = 0.0;

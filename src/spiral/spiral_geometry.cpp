@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "horizontal/arc_chords.h"
 #include "numbers/angles.h"
 
 namespace {
@@ -41,17 +42,13 @@ double ClothoidX(double l, double t) {
   return (double)(l * (1.0L - P(t, 2) / 10.0L + P(t, 4) / 216.0L - P(t, 6) / 9360.0L + P(t, 8) / 685440.0L));
 }
 
-bool StationsOverflow(double first, double last, double increment) {
-  return increment != 0.0 && ((long double)last - first) / increment > 1000.0L;
-}
-
 SpiralCurve ComputeSpiralCurve(const SpiralInputs& in) {
   SpiralCurve c;
   const long double d = in.degreeOfCurve;
   const long double ls = in.spiralLength;
   c.spiralLength = in.spiralLength;
   c.radius = (double)RadiusOfDegree(d);
-  c.thetaSpiralDegrees = (double)(ls * d / 200.0L);
+  c.thetaSpiralDegrees = (double)ArcDeflection(ls, d);
   c.deltaCircle = (double)(in.delta - 2.0L * c.thetaSpiralDegrees);
   // Spirals typed to meet at the middle can miss the deflection by a rounding
   // of the doubles; that is still no circular arc, not a negative one.

@@ -46,10 +46,6 @@ struct SpiralCurve {
 // (the key stations before the coordinates of the SC).
 SpiralCurve ComputeSpiralCurve(const SpiralInputs& in);
 
-// More than 1000 increments between first and last; an increment of 0 never
-// overflows (the list then holds the two ends).
-bool StationsOverflow(double first, double last, double increment);
-
 // The clothoid's coordinates at spiral angle t (radians) for arc length l,
 // along the tangent (x) and square to it (y): the series to the ninth power.
 double ClothoidX(double l, double t);

@@ -4,6 +4,7 @@
 
 #include "lines/printer_pages.h"
 #include "lines/report_text.h"
+#include "numbers/dms_text.h"
 #include "numbers/station_notation.h"
 #include "numbers/real_format.h"
 #include "stations/station_list_builder.h"
@@ -51,8 +52,7 @@ std::string SpiralTableHeading() {
 }
 
 std::string SpiralRowText(double station, const SpiralRow& row) {
-  return "  " + FormatStation(station) + "  " + FormatReal(row.deflectionDms.degrees, 3, 0) + "  " +
-         FormatReal(row.deflectionDms.minutes, 3, 0) + "  " + FormatReal(row.deflectionDms.seconds, 5, 2) + "  " +
+  return "  " + FormatStation(station) + DmsColumns(row.deflectionDms, DmsWidths{3, 3, 5, 2}) + "  " +
          FormatReal(row.chordFromOrigin, 10, 4) + "  " + FormatReal(row.chordFromPrevious, 10, 4) + "  " +
          FormatReal(row.x, 10, 4) + "  " + FormatReal(row.y, 10, 4) + "  ";
 }

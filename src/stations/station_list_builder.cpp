@@ -4,13 +4,16 @@
 #include <cmath>
 
 #include "stations/station_list_insert.h"
+#include "stations/station_overflow.h"
+#include "stations/step_multiples.h"
 
 namespace {
 
 // Smallest whole n with n * increment > first, found coarsely then one at a time.
 long double FirstFullAfter(long double increment, long double first) {
   // A spiral's TS may lie before 0+00: the multiples then run negative.
-  long double n = std::floor(first / increment) - 1.0L;
+  // One before the last multiple at or before first.
+  long double n = MultiplesOfStep(first, first, increment).last - 1.0L;
   // The estimate is off by a step or two; the bounds only matter for
   // stations so large that a step no longer changes them.
   for (int i = 0; i < 64 && n * increment > first; ++i) n -= 1.0L;
@@ -20,7 +23,7 @@ long double FirstFullAfter(long double increment, long double first) {
 
 // Largest whole n with n * increment <= last.
 long double LastFullAtOrBefore(long double increment, long double last) {
-  long double n = std::floor(last / increment) + 1.0L;
+  long double n = MultiplesOfStep(last, last, increment).last + 1.0L;
   for (int i = 0; i < 64 && n * increment > last; ++i) n -= 1.0L;
   for (int i = 0; i < 64 && (n + 1.0L) * increment <= last; ++i) n += 1.0L;
   return n;
@@ -33,7 +36,7 @@ StationLayout StationsBetween(double increment, double first, double last) {
   std::vector<double>& list = layout.stations;
   // A negative or non-finite increment cannot come from the entries; it takes
   // the fallback too rather than loop.
-  if (increment == 0.0 || ((long double)last - first) / increment > 1000.0L || !(increment > 0.0) ||
+  if (increment == 0.0 || StationsOverflow(first, last, increment) || !(increment > 0.0) ||
       !std::isfinite(increment) || !std::isfinite(first) || !std::isfinite(last)) {
     list = {first, last};
     layout.fallback = true;

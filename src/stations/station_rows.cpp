@@ -3,20 +3,19 @@
 #include <cmath>
 #include <iterator>
 
+#include "horizontal/arc_chords.h"
 #include "numbers/angles.h"
 
 double Deflection(double from, double to, double degreeOfCurve) {
-  return (double)(((long double)to - from) * degreeOfCurve / 200.0L);
+  return (double)ArcDeflection((long double)to - from, degreeOfCurve);
 }
 
 double ChordOfDeflection(double deflection, double radius) {
-  return (double)(2.0L * radius * std::sin(deflection * DegToRad));
+  return (double)ChordOfHalfAngle(radius, deflection * DegToRad);
 }
 
-double OffsetLineChord(double chord, double radius, double offset) {
-  // A zero radius never reaches a table; keep it from turning into NaN.
-  if (radius == 0.0) return 0.0;
-  return (double)(chord * (((long double)radius + offset) / radius));
+double ChordOnOffsetLine(double chord, double radius, double offset) {
+  return (double)OffsetLineChord(chord, radius, offset);
 }
 
 double TangentOffsetX(double deflection, double radius) {
@@ -58,15 +57,15 @@ RowValues DeflectionRow(bool firstRow, double station, double previous, double r
   double chord = ChordOfDeflection(step, radius);
   double total = ChordOfDeflection(deflection, radius);
   row[RowValue::Chord] = chord;
-  row[RowValue::ChordMinusOs2] = OffsetLineChord(chord, radius, -offset2);
-  row[RowValue::ChordMinusOs1] = OffsetLineChord(chord, radius, -offset1);
-  row[RowValue::ChordPlusOs1] = OffsetLineChord(chord, radius, offset1);
-  row[RowValue::ChordPlusOs2] = OffsetLineChord(chord, radius, offset2);
+  row[RowValue::ChordMinusOs2] = ChordOnOffsetLine(chord, radius, -offset2);
+  row[RowValue::ChordMinusOs1] = ChordOnOffsetLine(chord, radius, -offset1);
+  row[RowValue::ChordPlusOs1] = ChordOnOffsetLine(chord, radius, offset1);
+  row[RowValue::ChordPlusOs2] = ChordOnOffsetLine(chord, radius, offset2);
   row[RowValue::Total] = total;
-  row[RowValue::TotalMinusOs2] = OffsetLineChord(total, radius, -offset2);
-  row[RowValue::TotalMinusOs1] = OffsetLineChord(total, radius, -offset1);
-  row[RowValue::TotalPlusOs1] = OffsetLineChord(total, radius, offset1);
-  row[RowValue::TotalPlusOs2] = OffsetLineChord(total, radius, offset2);
+  row[RowValue::TotalMinusOs2] = ChordOnOffsetLine(total, radius, -offset2);
+  row[RowValue::TotalMinusOs1] = ChordOnOffsetLine(total, radius, -offset1);
+  row[RowValue::TotalPlusOs1] = ChordOnOffsetLine(total, radius, offset1);
+  row[RowValue::TotalPlusOs2] = ChordOnOffsetLine(total, radius, offset2);
 
   row[RowValue::TangentX] = TangentOffsetX(deflection, radius);
   row[RowValue::TangentY] = TangentOffsetY(deflection, radius);

@@ -10,13 +10,12 @@
 inline constexpr long double PiOver90 = 0.0349065850398865915L;
 
 // Deflection at the start of an arc over the stretch from..to, decimal
-// degrees: half the central angle of the arc definition, (to - from) * D / 200.
+// degrees (ArcDeflection of to - from).
 double Deflection(double from, double to, double degreeOfCurve);
-// The chord that subtends a deflection: 2R sin(d).
+// The chord that subtends a deflection, as a table stores it (ChordOfHalfAngle).
 double ChordOfDeflection(double deflection, double radius);
-// A chord carried to an offset line: radii scale chords. Lines toward the
-// centre pass a negative offset.
-double OffsetLineChord(double chord, double radius, double offset);
+// A stored chord carried to an offset line (OffsetLineChord).
+double ChordOnOffsetLine(double chord, double radius, double offset);
 // Along the tangent, x = R sin(2d); off the tangent to the curve, y = R (1 - cos 2d).
 double TangentOffsetX(double deflection, double radius);
 double TangentOffsetY(double deflection, double radius);

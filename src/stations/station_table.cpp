@@ -7,7 +7,7 @@
 
 namespace {
 
-RowValues ComputeRow(RowFamily family, const CurveState& c, const std::vector<double>& stations, std::size_t i,
+RowValues ComputeRow(RowFamily family, const StationTableCurve& c, const std::vector<double>& stations, std::size_t i,
                      double referenceStation, double previousOffset) {
   const double station = stations[i];
   const double previous = i > 0 ? stations[i - 1] : station;
@@ -16,11 +16,10 @@ RowValues ComputeRow(RowFamily family, const CurveState& c, const std::vector<do
       return DeflectionRow(i == 0, station, previous, referenceStation, c.degreeOfCurve, c.radius, c.offset1,
                            c.offset2);
     case RowFamily::Transition:
-      return TransitionRow(i == 0, station, previous, previousOffset, c.pcStation, c.ptStation, c.offset1,
-                           c.offset2);
+      return TransitionRow(i == 0, station, previous, previousOffset, c.transition.beginStation,
+                           c.transition.endStation, c.transition.beginOffset, c.transition.endOffset);
     case RowFamily::Elevation:
-      return ElevationRow(station, c.pvcStation, c.grade1, c.rateOfGradeChange, c.baseElevation,
-                          {c.gradeConstant1, c.gradeConstant2, c.gradeConstant3, c.gradeConstant4});
+      return ElevationRow(station, c.pvcStation, c.grade1, c.rateOfGradeChange, c.baseElevation, c.gradeConstants);
     case RowFamily::Unknown:
       break;
   }
@@ -29,14 +28,42 @@ RowValues ComputeRow(RowFamily family, const CurveState& c, const std::vector<do
 
 }  // namespace
 
-StationTable BuildStationTable(TableMode mode, const CurveState& curve, const std::vector<double>& stations,
+StationTableCurve DeflectionTableCurve(double degreeOfCurve, double radius, double offset1, double offset2) {
+  StationTableCurve c;
+  c.degreeOfCurve = degreeOfCurve;
+  c.radius = radius;
+  c.offset1 = offset1;
+  c.offset2 = offset2;
+  return c;
+}
+
+StationTableCurve TransitionTableCurve(const TransitionStretch& stretch) {
+  StationTableCurve c;
+  c.transition = stretch;
+  return c;
+}
+
+StationTableCurve ElevationTableCurve(const VerticalCurve& curve) {
+  StationTableCurve c;
+  c.pvcStation = curve.pvcStation;
+  c.grade1 = curve.grade1;
+  c.rateOfGradeChange = curve.rateOfGradeChange;
+  c.baseElevation = curve.baseElevation;
+  c.gradeConstants = {curve.gradeConstant1, curve.gradeConstant2, curve.gradeConstant3, curve.gradeConstant4};
+  return c;
+}
+
+StationTable BuildStationTable(TableMode mode, const StationTableCurve& curve, const std::vector<double>& stations,
                                double referenceStation) {
   StationTable table;
   table.info = ModeInfo(mode);
-  table.layout = SelectLayout(table.info.mode, curve.offset1, curve.offset2,
-                              {curve.gradeConstant1, curve.gradeConstant2, curve.gradeConstant3, curve.gradeConstant4});
+  // A transition's two offsets take the places of the offset lines.
+  const bool transition = table.info.family == RowFamily::Transition;
+  table.offset1 = transition ? curve.transition.beginOffset : curve.offset1;
+  table.offset2 = transition ? curve.transition.endOffset : curve.offset2;
+  table.layout = SelectLayout(table.info.mode, table.offset1, table.offset2, curve.gradeConstants);
   if (!table.layout.known) return table;
-  table.heading = HeadingLines(table.layout, table.info.printer, curve.offset1, curve.offset2);
+  table.heading = HeadingLines(table.layout, table.info.printer, table.offset1, table.offset2);
   double previousOffset = 0.0;
   for (std::size_t i = 0; i < stations.size(); ++i) {
     StationTableRow row;

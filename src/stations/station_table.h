@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "lines/codes.h"
-#include "shell/curve_state.h"
+#include "tools/transition_stretch.h"
+#include "vertical/vertical_curve.h"
 #include "lines/printed_document.h"
 #include "stations/station_rows.h"
 #include "stations/station_table_layouts.h"
@@ -25,12 +27,33 @@ struct StationTable {
   TableLayout layout;
   std::vector<std::string> heading;
   std::vector<StationTableRow> rows;
+  double offset1 = 0.0, offset2 = 0.0;  // the offsets its layout and heading show
 };
 
-// The table of mode ('a'-'f', 'A', 'D', 'g', 'h', 'y', 'z') for the curve's
-// offsets, grades and elevations, over the stations in order; deflections
-// count from referenceStation.
-StationTable BuildStationTable(TableMode mode, const CurveState& curve, const std::vector<double>& stations,
+// What the tables are worked from; each family of modes reads its own part.
+struct StationTableCurve {
+  // Deflections: the circular curve and its offset lines, offset1 the smaller
+  // (or 0) and offset2 the larger (or 0).
+  double degreeOfCurve = 0.0;
+  double radius = 0.0;
+  double offset1 = 0.0, offset2 = 0.0;
+  TransitionStretch transition;
+  // Elevations: the solved vertical curve, grade1 a decimal fraction.
+  double pvcStation = 0.0;
+  double grade1 = 0.0;
+  double rateOfGradeChange = 0.0;
+  double baseElevation = 0.0;
+  std::array<double, 4> gradeConstants{};
+};
+
+// One family's part alone, the rest left empty.
+StationTableCurve DeflectionTableCurve(double degreeOfCurve, double radius, double offset1, double offset2);
+StationTableCurve TransitionTableCurve(const TransitionStretch& stretch);
+StationTableCurve ElevationTableCurve(const VerticalCurve& curve);
+
+// The table of mode ('a'-'f', 'A', 'D', 'g', 'h', 'y', 'z') for the curve,
+// over the stations in order; deflections count from referenceStation.
+StationTable BuildStationTable(TableMode mode, const StationTableCurve& curve, const std::vector<double>& stations,
                                double referenceStation);
 
 // The printed table: heading, rows in printer pages, a form feed after each

@@ -5,11 +5,11 @@
 #include "entry/message_band.h"
 #include "entry/value_entry.h"
 #include "shell/screen_regions.h"
-#include "spiral/spiral_geometry.h"
 #include "stations/intermediate_stations.h"
 #include "entry/intermediate_station_entry.h"
 #include "stations/station_list_builder.h"
 #include "shell/shared_station_list.h"
+#include "stations/station_overflow.h"
 #include "stations/station_table.h"
 #include "output/station_table_output.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/curve_state.h"
+#include "vertical/vertical_curve.h"
 
 // A zero grade constant ends the constants: those after constant number
 // `zeroIndex` (0 for #1 to 3 for #4) are cleared, as if never given.
-void EndGradeConstantsAt(CurveState& curve, int zeroIndex);
+void EndGradeConstantsAt(VerticalCurve& curve, int zeroIndex);

@@ -16,15 +16,15 @@ std::string Percent(double fraction) { return FormatReal((double)((long double)f
 
 }  // namespace
 
-double TurningPointStation(const CurveState& c) {
+double TurningPointStation(const VerticalCurve& c) {
   return (double)((long double)c.pvcStation + c.turningPointDistance);
 }
 
-void RecordTurningPointStation(CurveState& c) {
+void RecordTurningPointStation(VerticalCurve& c) {
   if (HasTurningPoint(c)) c.turningPointStation = TurningPointStation(c);
 }
 
-std::vector<std::string> VerticalCurveDataLines(const CurveState& c) {
+std::vector<std::string> VerticalCurveDataLines(const VerticalCurve& c) {
   std::vector<std::string> lines = {
       "                            Vertical Curve Data              ",
       "PVC Station = " + Station10(c.pvcStation) + " and PVC Grade = " + FormatReal(c.pvcElevation, 10, 4),
@@ -49,7 +49,7 @@ std::vector<std::string> VerticalCurveDataLines(const CurveState& c) {
   return lines;
 }
 
-PrintedDocument PrintedVerticalCurveData(const CurveState& curve) {
+PrintedDocument PrintedVerticalCurveData(const VerticalCurve& curve) {
   PrintedDocument printed;
   for (std::string& line : VerticalCurveDataLines(curve)) printed.Line(std::move(line));
   printed.EndOfReport();

@@ -3,10 +3,12 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "stations/station_overflow.h"
+
 // The curve is elevation(x) = E_PVC + g1·x + (g2 − g1)·x² / (2L), x from the
 // PVC. Every solve below sets elevation(x) = Ep at the known point and solves
 // for the one unknown, with the grades as entered (divided by 100) on the
-// right-hand side; a solved grade is stored in percent.
+// right-hand side; a solved grade is kept in percent until the grades become fractions.
 
 namespace {
 
@@ -22,10 +24,10 @@ using Fault = MessageCode;
 
 // --- step 2: the missing grade or length ----------------------------------
 
-Fault NothingToSolve(CurveState&) { return VerticalFault::None; }
+Fault NothingToSolve(VerticalCurve&) { return VerticalFault::None; }
 
-Fault SolvePvcGradesPoint(CurveState& c) {
-  Real g1 = Fraction(c.grade1), g2 = Fraction(c.grade2);
+Fault SolvePvcGradesPoint(VerticalCurve& c) {
+  Real g1 = Fraction(c.grade1Percent), g2 = Fraction(c.grade2Percent);
   Real x = (Real)c.knownPointStation - c.pvcStation;
   Real a = (g1 - g2) * x * x;
   Real b = -2.0L * c.knownPointElevation + g1 * 2.0L * x + 2.0L * c.pvcElevation;
@@ -42,29 +44,29 @@ Real SecondGradeFromPvc(Real ep, Real l, Real g1, Real x, Real pvcElevation) {
   return 100.0L * (2.0L * ep * l + g1 * x * x - g1 * 2.0L * x * l - 2.0L * l * pvcElevation) / (x * x);
 }
 
-Fault SolvePvcFirstGradePoint(CurveState& c) {
+Fault SolvePvcFirstGradePoint(VerticalCurve& c) {
   if (c.knownPointStation <= c.pvcStation) return MessageName::KnownPointAtOrBeforePvc;
   Real x = (Real)c.knownPointStation - c.pvcStation;
-  c.grade2 = (double)SecondGradeFromPvc(c.knownPointElevation, c.verticalLength, Fraction(c.grade1), x,
+  c.grade2Percent = (double)SecondGradeFromPvc(c.knownPointElevation, c.verticalLength, Fraction(c.grade1Percent), x,
                                         c.pvcElevation);
   return VerticalFault::None;
 }
 
-Fault SolvePvcSecondGradePoint(CurveState& c) {
+Fault SolvePvcSecondGradePoint(VerticalCurve& c) {
   if (c.knownPointStation <= c.pvcStation) return MessageName::KnownPointAtOrBeforePvc;
   Real x = (Real)c.knownPointStation - c.pvcStation;
-  Real l = c.verticalLength, g2 = Fraction(c.grade2), ep = c.knownPointElevation;
+  Real l = c.verticalLength, g2 = Fraction(c.grade2Percent), ep = c.knownPointElevation;
   // 2xL − x² = x(2L − x): zero for a point at twice the length.
   Real scale = 2.0L * l + std::fabs((Real)c.knownPointStation) + std::fabs((Real)c.pvcStation);
   if (Vanishes(2.0L * l - x, scale)) return MessageName::ErrorInData;
-  c.grade1 = (double)(100.0L * (2.0L * ep * l - g2 * x * x - 2.0L * l * c.pvcElevation) / (2.0L * x * l - x * x));
+  c.grade1Percent = (double)(100.0L * (2.0L * ep * l - g2 * x * x - 2.0L * l * c.pvcElevation) / (2.0L * x * l - x * x));
   return VerticalFault::None;
 }
 
 // With the PVI known, the length through the point is a root of
 // a·L² + b·L + c = 0; the root whose curve contains the point is taken.
-Fault SolvePviGradesPoint(CurveState& c) {
-  Real g1 = Fraction(c.grade1), g2 = Fraction(c.grade2);
+Fault SolvePviGradesPoint(VerticalCurve& c) {
+  Real g1 = Fraction(c.grade1Percent), g2 = Fraction(c.grade2Percent);
   Real xp = c.knownPointStation, ep = c.knownPointElevation, pvi = c.pviStation;
   Real d = xp - pvi, k = g2 - g1;
   Real qa = k / 8.0L;
@@ -91,17 +93,17 @@ Fault SolvePviGradesPoint(CurveState& c) {
 }
 
 // x from the PVC of a curve known by its PVI; zero puts the point at the PVC.
-bool PointAtPviCurvePvc(const CurveState& c, Real x) {
+bool PointAtPviCurvePvc(const VerticalCurve& c, Real x) {
   Real scale = std::fabs((Real)c.knownPointStation) + std::fabs((Real)c.pviStation) + c.verticalLength;
   return Vanishes(x, scale);
 }
 
-Fault SolvePviFirstGradePoint(CurveState& c) {
-  Real l = c.verticalLength, g1 = Fraction(c.grade1);
+Fault SolvePviFirstGradePoint(VerticalCurve& c) {
+  Real l = c.verticalLength, g1 = Fraction(c.grade1Percent);
   Real x = (Real)c.knownPointStation - ((Real)c.pviStation - l / 2.0L);
   if (PointAtPviCurvePvc(c, x)) return MessageName::KnownPointAtPvc;
   c.pvcElevation = (double)((Real)c.pviElevation - g1 * l / 2.0L);
-  c.grade2 = (double)SecondGradeFromPvc(c.knownPointElevation, l, g1, x, c.pvcElevation);
+  c.grade2Percent = (double)SecondGradeFromPvc(c.knownPointElevation, l, g1, x, c.pvcElevation);
   return VerticalFault::None;
 }
 
@@ -113,18 +115,18 @@ bool FirstGradeFromPvi(Real ep, Real l, Real g2, Real x, Real pviElevation, Real
   return true;
 }
 
-Fault SolvePviSecondGradePoint(CurveState& c) {
+Fault SolvePviSecondGradePoint(VerticalCurve& c) {
   Real l = c.verticalLength;
   Real x = (Real)c.knownPointStation - ((Real)c.pviStation - l / 2.0L);
   if (PointAtPviCurvePvc(c, x)) return MessageName::KnownPointAtPvc;
   Real scale = std::fabs((Real)c.knownPointStation) + std::fabs((Real)c.pviStation) + l;
-  if (!FirstGradeFromPvi(c.knownPointElevation, l, Fraction(c.grade2), x, c.pviElevation, scale, c.grade1))
+  if (!FirstGradeFromPvi(c.knownPointElevation, l, Fraction(c.grade2Percent), x, c.pviElevation, scale, c.grade1Percent))
     return MessageName::ErrorInData;
   return VerticalFault::None;
 }
 
-Fault SolvePvtGradesPoint(CurveState& c) {
-  Real g1 = Fraction(c.grade1), g2 = Fraction(c.grade2);
+Fault SolvePvtGradesPoint(VerticalCurve& c) {
+  Real g1 = Fraction(c.grade1Percent), g2 = Fraction(c.grade2Percent);
   Real xp = c.knownPointStation, ep = c.knownPointElevation, pvt = c.pvtStation, evt = c.pvtElevation;
   Real a = (g1 - g2) * (xp - pvt) * (xp - pvt);
   Real terms[] = {-2.0L * ep, (xp - pvt) * 2.0L * (g2 - g1), g1 * 2.0L * xp, -2.0L * pvt * g1, 2.0L * evt};
@@ -137,81 +139,81 @@ Fault SolvePvtGradesPoint(CurveState& c) {
   return VerticalFault::None;
 }
 
-Fault SolvePvtFirstGradePoint(CurveState& c) {
-  Real l = c.verticalLength, g1 = Fraction(c.grade1), ep = c.knownPointElevation;
+Fault SolvePvtFirstGradePoint(VerticalCurve& c) {
+  Real l = c.verticalLength, g1 = Fraction(c.grade1Percent), ep = c.knownPointElevation;
   Real x = (Real)c.knownPointStation - ((Real)c.pvtStation - l);
   // x² − L² is zero for a point at the PVT or as far before the PVC.
   Real scale = std::fabs((Real)c.knownPointStation) + std::fabs((Real)c.pvtStation) + 2.0L * l;
   if (Vanishes(x - l, scale) || Vanishes(x + l, scale)) return MessageName::ErrorInData;
-  c.grade2 = (double)(100.0L *
+  c.grade2Percent = (double)(100.0L *
                       (2.0L * ep * l + g1 * x * x - g1 * 2.0L * x * l - 2.0L * l * c.pvtElevation + g1 * l * l) /
                       (x * x - l * l));
   return VerticalFault::None;
 }
 
-Fault SolvePvtSecondGradePoint(CurveState& c) {
-  Real l = c.verticalLength, g2 = Fraction(c.grade2);
+Fault SolvePvtSecondGradePoint(VerticalCurve& c) {
+  Real l = c.verticalLength, g2 = Fraction(c.grade2Percent);
   Real x = (Real)c.knownPointStation - ((Real)c.pvtStation - l);
   c.pviElevation = (double)((Real)c.pvtElevation - g2 * l / 2.0L);
   Real scale = std::fabs((Real)c.knownPointStation) + std::fabs((Real)c.pvtStation) + 2.0L * l;
-  if (!FirstGradeFromPvi(c.knownPointElevation, l, g2, x, c.pviElevation, scale, c.grade1))
+  if (!FirstGradeFromPvi(c.knownPointElevation, l, g2, x, c.pviElevation, scale, c.grade1Percent))
     return MessageName::ErrorInData;
   return VerticalFault::None;
 }
 
 // --- step 3: the stations --------------------------------------------------
 
-void PvcStationsByLength(CurveState& c) {
+void PvcStationsByLength(VerticalCurve& c) {
   c.pviStation = (double)((Real)c.verticalLength / 2.0L + c.pvcStation);
   c.pvtStation = (double)((Real)c.pvcStation + c.verticalLength);
 }
 
-void PvcStationsByHalves(CurveState& c) {
+void PvcStationsByHalves(VerticalCurve& c) {
   c.pviStation = (double)((Real)c.verticalLength / 2.0L + c.pvcStation);
   c.pvtStation = (double)((Real)c.verticalLength / 2.0L + c.pviStation);
 }
 
-void PviStations(CurveState& c) {
+void PviStations(VerticalCurve& c) {
   c.pvcStation = (double)((Real)c.pviStation - (Real)c.verticalLength / 2.0L);
   c.pvtStation = (double)((Real)c.verticalLength / 2.0L + c.pviStation);
 }
 
-void PvtStationsByLength(CurveState& c) {
+void PvtStationsByLength(VerticalCurve& c) {
   c.pviStation = (double)((Real)c.pvtStation - (Real)c.verticalLength / 2.0L);
   c.pvcStation = (double)((Real)c.pvtStation - c.verticalLength);
 }
 
-void PvtStationsByHalves(CurveState& c) {
+void PvtStationsByHalves(VerticalCurve& c) {
   c.pviStation = (double)((Real)c.pvtStation - (Real)c.verticalLength / 2.0L);
   c.pvcStation = (double)((Real)c.pviStation - (Real)c.verticalLength / 2.0L);
 }
 
 // --- step 5: the elevations, each tangent rising g·L/2 to the PVI ---------
 
-void PvcElevations(CurveState& c) {
+void PvcElevations(VerticalCurve& c) {
   Real half = (Real)c.verticalLength / 2.0L;
-  c.pviElevation = (double)(Fraction(c.grade1) * half + c.pvcElevation);
-  c.pvtElevation = (double)(Fraction(c.grade2) * half + c.pviElevation);
+  c.pviElevation = (double)(Fraction(c.grade1Percent) * half + c.pvcElevation);
+  c.pvtElevation = (double)(Fraction(c.grade2Percent) * half + c.pviElevation);
 }
 
-void PviElevations(CurveState& c) {
+void PviElevations(VerticalCurve& c) {
   Real half = (Real)c.verticalLength / 2.0L;
-  c.pvcElevation = (double)((Real)c.pviElevation - Fraction(c.grade1) * half);
-  c.pvtElevation = (double)(Fraction(c.grade2) * half + c.pviElevation);
+  c.pvcElevation = (double)((Real)c.pviElevation - Fraction(c.grade1Percent) * half);
+  c.pvtElevation = (double)(Fraction(c.grade2Percent) * half + c.pviElevation);
 }
 
-void PvtElevations(CurveState& c) {
+void PvtElevations(VerticalCurve& c) {
   Real half = (Real)c.verticalLength / 2.0L;
-  c.pviElevation = (double)((Real)c.pvtElevation - Fraction(c.grade2) * half);
-  c.pvcElevation = (double)((Real)c.pviElevation - Fraction(c.grade1) * half);
+  c.pviElevation = (double)((Real)c.pvtElevation - Fraction(c.grade2Percent) * half);
+  c.pvcElevation = (double)((Real)c.pviElevation - Fraction(c.grade1Percent) * half);
 }
 
 struct VerticalCase {
   VerticalAnchor anchor;
   VerticalVariant variant;
-  Fault (*solve)(CurveState&);
-  void (*stations)(CurveState&);
-  void (*elevations)(CurveState&);
+  Fault (*solve)(VerticalCurve&);
+  void (*stations)(VerticalCurve&);
+  void (*elevations)(VerticalCurve&);
 };
 
 constexpr VerticalCase cases[] = {
@@ -244,7 +246,7 @@ const VerticalCase* FindCase(VerticalAnchor anchor, VerticalVariant variant) {
 // The known point lies between the PVC and the PVT, within round-off. Beyond
 // either end the solve has put it on the parabola's extension, while the road
 // there runs on a tangent, so the curve found does not pass through it.
-bool PointWithinCurve(const CurveState& c) {
+bool PointWithinCurve(const VerticalCurve& c) {
   Real xp = c.knownPointStation;
   Real slack = (std::fabs(xp) + std::fabs((Real)c.pvcStation) + std::fabs((Real)c.pvtStation)) * 1e-12L;
   return xp >= c.pvcStation - slack && xp <= c.pvtStation + slack;
@@ -258,18 +260,14 @@ bool AllFinite(std::initializer_list<double> values) {
 
 }  // namespace
 
-bool VerticalIncrementOverflows(double pvcStation, double pvtStation, double increment) {
-  return increment != 0.0 && ((Real)pvtStation - pvcStation) / increment > VerticalIncrementLimit;
-}
-
-VerticalSolution SolveVerticalCurve(const CurveState& facts, VerticalAnchor anchor, VerticalVariant variant) {
+VerticalSolution SolveVerticalCurve(const VerticalCurve& facts, VerticalAnchor anchor, VerticalVariant variant) {
   VerticalSolution result{VerticalFault::None, facts};
   const VerticalCase* found = FindCase(anchor, variant);
   if (found == nullptr) {
     result.fault = MessageName::ErrorInData;
     return result;
   }
-  CurveState curve = facts;
+  VerticalCurve curve = facts;
   Fault fault = found->solve(curve);
   if (fault != VerticalFault::None) {
     result.fault = fault;
@@ -282,7 +280,7 @@ VerticalSolution SolveVerticalCurve(const CurveState& facts, VerticalAnchor anch
   }
   // The limit is checked on the curve that will be laid out, for the PVI
   // with a point too: the root that was not taken says nothing about it.
-  if (VerticalIncrementOverflows(curve.pvcStation, curve.pvtStation, curve.increment)) {
+  if (StationsOverflow(curve.pvcStation, curve.pvtStation, curve.increment, VerticalIncrementLimit)) {
     result.fault = MessageName::StationOverflow;
     return result;
   }
@@ -303,9 +301,9 @@ VerticalSolution SolveVerticalCurve(const CurveState& facts, VerticalAnchor anch
   return result;
 }
 
-void DeriveVerticalElements(CurveState& c) {
-  c.grade1 = (double)((Real)c.grade1 / 100.0L);
-  c.grade2 = (double)((Real)c.grade2 / 100.0L);
+void DeriveVerticalElements(VerticalCurve& c) {
+  c.grade1 = (double)((Real)c.grade1Percent / 100.0L);
+  c.grade2 = (double)((Real)c.grade2Percent / 100.0L);
   Real l = c.verticalLength;
   c.verticalMiddleOrdinate = (double)(((Real)c.grade1 - c.grade2) * l / 8.0L);
   c.rateOfGradeChange = (double)(((Real)c.grade2 - c.grade1) / l);
@@ -313,14 +311,14 @@ void DeriveVerticalElements(CurveState& c) {
   c.baseElevation = (double)((Real)c.pviElevation - 0.5L * l * c.grade1);
 }
 
-bool HasTurningPoint(const CurveState& c) {
+bool HasTurningPoint(const VerticalCurve& c) {
   // A curve that ends level has its high or low point at the PVT, where the
   // division that finds it may land a hair beyond the length.
   Real end = (Real)c.verticalLength * (1.0L + 1e-12L);
   return 0 <= c.turningPointDistance && c.turningPointDistance <= end;
 }
 
-double TurningPointElevation(const CurveState& c) {
+double TurningPointElevation(const VerticalCurve& c) {
   if (!HasTurningPoint(c)) return c.baseElevation;
   return (double)((Real)c.baseElevation - (Real)c.grade1 * c.grade1 / (2.0L * c.rateOfGradeChange));
 }

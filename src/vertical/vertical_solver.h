@@ -1,8 +1,8 @@
 #pragma once
 
 #include "lines/codes.h"
-#include "shell/curve_state.h"
 #include "lines/message_catalogue.h"
+#include "vertical/vertical_curve.h"
 
 // The point of the curve known with its elevation, by the letter of its item
 // in the Vertical pull-down.
@@ -24,32 +24,31 @@ inline constexpr MessageCode None = 0;
 
 // A vertical curve is laid out in at most this many increments, which leaves
 // room in the station list for intermediate stations.
-inline constexpr double VerticalIncrementLimit = 900.0;
-
-bool VerticalIncrementOverflows(double pvcStation, double pvtStation, double increment);
+inline constexpr long double VerticalIncrementLimit = 900.0L;
 
 // The result of a solve: the curve, or the fault that stopped it (then the
 // curve is only the facts as given).
 struct VerticalSolution {
   MessageCode fault = VerticalFault::None;
-  CurveState curve;
+  VerticalCurve curve;
 };
 
 // From the entered facts in facts (grades in percent): the missing grade
 // (in percent) or length, the three stations checked against the increment
-// limit, the elevations, and the elements every case derives, after which the
-// grades are decimal fractions. A solve never yields a value that is not a
+// limit, the elevations, and the elements every case derives, the grades as
+// decimal fractions among them. A solve never yields a value that is not a
 // finite number, nor a curve that leaves its known point outside PVC..PVT:
 // such input answers ErrorInData.
-VerticalSolution SolveVerticalCurve(const CurveState& facts, VerticalAnchor anchor, VerticalVariant variant);
+VerticalSolution SolveVerticalCurve(const VerticalCurve& facts, VerticalAnchor anchor, VerticalVariant variant);
 
-// Grades to fractions, then the middle ordinate, the rate of grade change, the
-// distance from the PVC to the zero slope (-10 when the grades are equal) and
-// the curve's elevation at the PVC worked back from the PVI.
-void DeriveVerticalElements(CurveState& curve);
+// Grades from percent to fractions, then the middle ordinate, the rate of
+// grade change, the distance from the PVC to the zero slope (-10 when the
+// grades are equal) and the curve's elevation at the PVC worked back from the
+// PVI.
+void DeriveVerticalElements(VerticalCurve& curve);
 
 // The curve has a high or low point between its ends.
-bool HasTurningPoint(const CurveState& curve);
+bool HasTurningPoint(const VerticalCurve& curve);
 
 // The elevation of the high or low point.
-double TurningPointElevation(const CurveState& curve);
+double TurningPointElevation(const VerticalCurve& curve);

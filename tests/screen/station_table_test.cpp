@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/curve_state_values.h"
 #include "shell/shared_state.h"
 #include "platform/headless_session.h"
 #include "shell/color_settings.h"
@@ -76,7 +77,7 @@ class StationTableTest : public HeadlessTest {
   double LastCenterline(char mode) const {
     std::vector<double> stations;
     for (int i = 1; i <= curveState.stationCount; ++i) stations.push_back(stationList[i]);
-    const StationTable table = BuildStationTable((TableMode)mode, curveState, stations, 1000);
+    const StationTable table = BuildStationTable((TableMode)mode, StationTableCurveOf(curveState), stations, 1000);
     return table.rows.at(shown - 1).values[RowValue::Centerline];
   }
 

@@ -270,8 +270,8 @@ TEST_F(VerticalCaseTest, EscapeInTheStationsDialogAsksGradeConstantFourAgain) {
   machine.Pause(50).Key(13).Pause(50).Key(27);
   Go();
   EXPECT_TRUE(Asks("Enter Grade Constant #4: "));
-  EXPECT_DOUBLE_EQ(curveState.grade1, 2.0);  // back in percent
-  EXPECT_DOUBLE_EQ(curveState.grade2, -1.0);
+  EXPECT_DOUBLE_EQ(curveState.grade1Percent, 2.0);  // back in percent
+  EXPECT_DOUBLE_EQ(curveState.grade2Percent, -1.0);
   machine.Type("1\r");
   Go();
   for (int row = 2; row <= 19; ++row) EXPECT_EQ(Row(row), report[row - 2]) << row;

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "shell/curve_state_values.h"
 #include "shell/shared_state.h"
 #include "shell/color_settings.h"
 #include "shell/mouse.h"
@@ -15,13 +16,13 @@ class VerticalReportScreenTest : public HeadlessTest {
     HeadlessTest::SetUp();
     mousePresent = true;
     // The reference curve: PVC 10+00 at 100.00, +2 % to -1 % over 400 ft.
-    CurveState facts;
+    VerticalCurve facts;
     facts.pvcStation = 1000;
     facts.pvcElevation = 100;
-    facts.grade1 = 2;
-    facts.grade2 = -1;
+    facts.grade1Percent = 2;
+    facts.grade2Percent = -1;
     facts.verticalLength = 400;
-    curveState = SolveVerticalCurve(facts, VerticalAnchor::Pvc, VerticalVariant::GradesLength).curve;
+    StoreVerticalCurve(curveState, SolveVerticalCurve(facts, VerticalAnchor::Pvc, VerticalVariant::GradesLength).curve);
     curveState.turningPointStation = -1;
   }
 };

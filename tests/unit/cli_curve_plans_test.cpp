@@ -118,7 +118,8 @@ TEST(CurvePlansTest, EachCompoundArcIsStakedFromItsOwnTable) {
     arc.offset1 = 10.0;
     ComputeCurveElements(arc);
     const StationLayout layout = StationsBetween(50.0, plan.startStations[k], plan.endStations[k]);
-    const StationTable table = BuildStationTable('d', arc, layout.stations, plan.startStations[k]);
+    const StationTable table = BuildStationTable('d', DeflectionTableCurve(arc.degreeOfCurve, arc.radius, arc.offset1, arc.offset2),
+                                                 layout.stations, plan.startStations[k]);
     const std::vector<CoordinateRow> points = ArcStationPoints(plan.arcs[k], table, arc.offset1, arc.offset2);
     ASSERT_EQ(points.size(), 3 * layout.stations.size());
     const Point centre = P(RadiusPoint(plan.arcs[k]));

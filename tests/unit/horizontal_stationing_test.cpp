@@ -4,6 +4,7 @@
 
 #include "shell/curve_state.h"
 #include "horizontal/station_derivation.h"
+#include "stations/station_overflow.h"
 
 namespace {
 
@@ -88,10 +89,10 @@ INSTANTIATE_TEST_SUITE_P(
                       CompoundCase{'c', KnownPoint::PT, 1600, 1000, 1100, 1300, 1150, 1600}));
 
 TEST(TooManyIncrements, MoreThanAThousandIsRefused) {
-  EXPECT_TRUE(TooManyIncrements(1, 0, 1000.5));
-  EXPECT_FALSE(TooManyIncrements(1.0006, 0, 1000.5));
-  EXPECT_FALSE(TooManyIncrements(100, 0, 100000));  // exactly 1000
-  EXPECT_FALSE(TooManyIncrements(0, 0, 1e9));       // no increment: the two ends
+  EXPECT_TRUE(StationsOverflow(0, 1000.5, 1));
+  EXPECT_FALSE(StationsOverflow(0, 1000.5, 1.0006));
+  EXPECT_FALSE(StationsOverflow(0, 100000, 100));  // exactly 1000
+  EXPECT_FALSE(StationsOverflow(0, 1e9, 0));       // no increment: the two ends
 }
 
 struct OffsetCase {

@@ -46,16 +46,16 @@ TEST(ReferenceValues, ParabolaElevationsAndTurningPoint) {
     double pvc, elevation, g1, g2, length;
   } curves[] = {{1000, 100, 2, -1, 400}, {2350.5, 812.25, -3.5, 1.25, 600}, {0, 10, 4, -4, 800}, {500, 50, -1, 2.5, 250}};
   for (const auto& c : curves) {
-    CurveState facts;
+    VerticalCurve facts;
     facts.pvcStation = c.pvc;
     facts.pvcElevation = c.elevation;
-    facts.grade1 = c.g1;
-    facts.grade2 = c.g2;
+    facts.grade1Percent = c.g1;
+    facts.grade2Percent = c.g2;
     facts.verticalLength = c.length;
     facts.increment = 50;
     VerticalSolution solution = SolveVerticalCurve(facts, VerticalAnchor::Pvc, VerticalVariant::GradesLength);
     ASSERT_EQ(solution.fault, VerticalFault::None);
-    const CurveState& curve = solution.curve;
+    const VerticalCurve& curve = solution.curve;
     Real g1 = (Real)c.g1 / 100, g2 = (Real)c.g2 / 100, l = c.length;
     auto elevation = [&](Real x) { return c.elevation + g1 * x + (g2 - g1) * x * x / (2 * l); };
     for (int i = 0; i <= 8; ++i) {

@@ -11,6 +11,7 @@
 #include "spiral/spiral_report.h"
 #include "stations/station_list_builder.h"
 #include "shell/shared_station_list.h"
+#include "stations/station_overflow.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 namespace {
 
 // PVC 10+00 at 100.00 with the given grades in percent over 400 ft.
-CurveState Curve(double g1, double g2) {
-  CurveState facts;
+VerticalCurve Curve(double g1, double g2) {
+  VerticalCurve facts;
   facts.pvcStation = 1000;
   facts.pvcElevation = 100;
-  facts.grade1 = g1;
-  facts.grade2 = g2;
+  facts.grade1Percent = g1;
+  facts.grade2Percent = g2;
   facts.verticalLength = 400;
   facts.increment = 100;
   VerticalSolution s = SolveVerticalCurve(facts, VerticalAnchor::Pvc, VerticalVariant::GradesLength);
@@ -40,7 +40,7 @@ TEST(VerticalReportTest, TheReferenceCurve) {
       "     Middle Ordinate =     1.5000",
       "Rate of Grade Change = -0.00007500",
   };
-  CurveState c = Curve(2, -1);
+  VerticalCurve c = Curve(2, -1);
   EXPECT_EQ(VerticalCurveDataLines(c), expected);
   EXPECT_NEAR(TurningPointStation(c), 1266.6666666667, 1e-6);
 }

@@ -22,11 +22,11 @@ struct Facts {
   double increment = 100;
 };
 
-CurveState Record(const Facts& f) {
-  CurveState c;
+VerticalCurve Record(const Facts& f) {
+  VerticalCurve c;
   c.pvcStation = c.pviStation = c.pvtStation = 98765;
   c.pvcElevation = c.pviElevation = c.pvtElevation = -4321;
-  c.grade1 = c.grade2 = 77;
+  c.grade1Percent = c.grade2Percent = 77;
   c.verticalLength = 55555;
   c.knownPointStation = c.knownPointElevation = 31337;
   switch (f.anchor) {
@@ -40,8 +40,8 @@ CurveState Record(const Facts& f) {
       c.pvtStation = f.station, c.pvtElevation = f.elevation;
       break;
   }
-  if (f.grade1) c.grade1 = *f.grade1;
-  if (f.grade2) c.grade2 = *f.grade2;
+  if (f.grade1) c.grade1Percent = *f.grade1;
+  if (f.grade2) c.grade2Percent = *f.grade2;
   if (f.length) c.verticalLength = *f.length;
   if (f.pointStation) c.knownPointStation = *f.pointStation;
   if (f.pointElevation) c.knownPointElevation = *f.pointElevation;
@@ -76,7 +76,7 @@ TEST(VerticalSolverTest, EveryCaseReproducesTheReferenceCurveFromItsShareOfTheFa
     SCOPED_TRACE(Name(f));
     VerticalSolution s = SolveVerticalCurve(Record(f), f.anchor, f.variant);
     ASSERT_EQ(s.fault, VerticalFault::None);
-    const CurveState& c = s.curve;
+    const VerticalCurve& c = s.curve;
     EXPECT_NEAR(c.pvcStation, 1000, 1e-9);
     EXPECT_NEAR(c.pviStation, 1200, 1e-9);
     EXPECT_NEAR(c.pvtStation, 1400, 1e-9);
@@ -263,7 +263,7 @@ TEST(VerticalSolverTest, TurningPointOnlyBetweenTheEnds) {
 
 TEST(VerticalSolverTest, EqualGradesHaveNoMiddleOrdinateAndNoRate) {
   Facts f{A::Pvc, V::GradesLength, 1000, 100, 2, 2, 400, none, none};
-  CurveState c = SolveVerticalCurve(Record(f), f.anchor, f.variant).curve;
+  VerticalCurve c = SolveVerticalCurve(Record(f), f.anchor, f.variant).curve;
   EXPECT_EQ(c.verticalMiddleOrdinate, 0.0);
   EXPECT_EQ(c.rateOfGradeChange, 0.0);
   EXPECT_EQ(c.turningPointDistance, -10.0);

@@ -25,6 +25,7 @@
 #include "stations/station_table.h"
 #include "output/station_table_output.h"
 #include "shell/keys.h"
+#include "stations/station_overflow.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ struct ArcData {
   PromptCode radiusPrompt;
   PromptCode anglePrompt;
   double CurveState::*radius;
-  double CurveState::*delta;  // decimal degrees as typed, radians from then on
+  double CurveState::*delta;  // radians
   DmsAngle CurveState::*dms;
 };
 
@@ -100,11 +101,12 @@ Stage EnterOne(const CompoundFlow& flow, int entry) {
   bool isRadius = entry < flow.arcCount;
   const ArcData& arc = arcData[isRadius ? entry : entry - flow.arcCount];
   CurveState& s = curveState;
+  double typedDegrees = 0.0;
   if (isRadius) {
     EnterValue(s.*arc.radius, CancelFlag, false, arc.radiusPrompt, true, false);
   } else {
     DmsAngle& dms = s.*arc.dms;
-    EnterDmsAngle(dms.degrees, dms.minutes, dms.seconds, s.*arc.delta, arc.anglePrompt, CancelFlag, false);
+    EnterDmsAngle(dms.degrees, dms.minutes, dms.seconds, typedDegrees, arc.anglePrompt, CancelFlag, false);
   }
   ClearLowerArea();
   if (CancelFlag) {
@@ -115,7 +117,7 @@ Stage EnterOne(const CompoundFlow& flow, int entry) {
     return {StageKind::Entry, entry - 1};
   }
   if (entry == 0) ClearHelpArea();
-  if (!isRadius) s.*arc.delta = ArcAngleRadians(s.*arc.delta);
+  if (!isRadius) s.*arc.delta = ArcAngleRadians(typedDegrees);
   if (entry + 1 < 2 * flow.arcCount) return {StageKind::Entry, entry + 1};
   return {StageKind::Report};
 }
@@ -174,7 +176,7 @@ Stage ArcIncrement(const CompoundFlow& flow, int arc) {
     }
   }
   const CompoundArcStretch& stretch = ArcStretch(flow.arcCount, arc);
-  if (TooManyIncrements(s.increment, s.*stretch.first, s.*stretch.last)) {
+  if (StationsOverflow(s.*stretch.first, s.*stretch.last, s.increment)) {
     ShowMessage(MessageName::StationOverflow);
     return {StageKind::ArcIncrement, arc};
   }

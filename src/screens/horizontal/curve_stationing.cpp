@@ -13,6 +13,7 @@
 #include "stations/station_list_builder.h"
 #include "shell/shared_station_list.h"
 #include "shell/keys.h"
+#include "stations/station_overflow.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ void StationCurve(bool& cancel) {
         ClearLowerArea();
         if (cancel)
           stage = Stage::KnownStation;
-        else if (TooManyIncrements(c.increment, c.pcStation, c.ptStation))
+        else if (StationsOverflow(c.pcStation, c.ptStation, c.increment))
           ShowMessage(Msg::StationOverflow);
         else
           stage = Stage::Offsets;

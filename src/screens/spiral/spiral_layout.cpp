@@ -19,6 +19,7 @@
 #include "stations/station_list_builder.h"
 #include "shell/shared_station_list.h"
 #include "shell/keys.h"
+#include "stations/station_overflow.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "shell/curve_state_values.h"
 #include "shell/shared_state.h"
 #include "entry/message_band.h"
 #include "entry/value_entry.h"
@@ -56,9 +57,9 @@ struct FactEntry {
 };
 
 const FactEntry factEntries[] = {
-    {{'u', &CurveState::grade1, true, Notation::Plain, Sign::Signed},
+    {{'u', &CurveState::grade1Percent, true, Notation::Plain, Sign::Signed},
      {V::GradesLength, V::GradesPoint, V::FirstGradeLengthPoint}},
-    {{'v', &CurveState::grade2, true, Notation::Plain, Sign::Signed},
+    {{'v', &CurveState::grade2Percent, true, Notation::Plain, Sign::Signed},
      {V::GradesLength, V::GradesPoint, V::SecondGradeLengthPoint}},
     {{'w', &CurveState::verticalLength, false, Notation::Plain, Sign::Positive},
      {V::GradesLength, V::FirstGradeLengthPoint, V::SecondGradeLengthPoint}},
@@ -114,7 +115,9 @@ bool AskEntries(const EntryChain& chain, int& index) {
     }
     curveState.*e.target = value;
     if (index >= chain.firstConstantIndex && value == 0.0) {
-      EndGradeConstantsAt(curveState, index - chain.firstConstantIndex);
+      VerticalCurve curve = VerticalCurveOf(curveState);
+      EndGradeConstantsAt(curve, index - chain.firstConstantIndex);
+      StoreVerticalCurve(curveState, curve);
       return true;
     }
     ++index;
@@ -134,7 +137,7 @@ void SolveVerticalCase(VerticalAnchor anchor, VerticalVariant variant, bool toPr
       return;
     }
 
-    VerticalSolution solution = SolveVerticalCurve(curveState, anchor, variant);
+    VerticalSolution solution = SolveVerticalCurve(VerticalCurveOf(curveState), anchor, variant);
     if (solution.fault == MessageName::StationOverflow) {
       ShowMessage(solution.fault);
       index = chain.incrementIndex;
@@ -145,7 +148,7 @@ void SolveVerticalCase(VerticalAnchor anchor, VerticalVariant variant, bool toPr
       ClearHelpArea();
       return;
     }
-    curveState = solution.curve;
+    StoreVerticalCurve(curveState, solution.curve);
 
     PrintVerticalCurveData(toPrinter);
     if (!toPrinter) WaitKeyOrButton(verticalCancel);
@@ -163,9 +166,10 @@ void SolveVerticalCase(VerticalAnchor anchor, VerticalVariant variant, bool toPr
     if (verticalCancel) {
       ClearLowerArea();
       ClearHelpArea();
-      // Back to percent, as entered, for the next pass over the same data.
-      curveState.grade1 = (double)((long double)curveState.grade1 * 100.0L);
-      curveState.grade2 = (double)((long double)curveState.grade2 * 100.0L);
+      // The next pass over the same data takes the grades back from the
+      // fractions the solve left.
+      curveState.grade1Percent = (double)((long double)curveState.grade1 * 100.0L);
+      curveState.grade2Percent = (double)((long double)curveState.grade2 * 100.0L);
       index = lastConstantIndex;
       continue;
     }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/curve_state_values.h"
 #include "shell/shared_state.h"
 #include "output/document_output.h"
 #include "lines/report_text.h"
@@ -13,13 +14,15 @@
 #include "vertical/vertical_solver.h"
 
 void PrintVerticalCurveData(bool toPrinter) {
-  RecordTurningPointStation(curveState);
-  std::vector<std::string> lines = VerticalCurveDataLines(curveState);
+  VerticalCurve curve = VerticalCurveOf(curveState);
+  RecordTurningPointStation(curve);
+  StoreVerticalCurve(curveState, curve);
+  std::vector<std::string> lines = VerticalCurveDataLines(curve);
   HidePointer();
   if (toPrinter) {
     // A failure shows the box; the case goes on to its table.
     PrinterReport printer;
-    PrintDocument(PrintedVerticalCurveData(curveState), printer);
+    PrintDocument(PrintedVerticalCurveData(curve), printer);
     return;
   }
   ClearWorkArea();
