@@ -74,6 +74,18 @@ bool ReplaceFile(const fs::path& target, const std::string& content) {
   return ok;
 }
 
+bool RewriteInPlace(const fs::path& file, const std::string& content) {
+  // No link is followed and no pipe waited on: the file was looked at
+  // before, and what is opened is checked again.
+  int fd = open(file.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat info {};
+  bool ok = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+  ok = ok && ftruncate(fd, 0) == 0 && WriteAll(fd, content) && fsync(fd) == 0;
+  ok = (close(fd) == 0) && ok;
+  return ok;
+}
+
 }  // namespace
 
 void SetFileDirectory(const std::string& directory) { fileDirectory = directory.empty() ? "." : directory; }
@@ -101,5 +113,8 @@ bool WriteTextFileAtomic(const std::string& name, const std::string& content) {
   const bool exists = lstat(target->c_str(), &info) == 0;
   // A rename would put a plain file in the place of a device or a pipe.
   if (exists && !S_ISREG(info.st_mode)) return false;
-  return ReplaceFile(*target, content);
+  if (ReplaceFile(*target, content)) return true;
+  // A directory that takes no new file (not writable, or no room for the
+  // temporary's longer name) still lets a writable file be rewritten.
+  return exists && RewriteInPlace(*target, content);
 }

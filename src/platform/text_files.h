@@ -14,6 +14,7 @@ bool ReadTextFile(const std::string& name, std::string& content, std::size_t max
 // Writes a temporary file beside it, then renames it over the old one, so a
 // failure never leaves a half-written file. Where the name is a symbolic link
 // the file it leads to is replaced and the link kept. Only a regular file is
-// replaced: a device, a pipe or a directory in its place fails the write.
+// replaced: a device, a pipe or a directory in its place fails the write. A
+// file whose directory takes no temporary file is rewritten where it is.
 // false on any failure.
 bool WriteTextFileAtomic(const std::string& name, const std::string& content);

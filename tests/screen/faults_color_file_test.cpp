@@ -2,6 +2,7 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <climits>
 #include <filesystem>
 #include <string>
 
@@ -13,8 +14,8 @@
 #include "shell/keys.h"
 
 // The colour file in the states the shell's own tests leave out: a directory
-// in its place, a read-only file (which root may write all the same) and
-// links. (Missing, short, garbage, a file
+// in its place, a read-only file (which root may write all the same), links,
+// and a directory that takes no new file. (Missing, short, garbage, a file
 // that cannot be created and a read-only directory at start are the shell's
 // tests.)
 namespace {
@@ -195,6 +196,39 @@ TEST_F(ColorFileFaultTest, ALinkToAPipeOrADeviceIsNeitherReplacedNorWritten) {
   session.Continue();
   EXPECT_EQ(Text(23, 8, 49), savedNotice);
   EXPECT_TRUE(fs::is_fifo(directory + "/pipe"));
+}
+
+// A colour file the user may write, in a directory where no new file can be
+// made beside it: it is rewritten where it is.
+TEST_F(ColorFileFaultTest, AFileWhoseDirectoryTakesNoTemporaryFileIsRewrittenInPlace) {
+  // A name of the longest length a directory allows leaves no room for the
+  // temporary's suffix, whoever runs the program.
+  const std::string longName(NAME_MAX, 'c');
+  fs::create_directory(directory + "/colours");
+  WriteFile("colours/" + longName, "4\r\n2\r\n0\r\n15\r\n");
+  fs::create_symlink("colours/" + longName, directory + "/scolor.dat");
+  struct stat before {};
+  ASSERT_EQ(stat((directory + "/scolor.dat").c_str(), &before), 0);
+  HeadlessSession session(machine);
+  session.Start([] { RunProgram(); });
+  SavePointerColour();
+  session.Continue();
+  EXPECT_EQ(Row(23), std::string(80, ' '));  // no notice
+  EXPECT_EQ(ReadFile("colours/" + longName), "4\r\n3\r\n0\r\n15\r\n");
+  struct stat after {};
+  ASSERT_EQ(stat((directory + "/scolor.dat").c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_TRUE(fs::is_symlink(directory + "/scolor.dat"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(directory + "/colours"), fs::directory_iterator()), 1);
+}
+
+TEST_F(ColorFileFaultTest, AWritableFileInAReadOnlyDirectoryIsSaved) {
+  WriteFile("scolor.dat", "4\r\n2\r\n0\r\n15\r\n");
+  fs::permissions(directory, fs::perms::owner_read | fs::perms::owner_exec);
+  if (access(directory.c_str(), W_OK) == 0) GTEST_SKIP() << "the directory stays writable for this user";
+  colors = ColorSettings{4, 3, 0, 15};
+  EXPECT_TRUE(SaveColorSettings());
+  EXPECT_EQ(ReadFile("scolor.dat"), "4\r\n3\r\n0\r\n15\r\n");
 }
 
 TEST_F(ColorFileFaultTest, OnlyTheHeadOfAHugeFileIsRead) {

@@ -48,6 +48,10 @@ TEST(ColorSaveTest, ALinkedColourFileIsSavedOnlyWhereAPlainFileCanBeWritten) {
     bool saved;
   } cases[] = {
       {"a link to a pipe", "mkfifo pipe; ln -s pipe scolor.dat", false},
+      {"a link to a file whose directory takes no temporary file",
+       "mkdir colours; printf '4\\r\\n2\\r\\n0\\r\\n15\\r\\n' > colours/" + LongName + "; ln -s colours/" + LongName +
+           " scolor.dat",
+       true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
