@@ -29,6 +29,9 @@ constexpr RangeMessage rangeMessages[] = {
 };
 
 constexpr std::string_view listFullMessage = " Station list is full ";
+// Inside the box's borders; its last inner line is free while a station is asked.
+constexpr int lastInnerColumn = 76;
+constexpr int messageRow = 4;
 constexpr PromptCode stationPrompt = 'm';  // "Enter Station: "
 
 enum class Answer { Yes, No, Leave };
@@ -95,6 +98,13 @@ void Notice(std::string_view text) {
   WaitKeyOrButton(CancelFlag);
 }
 
+// After the typed value when the box has room for it there, else on the
+// box's last line: a long value leaves too little before the border.
+void RangeNotice(std::string_view text) {
+  if (WhereX() + (int)text.size() - 1 > lastInnerColumn) GotoXY(3, messageRow);
+  Notice(text);
+}
+
 }  // namespace
 
 bool StationInStretch(double station, double first, double last) { return station >= first && station <= last; }
@@ -135,7 +145,8 @@ void AskIntermediateStations(bool& intermediateCancel, const double& first, cons
     EnterValue(station, CancelFlag, true, stationPrompt, false, false);
     if (CancelFlag) return;
     if (!StationInStretch(station, from, to)) {
-      Notice(RangeMessageFor(rangeLetter));
+      RangeNotice(RangeMessageFor(rangeLetter));
+      drawBox = true;  // nothing of the value or the message stays beside the question
       continue;
     }
     if (StationListed(station)) {
