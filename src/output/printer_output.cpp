@@ -1,7 +1,5 @@
 #include "output/printer_output.h"
 
-#include "entry/band_box.h"
-
 #include "shell/shared_state.h"
 #include "entry/value_entry.h"
 #include "platform/backend.h"
@@ -11,9 +9,28 @@
 #include "shell/mouse.h"
 #include "shell/screen_regions.h"
 
+namespace {
+
+// Keys and clicks that came while the printer held the program up were meant
+// for the screen that stood then, not for a box the user has not seen yet.
+void ForgetEarlierInput() {
+  while (KeyPressed()) ReadKey();
+  AnyButtonDown();  // uses up a press from then; the wait's first poll spends it
+}
+
+}  // namespace
+
 void ShowPrinterError() {
-  ShowBandBox("│                       Check Your Printer                               │",
-              "│                         Printer Error!                                 │");
+  // As ShowBandBox, with the input from before the box forgotten once it shows.
+  DrawHelpFrame();
+  HidePointer();
+  GotoXY(3, 23);
+  Write("│                       Check Your Printer                               │");
+  GotoXY(3, 24);
+  Write("│                         Printer Error!                                 │");
+  ShowPointer();
+  ForgetEarlierInput();
+  WaitKeyOrButton(CancelFlag);
 }
 
 bool PrinterReport::Send(const std::string& bytes) {
