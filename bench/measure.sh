@@ -9,10 +9,17 @@
 #     from /proc/<pid>/status of the very process this script started),
 #   - bytes written for the first full paint and for one Down key in a pull-down,
 #   - time from start to the painted menu bar,
-#   - the time of a command-line run of a typical curve beside a run of true
-#     (hyperfine when installed, else the mean of 200 runs each).
-# Needs tmux and script (util-linux).
+#   - the time of a command-line run of a typical curve beside a run of
+#     /bin/true, each started as a process (hyperfine when installed, else the
+#     mean of 200 runs each by bench/time_runs.sh), in milliseconds.
+# Needs tmux and script (util-linux); hyperfine (Debian package hyperfine) is
+# asked for.
 set -euo pipefail
+if ! command -v hyperfine >/dev/null 2>&1; then
+  echo "measure.sh: hyperfine not found (install it with 'apt-get install hyperfine');" \
+    "the command-line times will be plain means of 200 runs, without their spread" >&2
+fi
+here=$(dirname "$(realpath "$0")")
 binary=$(realpath "${1:-build/curvecalc}")
 term=${2:-xterm-256color}
 dir=$(mktemp -d /tmp/curvecalc-bench-XXXXXX)
@@ -104,19 +111,14 @@ echo "first full paint: ${painted} bytes (with the set-up sequences)"
 echo "one Down key in the Horizontal pull-down: $((down - opened)) bytes"
 echo "start to painted menu bar: ${start_ms} ms"
 
-# A command-line run against starting any small program.
+# A command-line run against starting the smallest program there is.
 command_line=("$binary" horizontal --radius 1000 --delta 30 --pc 10+00)
 if command -v hyperfine >/dev/null 2>&1; then
-  hyperfine -N --warmup 20 --runs 300 --export-markdown "$dir/command-line.md" --style none \
-    "true" "${command_line[*]}" >/dev/null 2>&1
+  # -N: no shell between; each command is a process started directly.
+  hyperfine -N --warmup 20 --runs 300 --time-unit millisecond --export-markdown "$dir/command-line.md" \
+    --style none "/bin/true" "${command_line[*]}" >/dev/null 2>&1
   cat "$dir/command-line.md"
 else
-  mean_ms() {
-    local start end
-    start=$(date +%s%N)
-    for _ in $(seq 1 200); do "$@" >/dev/null; done
-    end=$(date +%s%N)
-    echo $(((end - start) / 200000))
-  }
-  echo "true: $(mean_ms true) ms a run; ${command_line[*]}: $(mean_ms "${command_line[@]}") ms a run"
+  echo "/bin/true: $("$here/time_runs.sh" 200 /bin/true) a run (mean of 200)"
+  echo "${command_line[*]}: $("$here/time_runs.sh" 200 "${command_line[@]}") a run (mean of 200)"
 fi

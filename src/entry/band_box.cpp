@@ -6,7 +6,7 @@
 #include "shell/mouse.h"
 #include "shell/screen_regions.h"
 
-void ShowBandBox(std::string_view row23, std::string_view row24) {
+void ShowBandBox(std::string_view row23, std::string_view row24, EarlierInput earlier) {
   DrawHelpFrame();
   HidePointer();
   GotoXY(3, 23);
@@ -14,7 +14,11 @@ void ShowBandBox(std::string_view row23, std::string_view row24) {
   GotoXY(3, 24);
   Write(row24);
   ShowPointer();
+  if (earlier == EarlierInput::Forgotten) {
+    while (KeyPressed()) ReadKey();
+    AnyButtonDown();  // uses up a press from before; the wait's first poll spends it
+  }
   WaitKeyOrButton(CancelFlag);
 }
 
-void ShowBandBox(const BoxText& box) { ShowBandBox(BoxRow(box, 0), BoxRow(box, 1)); }
+void ShowBandBox(const BoxText& box, EarlierInput earlier) { ShowBandBox(BoxRow(box, 0), BoxRow(box, 1), earlier); }

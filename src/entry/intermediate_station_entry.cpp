@@ -20,6 +20,9 @@
 
 namespace {
 
+// Inside the box's borders; its last inner line is free while a station is asked.
+constexpr int lastInnerColumn = 76;
+constexpr int messageRow = 4;
 
 enum class Answer { Yes, No, Leave };
 
@@ -79,6 +82,13 @@ void Notice(std::string_view text) {
   WaitKeyOrButton(CancelFlag);
 }
 
+// After the typed value when the box has room for it there, else on the
+// box's last line: a long value leaves too little before the border.
+void RangeNotice(std::string_view text) {
+  if (WhereX() + (int)text.size() - 1 > lastInnerColumn) GotoXY(3, messageRow);
+  Notice(text);
+}
+
 }  // namespace
 
 void AskIntermediateStations(bool& intermediateCancel, const double& first, const double& last, char rangeLetter) {
@@ -110,7 +120,8 @@ void AskIntermediateStations(bool& intermediateCancel, const double& first, cons
     EnterValue(station, CancelFlag, PromptName::Station, {.zeroAllowed = true, .plainNumber = false});
     if (CancelFlag) return;
     if (!StationInStretch(station, from, to)) {
-      Notice(OutsideStretchMessage(rangeLetter));
+      RangeNotice(OutsideStretchMessage(rangeLetter));
+      drawBox = true;  // nothing of the value or the message stays beside the question
       continue;
     }
     if (StationListed(station)) {

@@ -2,7 +2,6 @@
 
 #include "entry/band_box.h"
 #include "lines/error_boxes.h"
-
 #include "shell/shared_state.h"
 #include "entry/wait_key_or_button.h"
 #include "platform/backend.h"
@@ -12,8 +11,11 @@
 #include "shell/mouse.h"
 #include "shell/screen_regions.h"
 
+
 void ShowPrinterError() {
-  ShowBandBox(PrinterErrorBox);
+  // Keys and clicks that came while the printer held the program up were
+  // meant for the screen that stood then, not for a box not yet seen.
+  ShowBandBox(PrinterErrorBox, EarlierInput::Forgotten);
 }
 
 bool PrinterReport::Send(const std::string& bytes) {

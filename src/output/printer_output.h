@@ -5,7 +5,8 @@
 
 #include "lines/printed_document.h"
 
-// The printer error box in the band; waits for a key or button.
+// The printer error box in the band; waits for a key or button pressed after
+// it shows.
 void ShowPrinterError();
 
 // One printed report. Every line ends in CR LF and the report ends with a

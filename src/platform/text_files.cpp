@@ -56,6 +56,36 @@ bool WriteAll(int fd, const std::string& content) {
   return true;
 }
 
+// The temporary-file route: a failure leaves the old file as it was.
+bool ReplaceFile(const fs::path& target, const std::string& content) {
+  fs::path directory = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+  // mkstemp picks a name nobody can foresee and creates it exclusively, so
+  // nothing planted beside the file is followed; the same directory keeps the
+  // rename on one file system.
+  std::string temporary = (directory / (target.filename().string() + ".XXXXXX")).string();
+  int fd = mkstemp(temporary.data());
+  if (fd < 0) return false;
+  bool ok = fchmod(fd, ModeFor(target)) == 0;
+  ok = ok && WriteAll(fd, content);
+  ok = ok && fsync(fd) == 0;
+  ok = (close(fd) == 0) && ok;
+  if (ok) ok = std::rename(temporary.c_str(), target.c_str()) == 0;
+  if (!ok) unlink(temporary.c_str());
+  return ok;
+}
+
+bool RewriteInPlace(const fs::path& file, const std::string& content) {
+  // No link is followed and no pipe waited on: the file was looked at
+  // before, and what is opened is checked again.
+  int fd = open(file.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat info {};
+  bool ok = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+  ok = ok && ftruncate(fd, 0) == 0 && WriteAll(fd, content) && fsync(fd) == 0;
+  ok = (close(fd) == 0) && ok;
+  return ok;
+}
+
 }  // namespace
 
 void SetFileDirectory(const std::string& directory) { fileDirectory = directory.empty() ? "." : directory; }
@@ -79,18 +109,12 @@ bool ReadTextFile(const std::string& name, std::string& content, std::size_t max
 bool WriteTextFileAtomic(const std::string& name, const std::string& content) {
   std::optional<fs::path> target = ReplacedFile(FilePath(name));
   if (!target) return false;
-  fs::path directory = target->parent_path().empty() ? fs::path(".") : target->parent_path();
-  // mkstemp picks a name nobody can foresee and creates it exclusively, so
-  // nothing planted beside the file is followed; the same directory keeps the
-  // rename on one file system.
-  std::string temporary = (directory / (target->filename().string() + ".XXXXXX")).string();
-  int fd = mkstemp(temporary.data());
-  if (fd < 0) return false;
-  bool ok = fchmod(fd, ModeFor(*target)) == 0;
-  ok = ok && WriteAll(fd, content);
-  ok = ok && fsync(fd) == 0;
-  ok = (close(fd) == 0) && ok;
-  if (ok) ok = std::rename(temporary.c_str(), target->c_str()) == 0;
-  if (!ok) unlink(temporary.c_str());
-  return ok;
+  struct stat info {};
+  const bool exists = lstat(target->c_str(), &info) == 0;
+  // A rename would put a plain file in the place of a device or a pipe.
+  if (exists && !S_ISREG(info.st_mode)) return false;
+  if (ReplaceFile(*target, content)) return true;
+  // A directory that takes no new file (not writable, or no room for the
+  // temporary's longer name) still lets a writable file be rewritten.
+  return exists && RewriteInPlace(*target, content);
 }

@@ -13,5 +13,8 @@ std::string FilePath(const std::string& name);
 bool ReadTextFile(const std::string& name, std::string& content, std::size_t maxBytes);
 // Writes a temporary file beside it, then renames it over the old one, so a
 // failure never leaves a half-written file. Where the name is a symbolic link
-// the file it leads to is replaced and the link kept. false on any failure.
+// the file it leads to is replaced and the link kept. Only a regular file is
+// replaced: a device, a pipe or a directory in its place fails the write. A
+// file whose directory takes no temporary file is rewritten where it is.
+// false on any failure.
 bool WriteTextFileAtomic(const std::string& name, const std::string& content);

@@ -1,6 +1,8 @@
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <climits>
 #include <filesystem>
 #include <string>
 
@@ -12,8 +14,10 @@
 #include "shell/keys.h"
 
 // The colour file in the states the shell's own tests leave out: a directory
-// in its place, and a read-only file (which root may write all the same). (Missing, short, garbage, a file that
-// cannot be created and a read-only directory are the shell's tests.)
+// in its place, a read-only file (which root may write all the same), links,
+// and a directory that takes no new file. (Missing, short, garbage, a file
+// that cannot be created and a read-only directory at start are the shell's
+// tests.)
 namespace {
 
 namespace fs = std::filesystem;
@@ -147,6 +151,84 @@ TEST_F(ColorFileFaultTest, ALinkedColourFileIsSavedWhereItLivesAndStaysLinked) {
   fs::create_symlink("scolor.dat", directory + "/loop");
   EXPECT_FALSE(SaveColorSettings());
   EXPECT_TRUE(fs::is_symlink(directory + "/scolor.dat"));
+}
+
+// A link to something that is not a plain file: nothing is written to it and
+// no file is put in its place.
+TEST_F(ColorFileFaultTest, ALinkToAPipeOrADeviceIsNeitherReplacedNorWritten) {
+  const struct {
+    const char* name;
+    mode_t kind;
+    dev_t device;
+  } cases[] = {
+      {"pipe", S_IFIFO, 0},
+      {"null", S_IFCHR, makedev(1, 3)},  // a copy of /dev/null, made here
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string target = directory + "/" + c.name;
+    if (mknod(target.c_str(), c.kind | 0666, c.device) != 0) {
+      ASSERT_EQ(c.kind, (mode_t)S_IFCHR);  // only a device needs the privilege
+      continue;
+    }
+    fs::remove(directory + "/scolor.dat");
+    fs::create_symlink(c.name, directory + "/scolor.dat");
+    struct stat before {};
+    ASSERT_EQ(lstat(target.c_str(), &before), 0);
+    colors = ColorSettings{4, 3, 0, 15};
+    EXPECT_FALSE(SaveColorSettings());
+    struct stat after {};
+    ASSERT_EQ(lstat(target.c_str(), &after), 0);
+    EXPECT_EQ(after.st_mode & S_IFMT, c.kind);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_TRUE(fs::is_symlink(directory + "/scolor.dat"));
+    for (const fs::directory_entry& entry : fs::directory_iterator(directory))
+      EXPECT_EQ(entry.path().filename().string().find(".dat."), std::string::npos) << entry.path();
+  }
+
+  // On the screen: the defaults, then the save's notice.
+  fs::remove(directory + "/scolor.dat");
+  fs::create_symlink("pipe", directory + "/scolor.dat");
+  HeadlessSession session(machine);
+  session.Start([] { RunProgram(); });
+  EXPECT_EQ(Attr(5, 1), DefaultInitial);
+  SavePointerColour();
+  session.Continue();
+  EXPECT_EQ(Text(23, 8, 49), savedNotice);
+  EXPECT_TRUE(fs::is_fifo(directory + "/pipe"));
+}
+
+// A colour file the user may write, in a directory where no new file can be
+// made beside it: it is rewritten where it is.
+TEST_F(ColorFileFaultTest, AFileWhoseDirectoryTakesNoTemporaryFileIsRewrittenInPlace) {
+  // A name of the longest length a directory allows leaves no room for the
+  // temporary's suffix, whoever runs the program.
+  const std::string longName(NAME_MAX, 'c');
+  fs::create_directory(directory + "/colours");
+  WriteFile("colours/" + longName, "4\r\n2\r\n0\r\n15\r\n");
+  fs::create_symlink("colours/" + longName, directory + "/scolor.dat");
+  struct stat before {};
+  ASSERT_EQ(stat((directory + "/scolor.dat").c_str(), &before), 0);
+  HeadlessSession session(machine);
+  session.Start([] { RunProgram(); });
+  SavePointerColour();
+  session.Continue();
+  EXPECT_EQ(Row(23), std::string(80, ' '));  // no notice
+  EXPECT_EQ(ReadFile("colours/" + longName), "4\r\n3\r\n0\r\n15\r\n");
+  struct stat after {};
+  ASSERT_EQ(stat((directory + "/scolor.dat").c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_TRUE(fs::is_symlink(directory + "/scolor.dat"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(directory + "/colours"), fs::directory_iterator()), 1);
+}
+
+TEST_F(ColorFileFaultTest, AWritableFileInAReadOnlyDirectoryIsSaved) {
+  WriteFile("scolor.dat", "4\r\n2\r\n0\r\n15\r\n");
+  fs::permissions(directory, fs::perms::owner_read | fs::perms::owner_exec);
+  if (access(directory.c_str(), W_OK) == 0) GTEST_SKIP() << "the directory stays writable for this user";
+  colors = ColorSettings{4, 3, 0, 15};
+  EXPECT_TRUE(SaveColorSettings());
+  EXPECT_EQ(ReadFile("scolor.dat"), "4\r\n3\r\n0\r\n15\r\n");
 }
 
 TEST_F(ColorFileFaultTest, OnlyTheHeadOfAHugeFileIsRead) {

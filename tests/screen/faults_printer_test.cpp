@@ -2,6 +2,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/headless_session.h"
+#include "screens/spiral/spiral_layout.h"
+#include "shell/mouse.h"
 #include "shell/shared_state.h"
 #include "platform/crt.h"
 #include "platform/headless_backend.h"
@@ -165,6 +168,40 @@ TEST_F(PrinterFaultTest, APrinterUnopenedOrFailingAtAnyLineShowsTheBoxKeepsWhatW
       EXPECT_TRUE(Shows(failed.probed, c.probeShows)) << failed.probed;
       EXPECT_FALSE(Shows(failed.screen, "Printer Error!")) << failed.screen;
     }
+  }
+}
+
+// A key or a click that came while the printer held the program up (the
+// headless printer fails at once: input typed ahead stands for it) does not
+// close the box unseen; one that comes after the box shows does.
+TEST_F(PrinterFaultTest, TheErrorBoxWaitsForInputThatCameAfterIt) {
+  const struct {
+    const char* what;
+    void (*during)(HeadlessBackend&);
+    void (*after)(HeadlessBackend&);
+  } cases[] = {
+      {"a key", [](HeadlessBackend& m) { m.Type("x"); }, [](HeadlessBackend& m) { m.Pause(50).Type("x"); }},
+      {"a click", [](HeadlessBackend& m) { m.Click(40, 12); }, [](HeadlessBackend& m) { m.Pause(50).Click(40, 12); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetCrt();
+    ResetSharedState();
+    ResetMouseLayer();
+    machine.ClearScript();
+    mousePresent = DetectMouse();
+    machine.failPrinterFromWrite = 1;
+    machine.printerWrites = 0;
+    HeadlessSession session(machine);
+    // The spiral example to the printer, then the input during the stall.
+    machine.Type("50\r30\r0\r0\r5\r0\r0\r200\r50\r");
+    c.during(machine);
+    session.Start([] { SpiralCurveLayout(true); });
+    EXPECT_FALSE(session.Finished());
+    EXPECT_NE(Row(24).find("Printer Error!"), std::string::npos) << Row(24);
+    c.after(machine);
+    session.Continue();
+    EXPECT_TRUE(session.Finished());
   }
 }
 

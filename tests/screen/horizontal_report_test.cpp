@@ -102,7 +102,7 @@ TEST_F(CurveDataReportTest, PrinterGetsEveryBlockAndAFormFeed) {
 TEST_F(CurveDataReportTest, PrinterFailureAtTheTitleSendsNothing) {
   printerTarget = true;
   machine.failPrinterFromWrite = 1;
-  machine.Key(' ');
+  machine.Pause(50).Key(' ');  // after the box shows: one typed before it would not close it
   EXPECT_EQ(RunUntilIdle([] { CurveDataReport(); }), -2);
   EXPECT_EQ(machine.printerBytes, "");
   EXPECT_EQ(machine.printerWrites, 1);

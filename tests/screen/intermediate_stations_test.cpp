@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "entry/field_editor.h"
 #include "lines/codes.h"
 #include "shell/shared_state.h"
 #include "platform/headless_session.h"
@@ -171,6 +172,41 @@ TEST_F(IntermediateStationsTest, RangeMessagesByLetter) {
     machine.Type("y").Type("15+00.01\r");
     EXPECT_EQ(Ask(c.letter), -1);  // waiting at the message
     EXPECT_NE(Row(15).find(c.message), std::string::npos) << c.letter;
+  }
+}
+
+// However long the typed value, the message stays whole inside the box; once
+// answered, nothing of it or of the value stays beside the question.
+TEST_F(IntermediateStationsTest, TheRangeMessageKeepsInsideTheBox) {
+  const struct {
+    std::string typed;
+    char letter;
+  } cases[] = {
+      {"11+99.99", 'g'},
+      {"99999999999999999999+00", 'g'},           // 23 characters: the 39 of the message end past the border
+      {"999999999999999999999999999+00", 'a'},    // 30 characters
+      {"9999999999999999999999999999+00", 'g'},  // the longest field, which ends itself
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    ResetCrt();
+    machine.ClearScript();
+    HeadlessSession dialog(machine);
+    dialog.Start([&] { AskIntermediateStations(cancel, first, last, c.letter); });
+    machine.Type("y").Type(c.typed.size() < (std::size_t)FieldLengthLimit ? c.typed + "\r" : c.typed);
+    dialog.Continue();
+    ASSERT_FALSE(dialog.Finished());
+    for (int row = 15; row <= 17; ++row) {
+      EXPECT_EQ(Text(row, 77, 77), "║") << row;
+      EXPECT_EQ(Text(row, 78, 80), "   ") << row;
+    }
+    EXPECT_NE(Row(15).find(c.typed), std::string::npos);
+    const std::string message = c.letter == 'a' ? "Station is not between PC & PT" : "Not between beginning & ending stations";
+    EXPECT_NE((Row(15) + Row(17)).find(message), std::string::npos);
+    machine.Key(' ');
+    dialog.Continue();
+    EXPECT_EQ(Text(15, 3, 76), nextQuestion + std::string(27, ' '));
+    EXPECT_EQ(Text(17, 2, 76), std::string(75, ' '));
   }
 }
 

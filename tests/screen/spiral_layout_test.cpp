@@ -191,6 +191,21 @@ TEST_F(SpiralFlowTest, SpiralsTurningMoreThanTheDeltaAreRefused) {
   EXPECT_EQ(menuKey, 114);
 }
 
+// A PI so large that two spirals of 200 ft vanish beside it: only another PI
+// can help, so that is what is asked again.
+TEST_F(SpiralFlowTest, APiBeyondNumbersAsksThePiAgain) {
+  HeadlessSession session(machine);
+  machine.Type("100000000000000000000\r30\r0\r0\r5\r0\r0\r200\r50\r");
+  session.Start([] { SpiralCurveLayout(false); });
+  EXPECT_EQ(Text(23, 10, 59), "            Error in Data                         ");
+  machine.Pause(50).Key(13);
+  session.Continue();
+  EXPECT_EQ(Text(15, 3, 21), "Enter PI Station: _");
+  TypeExample("50");
+  session.Continue();
+  EXPECT_EQ(Text(9, 1, 42), "  TS:              45+92.59 Tangent Spiral");
+}
+
 TEST_F(SpiralFlowTest, TooManyStationsAskTheIncrementAgain) {
   HeadlessSession session(machine);
   TypeExample("0.1");  // 2000 increments on a spiral

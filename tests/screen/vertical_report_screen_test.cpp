@@ -75,7 +75,7 @@ TEST_F(VerticalReportScreenTest, PrinterGetsTheLinesWithoutTheRuleAndAFormFeed) 
 
 TEST_F(VerticalReportScreenTest, PrinterFailureOnTheTitleShowsTheBoxAndSendsNothingMore) {
   machine.failPrinterFromWrite = 1;
-  machine.Key(13);
+  machine.Pause(50).Key(13);  // after the box shows: one typed before it would not close it
   EXPECT_EQ(RunUntilIdle([] { PrintVerticalCurveData(true); }), -2);
   EXPECT_EQ(machine.printerBytes, "");
   EXPECT_EQ(machine.printerWrites, 1);

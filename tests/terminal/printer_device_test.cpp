@@ -86,6 +86,18 @@ TEST_F(StalledSpoolerTest, TheWriteGivesUpWithThePrinterErrorAndTheProgramGoesOn
   ExpectTheProgramGoesOn(pane);
 }
 
+// A key typed while the program waits on the printer was meant for the screen
+// of then: the box that follows stays until a key comes after it.
+TEST_F(StalledSpoolerTest, AKeyTypedDuringTheWaitDoesNotCloseTheBoxThatFollows) {
+  ASSERT_NO_FATAL_FAILURE(PrintSpiralLayout(pane));
+  usleep(500000);  // well into the wait
+  pane.Send("x");
+  ASSERT_TRUE(pane.WaitFor([&] { return ShowsPrinterError(pane); }, 20000)) << pane.Row(23);
+  usleep(500000);  // time enough for the key to have closed it
+  EXPECT_TRUE(ShowsPrinterError(pane)) << pane.Row(23);
+  ExpectTheProgramGoesOn(pane);
+}
+
 TEST_F(StalledSpoolerTest, CtrlCEndsTheProgramWhileItWaitsOnThePrinter) {
   ASSERT_NO_FATAL_FAILURE(PrintSpiralLayout(pane));
   usleep(500000);  // well into the wait

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "tmux_pane.h"
 
@@ -172,6 +173,30 @@ TEST_F(TerminalSessionTest, SmallTerminalShowsTheNoticeUntilItIsEnlarged) {
   pane.Send("\x03");
   EXPECT_EQ(pane.WaitForExit(), 0);
   ExpectRestored(pane);
+}
+
+// Narrower than the notice: its words wrap at the edge instead of piling up
+// in the last column.
+TEST_F(TerminalSessionTest, ANarrowTerminalShowsTheNoticeWrapped) {
+  const struct {
+    int columns;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {44, {"curvecalc needs a terminal of at least 80 x", "25"}},
+      {20, {"curvecalc needs a", "terminal of at least", "80 x 25"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.columns);
+    TmuxPane pane(c.columns, 10);
+    auto shown = [&] {
+      for (std::size_t i = 0; i < c.lines.size(); ++i)
+        if (pane.Row((int)i + 1) != c.lines[i] + std::string(c.columns - c.lines[i].size(), ' ')) return false;
+      return pane.Row((int)c.lines.size() + 1) == std::string(c.columns, ' ');
+    };
+    EXPECT_TRUE(pane.WaitFor(shown)) << pane.Row(1) << "\n" << pane.Row(2) << "\n" << pane.Row(3);
+    pane.Resize(80, 25);
+    EXPECT_TRUE(pane.WaitForRow(1, MenuBar)) << pane.Row(1);
+  }
 }
 
 // The entry survives the notice; a key typed while the notice shows does

@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "platform/crt.h"
+#include "platform/terminal/small_notice.h"
 #include "platform/terminal/terminal_caps.h"
 #include "platform/terminal/tty_control.h"
 
@@ -21,8 +22,6 @@ constexpr int OutFd = 1;
 constexpr int LoneEscapeMs = 20;
 constexpr int SequenceMs = 100;
 constexpr int CtrlC = 3;
-
-const char SmallNotice[] = "curvecalc needs a terminal of at least 80 x 25";
 
 std::string LocaleCodeset() {
   std::string previous = std::setlocale(LC_CTYPE, nullptr);
@@ -92,7 +91,11 @@ void TerminalBackend::CheckSize() {
   rows_ = size.ws_row;
   tooSmall_ = columns_ < ScreenColumns || rows_ < ScreenRows;
   if (tooSmall_) {
-    Output(std::string("\x1B[0m\x1B[H\x1B[2J") + SmallNotice);
+    std::string notice = "\x1B[0m\x1B[H\x1B[2J";
+    int row = 1;
+    for (const std::string& line : SmallNoticeLines(columns_, rows_))
+      notice += "\x1B[" + std::to_string(row++) + ";1H" + line;
+    Output(notice);
     repaint_ = true;
   }
 }

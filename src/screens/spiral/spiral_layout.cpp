@@ -41,9 +41,15 @@ void WriteLine(const std::string& text) {
   ShowPointer();
 }
 
+// The same curve about station 0 works out: only a PI so large that the
+// spirals vanish beside it is refused, and no other value can mend that.
+bool PiBeyondNumbers(const CurveState& cs) {
+  return ComputeSpiralCurve({0.0, cs.delta, cs.degreeOfCurve, cs.spiralLength}).fault == SpiralFault::None;
+}
+
 // Asks the five values; false when the user escaped at the PI prompt. A
-// refused curve asks the spiral length again, too many stations the
-// increment.
+// refused curve asks the spiral length again (the PI when that is what no
+// numbers can hold), too many stations the increment.
 bool EnterSpiral(SpiralCurve& curve) {
   enum class Stage { Pi, Delta, Degree, Length, Increment, Compute };
   CurveState& cs = curveState;
@@ -79,7 +85,7 @@ bool EnterSpiral(SpiralCurve& curve) {
           // the user shortens them (or the curve was beyond numbers).
           ShowMessage(MessageName::ErrorInData);
           ClearHelpArea();
-          stage = Stage::Length;
+          stage = PiBeyondNumbers(cs) ? Stage::Pi : Stage::Length;
           break;
         }
         if (StationsOverflow(curve.tsStation, curve.scStation, cs.increment)) {
