@@ -38,7 +38,7 @@ void Refuse(unsigned char messageCode, const CurveState& curve) {
 }
 
 void AddKnownStationOptions(CLI::App* command, KnownStationOptions& o) {
-  o.pcGiven = AddValue(command, "--pc", o.pc, "station of the PC (12+34.56 or 1234.56)");
+  o.pcGiven = AddValue(command, "--pc", o.pc, "station of the PC (12+34.56, 12 for 12+00, or 1234.56 ft)");
   o.piGiven = AddValue(command, "--pi", o.pi, "station of the PI");
   o.ptGiven = AddValue(command, "--pt", o.pt, "station of the PT");
 }

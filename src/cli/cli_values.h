@@ -11,7 +11,8 @@
 // A number in plain decimal notation; a minus sign only where allowed.
 double ParseNumber(const std::string& option, const std::string& text, bool minusAllowed = false);
 
-// A station: 12+34.56 (two digits after the plus) or 1234.56 in feet.
+// A station as the screen reads it (ReadStation): 12+34.56, 12 for 12+00,
+// 12+3 for 12+30, or 1234.56 in feet.
 double ParseStation(const std::string& option, const std::string& text);
 
 // An angle: decimal degrees (30.5) or degrees, minutes and seconds written

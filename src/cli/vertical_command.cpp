@@ -231,7 +231,7 @@ void AddVerticalCommand(CLI::App& app, CommandRun& run) {
   command->footer(
       "Give one of --pvc, --pvi, --pvt with --elevation, and three of --g1, --g2, --length, --point.\n"
       "Example: curvecalc vertical --pvc 10+00 --elevation 100 --g1 2 --g2 -1 --length 400");
-  const char* anchorHelp[] = {"station of the PVC (12+34.56 or 1234.56)", "station of the PVI",
+  const char* anchorHelp[] = {"station of the PVC (12+34.56, 12 for 12+00, or 1234.56 ft)", "station of the PVI",
                               "station of the PVT"};
   for (std::size_t i = 0; i < std::size(anchorOptions); ++i)
     o.anchorGiven[i] = AddValue(command, anchorOptions[i].name, o.stations3[i], anchorHelp[i]);

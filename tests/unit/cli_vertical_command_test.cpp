@@ -30,7 +30,7 @@ constexpr double summitStation = pvc + g1 * length / (g1 - g2);
 TEST(CliVerticalCommand, EveryCaseOfTheMenuSolvesTheSameCurve) {
   const char* const cases[] = {
       "--pvc 10+00 --elevation 100 --g1 2 --g2 -1 --length 400",
-      "--pvc 1000 --elevation=100 --g1=2 --g2=-1 --length=400",
+      "--pvc 1000.0 --elevation=100 --g1=2 --g2=-1 --length=400",
       "--pvi 12+00 --elevation 104 --g1 +2 --g2 -1 --length 400",
       "--pvt 14+00 --elevation 102 --length 400 --g2 -1 --g1 2",
       "--pvc 10+00 --elevation 100 --g1 2 --g2 -1 --point 12+00,102.5",
