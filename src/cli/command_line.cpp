@@ -1,5 +1,8 @@
 #include "cli/command_line.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "cli/cli_errors.h"
 #include "cli/cli_output.h"
 #include "cli/commands.h"
@@ -32,7 +35,18 @@ std::string Prefix(const std::string& command) { return "curvecalc: " + (command
 int UsageFault(std::ostream& err, const std::string& command, const std::string& what) {
   err << Prefix(command) << what << "\n"
       << "Run 'curvecalc" << (command.empty() ? "" : " " + command) << " --help' for more information.\n";
-  return 2;
+  return ExitStatus::UsageFault;
+}
+
+// The answer is only given once it is out: a full disk or a closed pipe is
+// no refusal of the values, so it has a status and a message of its own.
+int Delivered(std::ostream& out, std::ostream& err, const std::string& command, int status) {
+  out.flush();
+  if (out) return status;
+  const int cause = errno;
+  err << Prefix(command) << "cannot write to standard output"
+      << (cause != 0 ? std::string(": ") + std::strerror(cause) : std::string()) << "\n";
+  return ExitStatus::WriteFailed;
 }
 
 }  // namespace
@@ -52,15 +66,16 @@ std::optional<int> RunCommandLine(int argc, const char* const* argv, std::ostrea
   AddVerticalCommand(app, run);
   AddSpiralCommand(app, run);
   AddTransitionCommand(app, run);
+  errno = 0;
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& call) {
-    return app.exit(call, out, err);
+    return Delivered(out, err, CommandName(app), app.exit(call, out, err));
   } catch (const CLI::CallForAllHelp& call) {
-    return app.exit(call, out, err);
+    return Delivered(out, err, CommandName(app), app.exit(call, out, err));
   } catch (const CLI::CallForVersion&) {
     out << "curvecalc " CURVECALC_VERSION "\n";
-    return 0;
+    return Delivered(out, err, "", ExitStatus::Success);
   } catch (const CLI::ParseError& fault) {
     return UsageFault(err, CommandName(app), fault.what());
   }
@@ -69,13 +84,13 @@ std::optional<int> RunCommandLine(int argc, const char* const* argv, std::ostrea
   if (app.count("--printer") > 0) return UsageFault(err, command, "--printer is for the full-screen program only");
   try {
     const std::string text = run();
+    errno = 0;
     out << text;
-    out.flush();
-    return out ? 0 : 1;
+    return Delivered(out, err, command, ExitStatus::Success);
   } catch (const UsageError& fault) {
     return UsageFault(err, command, fault.what());
   } catch (const CheckFailure& failure) {
     err << Prefix(command) << failure.what() << "\n";
-    return 1;
+    return ExitStatus::Refused;
   }
 }
