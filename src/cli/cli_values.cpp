@@ -7,6 +7,7 @@
 
 #include "cli/cli_errors.h"
 #include "numbers/angles.h"
+#include "numbers/feet_limit.h"
 #include "numbers/station_notation.h"
 
 namespace {
@@ -40,7 +41,8 @@ double ParseNumber(const std::string& option, const std::string& text, bool minu
     digits.erase(0, 1);
   }
   if (!PlainDecimal(digits)) Refuse(option, text, "is not a number");
-  const double value = ToDouble(option, digits);
+  const double value = std::strtod(digits.c_str(), nullptr);
+  if (!WithinFeetLimit(value)) throw CheckFailure(option + " '" + text + "': is too large: " + FeetLimitRule);
   // -0 is 0, as the entry fields read it.
   return negative && value != 0.0 ? -value : value;
 }
@@ -48,6 +50,8 @@ double ParseNumber(const std::string& option, const std::string& text, bool minu
 double ParseStation(const std::string& option, const std::string& text) {
   if (!text.empty() && text[0] == '-') Refuse(option, text, "a station cannot be negative");
   const StationText station = ReadStation(text);
+  if (station.reading == StationReading::TooLarge)
+    throw CheckFailure(option + " '" + text + "': is too large: " + FeetLimitRule);
   if (station.reading != StationReading::Feet)
     Refuse(option, text, "is not a station (write 12+34.56, 12 for 12+00, or 1234.56 in feet)");
   return station.feet;

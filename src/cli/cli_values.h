@@ -6,7 +6,8 @@
 #include "numbers/dms_angle.h"
 
 // Values as a user types them on the command line. Each parser names the
-// option and the text in the UsageError it throws.
+// option and the text in the UsageError it throws; a number or station at or
+// past FeetLimit is a CheckFailure that names the limit.
 
 // A number in plain decimal notation; a minus sign only where allowed.
 double ParseNumber(const std::string& option, const std::string& text, bool minusAllowed = false);

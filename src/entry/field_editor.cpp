@@ -116,9 +116,10 @@ double ReadFieldNumber(std::string_view text) {
 double FieldValue(const FieldText& field, const FieldKind& kind) {
   if (kind.plainNumber) return ReadFieldNumber(field.text);
   // The notation the command line reads too; a text that forms no station
-  // (nothing typed, a plus alone) gives 0 like any field.
+  // (nothing typed, a plus alone) gives 0 like any field. One too large
+  // keeps its value, for the entry to refuse.
   const StationText station = ReadStation(field.text);
-  return station.reading == StationReading::Feet ? station.feet : 0.0;
+  return station.reading == StationReading::NotAStation ? 0.0 : station.feet;
 }
 
 void EditNumericField(double& value, bool& escaped, bool wholeNumber, bool plainNumber, bool minusAllowed) {

@@ -9,8 +9,10 @@
 #include "entry/field_editor.h"
 #include "entry/messages.h"
 #include "lines/prompt_catalogue.h"
+#include "numbers/feet_limit.h"
 #include "platform/crt.h"
 #include "shell/mouse.h"
+#include "shell/screen_regions.h"
 
 namespace {
 
@@ -48,6 +50,13 @@ void EnterValue(double& value, bool& cancel, bool zeroAllowed, PromptCode code, 
     }
     ShowPointer();
     EditNumericField(value, cancel, false, plainNumber, minusAllowed);
+    if (!cancel && !WithinFeetLimit(value)) {
+      // Not every digit printed would be right: data in error, asked again.
+      ShowMessage(MessageName::ErrorInData);
+      DrawHelpFrame();
+      DrawEntryBox(EmptyBoxLine);
+      continue;
+    }
     if (cancel || zeroAllowed || value != 0.0) return;
 
     WriteHidden(3, 4, zeroMessage);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "numbers/feet_limit.h"
 #include "numbers/real_format.h"
 
 std::string FormatStation(double x) {
@@ -80,7 +81,10 @@ StationText ReadStation(std::string_view text) {
   }
   double feet = 0.0;
   const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), feet);
-  if (error != std::errc() || end != number.data() + number.size()) return refused;
+  if (end != number.data() + number.size()) return refused;
+  if (error == std::errc::result_out_of_range) return {StationReading::TooLarge, number[0] == '-' ? -HUGE_VAL : HUGE_VAL};
+  if (error != std::errc()) return refused;
+  if (!WithinFeetLimit(feet)) return {StationReading::TooLarge, feet};
   // -0 is 0, as the entry fields read it.
   return {StationReading::Feet, feet == 0.0 ? 0.0 : feet};
 }

@@ -10,7 +10,7 @@
 std::string FormatStation(double x);
 
 // How a typed station reads.
-enum class StationReading { Feet, NotAStation };
+enum class StationReading { Feet, NotAStation, TooLarge };
 
 struct StationText {
   StationReading reading = StationReading::NotAStation;
@@ -25,5 +25,6 @@ struct StationText {
 //   +34         34 ft
 //   1234.56     with a point and no plus: feet
 // Any of these may start with a minus. The digits are read as one decimal
-// number, so 12+34.56 is exactly the double nearest 1234.56.
+// number, so 12+34.56 is exactly the double nearest 1234.56. A station at or
+// past FeetLimit reads TooLarge, its feet as near as a double comes.
 StationText ReadStation(std::string_view text);

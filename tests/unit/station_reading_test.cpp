@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include <string>
+#include <vector>
 
 #include "numbers/station_notation.h"
 #include "support/command_line_run.h"
@@ -45,6 +46,33 @@ TEST(ReadStation, TheCommandLineReadsAsTheScreen) {
     ASSERT_EQ(run.status, 0) << c.typed << run.err;
     EXPECT_EQ(nlohmann::json::parse(run.out)["stations"]["pc"]["feet"].get<double>(), c.pc) << c.typed;
   }
+}
+
+// Stations and lengths are refused where a double would no longer hold every
+// digit printed: a deflection a tenth of a second off, or PC, PI and PT all
+// one number. The refusal names the limit.
+TEST(FeetLimit, StationsAndLengthsPastItAreRefusedByName) {
+  const std::vector<std::string> refused[] = {
+      {"horizontal", "--radius", "1000", "--delta", "30", "--pc", "99999999999+00.01"},
+      {"horizontal", "--radius", "1000", "--delta", "30", "--pc", "9999999999999999999999+00"},
+      {"horizontal", "--radius", "1000", "--delta", "30", "--pc", "10000000000.0"},
+      {"horizontal", "--radius", "10000000000", "--delta", "30", "--pc", "0"},
+      {"horizontal", "--radius", "1000", "--delta", "30", "--pc", "0", "--station", "1" + std::string(400, '0')},
+      {"transition", "--begin", "0", "--begin-offset", "0", "--end", "10+00", "--end-offset", "99999999999"},
+  };
+  for (const auto& args : refused) {
+    const CommandLineRun run = RunCurvecalc(args);
+    EXPECT_EQ(run.status, 1) << args[6];
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("is too large: stations and lengths must be below 10000000000 ft (100000000+00.00)"),
+              std::string::npos)
+        << run.err;
+  }
+  // Just inside it, the value is read whole.
+  const CommandLineRun inside = RunCurvecalc(
+      {"horizontal", "--radius", "1000", "--delta", "30", "--pc", "99999999+99.99", "--format", "json"});
+  ASSERT_EQ(inside.status, 0) << inside.err;
+  EXPECT_EQ(nlohmann::json::parse(inside.out)["stations"]["pc"]["text"], "99999999+99.99");
 }
 
 }  // namespace
