@@ -64,7 +64,8 @@ KnownPoint PlaceCurve(const KnownStationOptions& o, CurveKind kind, CurveState& 
   if (chosen == nullptr) throw UsageError("give the station of the PC, the PI or the PT: --pc, --pi or --pt");
   curve.*chosen->field = ParseStation(chosen->name, *chosen->text);
   DeriveStations(kind, chosen->point, curve);
-  if (PcBeforeZero(chosen->point, curve)) Refuse(MessageName::NegativePc, curve);
+  // A PC typed before 0+00 as well as one the curve puts there.
+  if (PcBeforeZero(chosen->point, curve) || curve.pcStation < 0.0) Refuse(MessageName::NegativePc, curve);
   // Arcs too long for a double put a station past every number.
   for (double station : {curve.pcStation, curve.piStation, curve.pccStation, curve.pcc2Station, curve.ptStation})
     if (!std::isfinite(station)) Refuse(MessageName::ErrorInData, curve);

@@ -48,7 +48,6 @@ double ParseNumber(const std::string& option, const std::string& text, bool minu
 }
 
 double ParseStation(const std::string& option, const std::string& text) {
-  if (!text.empty() && text[0] == '-') Refuse(option, text, "a station cannot be negative");
   const StationText station = ReadStation(text);
   if (station.reading == StationReading::TooLarge)
     throw CheckFailure(option + " '" + text + "': is too large: " + FeetLimitRule);

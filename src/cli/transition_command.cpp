@@ -28,11 +28,12 @@ std::string Run(const TransitionOptions& o) {
   // The stretch and its offsets in the fields the table reads them from.
   CurveState curve;
   curve.pcStation = ParseStation("--begin", o.begin);
-  curve.offset1 = ParseNumber("--begin-offset", o.beginOffset);
+  // An offset to the other side of the line is negative.
+  curve.offset1 = ParseNumber("--begin-offset", o.beginOffset, true);
   curve.ptStation = ParseStation("--end", o.end);
   if (!TransitionEndingAccepted(curve.pcStation, curve.ptStation))
     throw CheckFailure(HelpSentence(EndingNotAfterBeginning));
-  curve.offset2 = ParseNumber("--end-offset", o.endOffset);
+  curve.offset2 = ParseNumber("--end-offset", o.endOffset, true);
   curve.increment = IncrementValue(o.increment, o.incrementGiven->count() > 0, 100.0);
   if (StationsOverflow(curve.pcStation, curve.ptStation, curve.increment)) Refuse(MessageName::StationOverflow, curve);
   const std::vector<double> typed = TypedStations(o.stations);

@@ -8,6 +8,7 @@
 #include "cli/commands.h"
 #include "drawing/profile_charts.h"
 #include "shell/curve_state.h"
+#include "entry/messages.h"
 #include "entry/value_entry.h"
 #include "stations/station_table.h"
 #include "vertical/grade_constants.h"
@@ -89,7 +90,8 @@ VerticalVariant Variant(const VerticalOptions& o) {
 CurveState Facts(const VerticalOptions& o, const AnchorOption& anchor, std::size_t anchorIndex) {
   CurveState facts;
   facts.*anchor.station = ParseStation(anchor.name, o.stations3[anchorIndex]);
-  facts.*anchor.elevation = ParseNumber("--elevation", o.elevation);
+  // Below the datum an elevation is negative.
+  facts.*anchor.elevation = ParseNumber("--elevation", o.elevation, true);
   if (o.g1Given->count() > 0) facts.grade1 = ParseNumber("--g1", o.g1, true);
   if (o.g2Given->count() > 0) facts.grade2 = ParseNumber("--g2", o.g2, true);
   if (o.lengthGiven->count() > 0) {
@@ -99,7 +101,7 @@ CurveState Facts(const VerticalOptions& o, const AnchorOption& anchor, std::size
   if (o.pointGiven->count() > 0) {
     const auto [station, elevation] = SplitPair("--point", o.point);
     facts.knownPointStation = ParseStation("--point", station);
-    facts.knownPointElevation = ParseNumber("--point", elevation);
+    facts.knownPointElevation = ParseNumber("--point", elevation, true);
   }
   facts.increment = IncrementValue(o.increment, o.incrementGiven->count() > 0, 100.0);
   if (o.constants.size() > maxConstants) throw UsageError("--constant is given at most four times");
@@ -197,6 +199,8 @@ std::string Run(const VerticalOptions& o) {
   const CurveState facts = Facts(o, anchor, (std::size_t)(&anchor - anchorOptions));
   const VerticalSolution solution = SolveVerticalCurve(facts, anchor.anchor, variant);
   if (solution.fault != VerticalFault::None) Refuse(solution.fault, solution.curve);
+  // A PVC typed before 0+00 as well as one the curve puts there.
+  if (solution.curve.pvcStation < 0.0) Refuse(MessageName::NegativePvc, solution.curve);
   CurveState curve = solution.curve;
   RecordTurningPointStation(curve);
   const std::vector<double> typed = TypedStations(o.stations);

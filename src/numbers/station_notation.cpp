@@ -12,7 +12,10 @@ std::string FormatStation(double x) {
   if (!std::isfinite(x)) return FormatReal(x, 0, 0);
   if (std::signbit(x) && x != 0.0) {
     std::string positive = FormatStation(-x);
-    return positive == "00+00.00" ? positive : "-" + positive;
+    if (positive == "00+00.00") return positive;
+    // A zero before the plus, so that the minus is not read as a missing
+    // station: -0+07.41 types back in where -+07.41 would not.
+    return (positive[0] == '+' ? "-0" : "-") + positive;
   }
   // Hundredths, half up, on the double as stored.
   double r = (double)(std::trunc((long double)x * 100.0L + 0.5L) / 100.0L);

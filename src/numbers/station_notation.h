@@ -6,7 +6,8 @@
 // A station in feet written as surveyors do: 1234.56 gives 12+34.56, values
 // below 100 ft have nothing before the plus (5.25 gives +05.25), and anything
 // that rounds to zero gives 00+00.00. A negative station is a minus sign before
-// the notation of its absolute value.
+// the notation of its absolute value, with a 0 before a bare plus: -7.41 gives
+// -0+07.41, -155 gives -1+55.00.
 std::string FormatStation(double x);
 
 // How a typed station reads.

@@ -111,7 +111,7 @@ TEST(CliTransitionCommand, ErrorsNameTheirCauseAndExitWithTheirStatus) {
       {"--begin-offset 12 --end 12+00 --end-offset 24", 2, "--begin is required"},
       {"--begin 10+00 --begin-offset 12 --end 12+00", 2, "--end-offset is required"},
       {reference + " --begin 11+00", 2, "--begin"},
-      {"--begin 10+00 --begin-offset -12 --end 12+00 --end-offset 24", 2, "--begin-offset '-12': cannot be negative"},
+      {reference + " --increment -50", 2, "--increment '-50': cannot be negative"},
       {"--begin 10+000 --begin-offset 12 --end 12+00 --end-offset 24", 2, "--begin '10+000': is not a station"},
       {reference + " --increment x", 2, "--increment 'x': is not a number"},
       {reference + " --show report", 2, "'report' is not one of table"},

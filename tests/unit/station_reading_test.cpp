@@ -33,6 +33,49 @@ TEST(ReadStation, TextsThatAreNoStation) {
     EXPECT_EQ(ReadStation(text).reading, StationReading::NotAStation) << "'" << text << "'";
 }
 
+// What FormatStation writes reads back as the station to the hundredth it
+// shows, before 0+00 too.
+TEST(ReadStation, ReadsWhatIsWritten) {
+  for (double x : {-1234.567, -155.0, -100.0, -99.994, -7.41, -0.05, 0.0, 0.05, 7.41, 99.996, 1234.567, 9999999999.99}) {
+    const std::string text = FormatStation(x);
+    const StationText read = ReadStation(text);
+    ASSERT_EQ(read.reading, StationReading::Feet) << text;
+    EXPECT_NEAR(read.feet, x, 0.005 + std::fabs(x) * 1e-15) << text;
+    EXPECT_EQ(FormatStation(read.feet), text);
+  }
+}
+
+// A computed station before 0+00 (a spiral's TS when the PI is near the
+// start) can be typed back; elevations below the datum and offsets on the
+// other side are values too.
+TEST(ReadStation, NegativeValuesOnTheCommandLine) {
+  const CommandLineRun spiral = RunCurvecalc(
+      {"spiral", "--pi", "1+00", "--delta", "30", "--degree", "5", "--spiral-length", "100", "--format", "json"});
+  ASSERT_EQ(spiral.status, 0) << spiral.err;
+  const std::string ts = nlohmann::json::parse(spiral.out)["stations"]["ts"]["text"];
+  ASSERT_EQ(ts[0], '-');
+  const CommandLineRun transition = RunCurvecalc({"transition", "--begin", ts, "--begin-offset", "-3", "--end", "0",
+                                                  "--end-offset", "-1.5", "--format", "json"});
+  ASSERT_EQ(transition.status, 0) << transition.err;
+  const nlohmann::json inputs = nlohmann::json::parse(transition.out)["inputs"];
+  EXPECT_EQ(inputs["begin"]["text"], ts);
+  EXPECT_EQ(inputs["begin_offset"], -3.0);
+  EXPECT_EQ(inputs["end_offset"], -1.5);
+
+  const CommandLineRun below = RunCurvecalc({"vertical", "--pvc", "-0+07.41", "--elevation", "-12.5", "--g1", "2",
+                                             "--g2", "-1", "--length", "400", "--format", "json"});
+  EXPECT_EQ(below.status, 1);
+  EXPECT_NE(below.err.find("PVC station cannot be negative!"), std::string::npos) << below.err;
+  const CommandLineRun datum = RunCurvecalc({"vertical", "--pvc", "10+00", "--elevation", "-12.5", "--g1", "2",
+                                             "--g2", "-1", "--point", "12+00,-10", "--format", "json"});
+  ASSERT_EQ(datum.status, 0) << datum.err;
+  EXPECT_EQ(nlohmann::json::parse(datum.out)["stations"]["pvc"]["elevation"], -12.5);
+
+  const CommandLineRun pc = RunCurvecalc({"horizontal", "--radius", "1000", "--delta", "30", "--pc", "-1+55.00"});
+  EXPECT_EQ(pc.status, 1);
+  EXPECT_NE(pc.err.find("P.C. Station is negative"), std::string::npos) << pc.err;
+}
+
 // The command line reads a station as the screen does: a bare whole number is
 // whole stations, one digit after the plus is tens of feet.
 TEST(ReadStation, TheCommandLineReadsAsTheScreen) {
