@@ -134,8 +134,9 @@ std::string FaultLine(int line, const std::string& fault) {
 }
 
 int RunJsonLines(const std::vector<Problem>& problems, std::ostream& out) {
-  int status = 0;
-  for (std::size_t first = 0; first < problems.size(); first += blockSize) {
+  int status = ExitStatus::Success;
+  // A closed or full output ends the run: nothing more could be read.
+  for (std::size_t first = 0; first < problems.size() && out; first += blockSize) {
     const std::size_t last = std::min(problems.size(), first + blockSize);
     const std::vector<Answer> answers = SolveBlock(problems, first, last, "json");
     for (std::size_t i = first; i < last; ++i) {
@@ -143,7 +144,7 @@ int RunJsonLines(const std::vector<Problem>& problems, std::ostream& out) {
       const Answer& answer = answers[i - first];
       if (!problem.fault.empty() || answer.status != 0) {
         out << FaultLine(problem.line, problem.fault.empty() ? answer.fault : problem.fault);
-        status = 1;
+        status = ExitStatus::Refused;
         continue;
       }
       // The command's object on one line, its line number first.
@@ -166,18 +167,18 @@ int RunCsv(const std::vector<Problem>& problems, std::ostream& out, std::ostream
   for (const Problem& problem : problems) {
     if (!problem.fault.empty()) {
       err << "curvecalc: batch: line " << problem.line << ": " << problem.fault << "\n";
-      return 2;
+      return ExitStatus::UsageFault;
     }
     if (problem.words.front() != problems.front().words.front() || ShowOf(problem) != ShowOf(problems.front())) {
       err << "curvecalc: batch: line " << problem.line
           << ": --format csv needs every line to be the same command with the same --show as line "
           << problems.front().line << "\n";
-      return 2;
+      return ExitStatus::UsageFault;
     }
   }
-  int status = 0;
+  int status = ExitStatus::Success;
   std::string header;
-  for (std::size_t first = 0; first < problems.size(); first += blockSize) {
+  for (std::size_t first = 0; first < problems.size() && out; first += blockSize) {
     const std::size_t last = std::min(problems.size(), first + blockSize);
     const std::vector<Answer> answers = SolveBlock(problems, first, last, "csv");
     for (std::size_t i = first; i < last; ++i) {
@@ -186,7 +187,7 @@ int RunCsv(const std::vector<Problem>& problems, std::ostream& out, std::ostream
       const std::size_t end = answer.out.find("\r\n");
       if (answer.status != 0 || end == std::string::npos) {
         err << "curvecalc: batch: line " << problem.line << ": " << answer.fault << "\n";
-        status = 1;
+        status = ExitStatus::Refused;
         continue;
       }
       const std::string columns = answer.out.substr(0, end + 2);
@@ -195,7 +196,7 @@ int RunCsv(const std::vector<Problem>& problems, std::ostream& out, std::ostream
         out << "line," << header;
       } else if (columns != header) {
         err << "curvecalc: batch: line " << problem.line << ": its columns are not those of the first line written\n";
-        status = 1;
+        status = ExitStatus::Refused;
         continue;
       }
       std::istringstream rows(answer.out.substr(end + 2));
@@ -211,7 +212,7 @@ int RunBatch(std::istream& input, const std::string& format, std::ostream& out, 
   const std::vector<Problem> problems = ReadProblems(input);
   if (input.bad()) {
     err << "curvecalc: batch: the problems could not be read\n";
-    return 2;
+    return ExitStatus::UsageFault;
   }
   return format == "csv" ? RunCsv(problems, out, err) : RunJsonLines(problems, out);
 }

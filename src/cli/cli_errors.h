@@ -3,6 +3,14 @@
 #include <stdexcept>
 #include <string>
 
+// The exit statuses of a command.
+namespace ExitStatus {
+inline constexpr int Success = 0;
+inline constexpr int Refused = 1;       // a check refused the values (CheckFailure)
+inline constexpr int UsageFault = 2;    // the command line does not read (UsageError)
+inline constexpr int WriteFailed = 3;   // the answer could not be written out
+}  // namespace ExitStatus
+
 // A command line that cannot be read as a problem: an unknown option, a value
 // that does not parse, a missing or repeated one. Exit status 2.
 struct UsageError : std::runtime_error {

@@ -41,7 +41,7 @@ void Refuse(unsigned char messageCode, const CurveState& curve) {
 void Refuse(unsigned char messageCode) { Refuse(messageCode, CurveState{}); }
 
 void AddKnownStationOptions(CLI::App* command, KnownStationOptions& o) {
-  o.pcGiven = AddValue(command, "--pc", o.pc, "station of the PC (12+34.56 or 1234.56)");
+  o.pcGiven = AddValue(command, "--pc", o.pc, "station of the PC (12+34.56, 12 for 12+00, or 1234.56 ft)");
   o.piGiven = AddValue(command, "--pi", o.pi, "station of the PI");
   o.ptGiven = AddValue(command, "--pt", o.pt, "station of the PT");
 }
@@ -67,7 +67,8 @@ KnownPoint PlaceCurve(const KnownStationOptions& o, CurveKind kind, CurveState& 
   if (chosen == nullptr) throw UsageError("give the station of the PC, the PI or the PT: --pc, --pi or --pt");
   curve.*chosen->field = ParseStation(chosen->name, *chosen->text);
   DeriveStations(kind, chosen->point, curve);
-  if (PcBeforeZero(chosen->point, curve)) Refuse(MessageName::NegativePc, curve);
+  // A PC typed before 0+00 as well as one the curve puts there.
+  if (PcBeforeZero(chosen->point, curve) || curve.pcStation < 0.0) Refuse(MessageName::NegativePc, curve);
   // Arcs too long for a double put a station past every number.
   for (double station : {curve.pcStation, curve.piStation, curve.pccStation, curve.pcc2Station, curve.ptStation})
     if (!std::isfinite(station)) Refuse(MessageName::ErrorInData, curve);

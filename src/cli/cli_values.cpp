@@ -7,6 +7,8 @@
 
 #include "cli/cli_errors.h"
 #include "numbers/angles.h"
+#include "numbers/feet_limit.h"
+#include "numbers/station_notation.h"
 #include "plan/bearing.h"
 
 namespace {
@@ -40,21 +42,19 @@ double ParseNumber(const std::string& option, const std::string& text, bool minu
     digits.erase(0, 1);
   }
   if (!PlainDecimal(digits)) Refuse(option, text, "is not a number");
-  const double value = ToDouble(option, digits);
+  const double value = std::strtod(digits.c_str(), nullptr);
+  if (!WithinFeetLimit(value)) throw CheckFailure(option + " '" + text + "': is too large: " + FeetLimitRule);
   // -0 is 0, as the entry fields read it.
   return negative && value != 0.0 ? -value : value;
 }
 
 double ParseStation(const std::string& option, const std::string& text) {
-  if (!text.empty() && text[0] == '-') Refuse(option, text, "a station cannot be negative");
-  static const std::regex notation(R"(([0-9]*)\+([0-9]{2}(\.[0-9]*)?))");
-  std::smatch parts;
-  if (std::regex_match(text, parts, notation)) {
-    const double hundreds = parts[1].length() > 0 ? ToDouble(option, parts[1].str()) : 0.0;
-    return (double)((long double)hundreds * 100.0L + std::strtold(parts[2].str().c_str(), nullptr));
-  }
-  if (!PlainDecimal(text)) Refuse(option, text, "is not a station (write 12+34.56 or 1234.56)");
-  return ToDouble(option, text);
+  const StationText station = ReadStation(text);
+  if (station.reading == StationReading::TooLarge)
+    throw CheckFailure(option + " '" + text + "': is too large: " + FeetLimitRule);
+  if (station.reading != StationReading::Feet)
+    Refuse(option, text, "is not a station (write 12+34.56, 12 for 12+00, or 1234.56 in feet)");
+  return station.feet;
 }
 
 AngleValue ParseAngle(const std::string& option, const std::string& text) {

@@ -6,12 +6,15 @@
 #include "numbers/dms_angle.h"
 
 // Values as a user types them on the command line. Each parser names the
-// option and the text in the UsageError it throws.
+// option and the text in the UsageError it throws; a number or station at or
+// past FeetLimit is a CheckFailure that names the limit.
 
 // A number in plain decimal notation; a minus sign only where allowed.
 double ParseNumber(const std::string& option, const std::string& text, bool minusAllowed = false);
 
-// A station: 12+34.56 (two digits after the plus) or 1234.56 in feet.
+// A station as the screen reads it (ReadStation): 12+34.56, 12 for 12+00,
+// 12+3 for 12+30, or 1234.56 in feet; before 0+00 as written, -0+07.41 or
+// -1+55.00. Whether a negative one makes a curve is the checks' to say.
 double ParseStation(const std::string& option, const std::string& text);
 
 // An angle: decimal degrees (30.5) or degrees, minutes and seconds written

@@ -1,5 +1,7 @@
 #include "cli/command_line.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -56,7 +58,18 @@ std::string Prefix(const std::string& command) { return "curvecalc: " + (command
 int UsageFault(std::ostream& err, const std::string& command, const std::string& what) {
   err << Prefix(command) << what << "\n"
       << "Run 'curvecalc" << (command.empty() ? "" : " " + command) << " --help' for more information.\n";
-  return 2;
+  return ExitStatus::UsageFault;
+}
+
+// The answer is only given once it is out: a full disk or a closed pipe is
+// no refusal of the values, so it has a status and a message of its own.
+int Delivered(std::ostream& out, std::ostream& err, const std::string& command, int status) {
+  out.flush();
+  if (out) return status;
+  const int cause = errno;
+  err << Prefix(command) << "cannot write to standard output"
+      << (cause != 0 ? std::string(": ") + std::strerror(cause) : std::string()) << "\n";
+  return ExitStatus::WriteFailed;
 }
 
 // The commands that solve a problem, as a batch line may name them.
@@ -75,15 +88,16 @@ constexpr const char* programDescription =
 
 // Reads the arguments into app; a status when that already answers them.
 std::optional<int> Parse(CLI::App& app, int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+  errno = 0;
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& call) {
-    return app.exit(call, out, err);
+    return Delivered(out, err, CommandName(app), app.exit(call, out, err));
   } catch (const CLI::CallForAllHelp& call) {
-    return app.exit(call, out, err);
+    return Delivered(out, err, CommandName(app), app.exit(call, out, err));
   } catch (const CLI::CallForVersion&) {
     out << "curvecalc " CURVECALC_VERSION "\n";
-    return 0;
+    return Delivered(out, err, "", ExitStatus::Success);
   } catch (const CLI::ParseError& fault) {
     return UsageFault(err, CommandName(app), fault.what());
   }
@@ -93,14 +107,14 @@ std::optional<int> Parse(CLI::App& app, int argc, const char* const* argv, std::
 int Solve(const std::string& command, const CommandRun& run, std::ostream& out, std::ostream& err) {
   try {
     const std::string text = run();
+    errno = 0;
     out << text;
-    out.flush();
-    return out ? 0 : 1;
+    return Delivered(out, err, command, ExitStatus::Success);
   } catch (const UsageError& fault) {
     return UsageFault(err, command, fault.what());
   } catch (const CheckFailure& failure) {
     err << Prefix(command) << failure.what() << "\n";
-    return 1;
+    return ExitStatus::Refused;
   }
 }
 
@@ -172,13 +186,14 @@ std::optional<int> RunCommandLine(int argc, const char* const* argv, std::istrea
   if (batchCommand->parsed()) {
     if (batch.format != "json" && batch.format != "csv")
       return UsageFault(err, command, "--format '" + batch.format + "': is not one of json, csv");
-    if (batch.file.empty() || batch.file == "-") return RunBatch(in, batch.format, out, err);
+    errno = 0;
+    if (batch.file.empty() || batch.file == "-") return Delivered(out, err, command, RunBatch(in, batch.format, out, err));
     std::ifstream file(batch.file);
     if (!file) {
       err << Prefix(command) << batch.file << ": cannot be read\n";
-      return 2;
+      return ExitStatus::UsageFault;
     }
-    return RunBatch(file, batch.format, out, err);
+    return Delivered(out, err, command, RunBatch(file, batch.format, out, err));
   }
   return Solve(command, run, out, err);
 }

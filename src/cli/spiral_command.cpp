@@ -176,7 +176,7 @@ std::string Run(const SpiralOptions& o) {
 void AddSpiralCommand(CLI::App& app, CommandRun& run) {
   auto [command, o] = AddCommand(app, run, "spiral", "a spiral-circular-spiral curve", Run);
   command->footer("Example: curvecalc spiral --pi 50+00 --delta 30 --degree 5 --spiral-length 200");
-  AddValue(command, "--pi", o.pi, "station of the PI (12+34.56 or 1234.56)")->required();
+  AddValue(command, "--pi", o.pi, "station of the PI (12+34.56, 12 for 12+00, or 1234.56 ft)")->required();
   AddValue(command, "--delta", o.delta, "deflection angle at the PI (30.5, 30d30m, 30:30:00)")->required();
   AddValue(command, "--degree", o.degree, "degree of the circular curve, arc definition (an angle)")->required();
   AddValue(command, "--spiral-length", o.spiralLength, "length of each spiral, feet")->required();

@@ -28,11 +28,12 @@ std::string Run(const TransitionOptions& o) {
   ShownParts(o.output.show, {"table"}, {"table"}, "table", format, "offset line");
   TransitionStretch stretch;
   stretch.beginStation = ParseStation("--begin", o.begin);
-  stretch.beginOffset = ParseNumber("--begin-offset", o.beginOffset);
+  // An offset to the other side of the line is negative.
+  stretch.beginOffset = ParseNumber("--begin-offset", o.beginOffset, true);
   stretch.endStation = ParseStation("--end", o.end);
   if (!TransitionEndingAccepted(stretch.beginStation, stretch.endStation))
     throw CheckFailure(HelpSentence(EndingNotAfterBeginning));
-  stretch.endOffset = ParseNumber("--end-offset", o.endOffset);
+  stretch.endOffset = ParseNumber("--end-offset", o.endOffset, true);
   stretch.increment = IncrementValue(o.increment, o.incrementGiven->count() > 0, 100.0);
   if (StationsOverflow(stretch.beginStation, stretch.endStation, stretch.increment))
     Refuse(MessageName::StationOverflow);
@@ -73,7 +74,7 @@ void AddTransitionCommand(CLI::App& app, CommandRun& run) {
   command->footer(
       "The offset changes in a straight line from the beginning station to the ending station.\n"
       "Example: curvecalc transition --begin 10+00 --begin-offset 12 --end 12+00 --end-offset 24 --increment 50");
-  AddValue(command, "--begin", o.begin, "beginning station (12+34.56 or 1234.56)")->required();
+  AddValue(command, "--begin", o.begin, "beginning station (12+34.56, 12 for 12+00, or 1234.56 ft)")->required();
   AddValue(command, "--begin-offset", o.beginOffset, "offset at the beginning station, feet")->required();
   AddValue(command, "--end", o.end, "ending station, after the beginning")->required();
   AddValue(command, "--end-offset", o.endOffset, "offset at the ending station, feet")->required();

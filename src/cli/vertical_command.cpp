@@ -7,6 +7,7 @@
 #include "cli/commands.h"
 #include "drawing/profile_charts.h"
 #include "lines/entry_refusals.h"
+#include "lines/message_catalogue.h"
 #include "stations/station_table.h"
 #include "vertical/grade_constants.h"
 #include "vertical/k_value.h"
@@ -88,7 +89,8 @@ VerticalVariant Variant(const VerticalOptions& o) {
 VerticalCurve Facts(const VerticalOptions& o, const AnchorOption& anchor, std::size_t anchorIndex) {
   VerticalCurve facts;
   facts.*anchor.station = ParseStation(anchor.name, o.stations3[anchorIndex]);
-  facts.*anchor.elevation = ParseNumber("--elevation", o.elevation);
+  // Below the datum an elevation is negative.
+  facts.*anchor.elevation = ParseNumber("--elevation", o.elevation, true);
   if (o.g1Given->count() > 0) facts.grade1Percent = ParseNumber("--g1", o.g1, true);
   if (o.g2Given->count() > 0) facts.grade2Percent = ParseNumber("--g2", o.g2, true);
   if (o.lengthGiven->count() > 0) {
@@ -98,7 +100,7 @@ VerticalCurve Facts(const VerticalOptions& o, const AnchorOption& anchor, std::s
   if (o.pointGiven->count() > 0) {
     const auto [station, elevation] = SplitPair("--point", o.point);
     facts.knownPointStation = ParseStation("--point", station);
-    facts.knownPointElevation = ParseNumber("--point", elevation);
+    facts.knownPointElevation = ParseNumber("--point", elevation, true);
   }
   facts.increment = IncrementValue(o.increment, o.incrementGiven->count() > 0, 100.0);
   if (o.constants.size() > maxConstants) throw UsageError("--constant is given at most four times");
@@ -193,6 +195,8 @@ std::string Run(const VerticalOptions& o) {
   const VerticalCurve facts = Facts(o, anchor, (std::size_t)(&anchor - anchorOptions));
   const VerticalSolution solution = SolveVerticalCurve(facts, anchor.anchor, variant);
   if (solution.fault != VerticalFault::None) Refuse(solution.fault);
+  // A PVC typed before 0+00 as well as one the curve puts there.
+  if (solution.curve.pvcStation < 0.0) Refuse(MessageName::NegativePvc);
   VerticalCurve curve = solution.curve;
   RecordTurningPointStation(curve);
   const std::vector<double> typed = TypedStations(o.stations);
@@ -227,7 +231,7 @@ void AddVerticalCommand(CLI::App& app, CommandRun& run) {
   command->footer(
       "Give one of --pvc, --pvi, --pvt with --elevation, and three of --g1, --g2, --length, --point.\n"
       "Example: curvecalc vertical --pvc 10+00 --elevation 100 --g1 2 --g2 -1 --length 400");
-  const char* anchorHelp[] = {"station of the PVC (12+34.56 or 1234.56)", "station of the PVI",
+  const char* anchorHelp[] = {"station of the PVC (12+34.56, 12 for 12+00, or 1234.56 ft)", "station of the PVI",
                               "station of the PVT"};
   for (std::size_t i = 0; i < std::size(anchorOptions); ++i)
     o.anchorGiven[i] = AddValue(command, anchorOptions[i].name, o.stations3[i], anchorHelp[i]);

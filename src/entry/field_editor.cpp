@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "lines/codes.h"
+#include "numbers/station_notation.h"
 #include "entry/key_or_button.h"
 #include "platform/crt.h"
 #include "shell/mouse.h"
@@ -112,6 +113,15 @@ double ReadFieldNumber(std::string_view text) {
   return value;
 }
 
+double FieldValue(const FieldText& field, const FieldKind& kind) {
+  if (kind.plainNumber) return ReadFieldNumber(field.text);
+  // The notation the command line reads too; a text that forms no station
+  // (nothing typed, a plus alone) gives 0 like any field. One too large
+  // keeps its value, for the entry to refuse.
+  const StationText station = ReadStation(field.text);
+  return station.reading == StationReading::NotAStation ? 0.0 : station.feet;
+}
+
 void EditNumericField(double& value, bool& escaped, bool wholeNumber, bool plainNumber, bool minusAllowed) {
   const FieldKind kind{wholeNumber, plainNumber, minusAllowed};
   FieldText field = StartField(kind);
@@ -150,5 +160,5 @@ void EditNumericField(double& value, bool& escaped, bool wholeNumber, bool plain
   }
   Write(" ");
   escaped = end == FieldEnd::Escaped;
-  value = ReadFieldNumber(CompletedFieldText(field, kind));
+  value = FieldValue(field, kind);
 }

@@ -45,6 +45,10 @@ FieldKeyResult ApplyFieldKey(FieldText& field, const FieldKind& kind, int key, i
 // becomes "12+00", "12+3" becomes "12+30") and a bare whole number its "00".
 std::string CompletedFieldText(const FieldText& field, const FieldKind& kind);
 
+// The value of the field on Enter: a station field through ReadStation, the
+// same reading as the command line's, which agrees with the completed text.
+double FieldValue(const FieldText& field, const FieldKind& kind);
+
 // The digits, point and minus of the text read as a real; anything that does
 // not form a number ("", "-", ".") gives 0. Never negative zero.
 double ReadFieldNumber(std::string_view text);

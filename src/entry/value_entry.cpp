@@ -7,9 +7,13 @@
 #include "shell/shared_state.h"
 #include "entry/entry_box.h"
 #include "entry/field_editor.h"
+#include "entry/message_band.h"
+#include "lines/message_catalogue.h"
 #include "lines/prompt_catalogue.h"
+#include "numbers/feet_limit.h"
 #include "platform/crt.h"
 #include "shell/mouse.h"
+#include "shell/screen_regions.h"
 
 namespace {
 
@@ -48,6 +52,13 @@ void EnterValue(double& value, bool& cancel, PromptCode code, const ValueEntryOp
     }
     ShowPointer();
     EditNumericField(value, cancel, false, options.plainNumber, options.minusAllowed);
+    if (!cancel && !WithinFeetLimit(value)) {
+      // Not every digit printed would be right: data in error, asked again.
+      ShowMessage(MessageName::ErrorInData);
+      DrawHelpFrame();
+      DrawEntryBox(EmptyBoxLine);
+      continue;
+    }
     if (cancel || options.zeroAllowed || value != 0.0) return;
 
     WriteHidden(3, 4, zeroMessage);

@@ -1,6 +1,7 @@
 #include "horizontal/pair_solver.h"
 
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "lines/message_catalogue.h"
@@ -13,8 +14,6 @@ namespace Msg = MessageName;
 
 // The first value of every iteration, pi/4 in radians.
 constexpr long double StartValue = 0.785398163397448310L;
-constexpr long double Tolerance = 1e-9L;
-constexpr long double ArcChordTolerance = 1e-12L;
 constexpr float OneEighty = 180.0f;
 
 PairSolution Solved(long double radius, double deltaDegrees) {
@@ -34,16 +33,16 @@ double DeltaOfTangent(double tangent, double radius) {
 double DeltaOfArc(double length, double radius) { return (double)(OneEighty * (long double)length / (Pi * radius)); }
 // Long chord: LC = 2 R sin h.
 double DeltaOfChord(double chord, double radius) { return (double)(2.0L * ArcSin((double)(chord / (2.0L * radius)))); }
+// The central angle from 1 - cos h = 2 sin^2(h/2): through the sine of a
+// quarter of it, which a flat curve's 1 - cos h would round away.
+double DeltaOfVersine(long double versine) { return (double)(4.0L * std::asin(std::sqrt(versine / 2.0L))); }
 // Middle ordinate: M = R (1 - cos h).
 double DeltaOfMiddleOrdinate(double middle, double radius) {
-  return (double)(2.0L * ArcCos((double)(1.0L - middle / (long double)radius)));
+  return DeltaOfVersine((long double)middle / radius);
 }
-// External: E = R (sec h - 1), so cos h = R / (R + E), written through the
-// middle ordinate of that curve, R E / (R + E).
+// External: E = R (sec h - 1), so cos h = R / (R + E) and 1 - cos h = E / (R + E).
 double DeltaOfExternal(double external, double radius) {
-  long double r = radius;
-  long double middle = r * external / (r + external);
-  return (double)(2.0L * ArcCos((double)(1.0L - middle / r)));
+  return DeltaOfVersine((long double)external / ((long double)radius + external));
 }
 
 // A radius known, or fixed by the degree of curve, with the second element.
@@ -74,12 +73,8 @@ PairSolution DegreeWithExternal(const CurveState& v) {
   double r = KnownRadius(v, K::DegreeOfCurve);
   return Solved(r, Degrees(DeltaOfExternal(v.external, r)));
 }
-// With the radius typed, the same relation as cos h = M / E, through the
-// middle ordinate of that curve as stored.
 PairSolution RadiusWithExternal(const CurveState& v) {
-  const long double r = v.radius;
-  const double middle = (double)(r * v.external / (r + v.external));
-  return Solved(r, Degrees((double)(2.0L * ArcCos((double)((long double)middle / v.external)))));
+  return Solved(v.radius, Degrees(DeltaOfExternal(v.external, v.radius)));
 }
 
 // Delta known: the radius from the other element.
@@ -96,9 +91,11 @@ PairSolution DeltaWithChord(const CurveState& v) {
   double delta = Radians(v.delta);
   return Solved(v.longChord / (2.0L * std::sin((long double)delta / 2.0L)), Degrees(delta));
 }
+// M = R (1 - cos h) = 2 R sin^2(h/2).
 PairSolution DeltaWithMiddleOrdinate(const CurveState& v) {
   double delta = Radians(v.delta);
-  return Solved(v.middleOrdinate / (1.0L - std::cos((long double)delta / 2.0L)), Degrees(delta));
+  const long double quarter = std::sin((long double)delta / 4.0L);
+  return Solved(v.middleOrdinate / (2.0L * quarter * quarter), Degrees(delta));
 }
 // E = R tan(delta/2) tan(delta/4).
 PairSolution DeltaWithExternal(const CurveState& v) {
@@ -106,25 +103,59 @@ PairSolution DeltaWithExternal(const CurveState& v) {
   return Solved(v.external / ((long double)Tan(delta / 2.0) * Tan(delta / 4.0)), Degrees(delta));
 }
 
-// An iterated delta (radians) and the radius that follows from it.
-PairSolution Iterated(const std::function<long double(double)>& update, long double tolerance,
-                      const std::function<long double(double)>& radiusOf) {
-  FixedPointOutcome outcome = FixedPointDelta(update, tolerance);
-  if (!outcome.settled) return Refused(Msg::ErrorInData);
-  return Solved(radiusOf(outcome.delta), Degrees(outcome.delta));
+// The half angle h in (0, pi/2), a curve under a half turn, at which rise(h),
+// a function that rises through zero there, crosses it; none when it never
+// does. Bisection, so that no flat slope slows it and no steep one throws it
+// out: it stops when no long double lies between the ends, the most a double
+// result can use.
+std::optional<long double> HalfAngleWhereZero(const std::function<long double(long double)>& rise) {
+  long double low = 0.0L, high = HalfPi;
+  for (;;) {
+    const long double middle = low + (high - low) / 2.0L;
+    if (!(middle > low && middle < high)) break;
+    const long double value = rise(middle);
+    if (std::isnan(value)) return std::nullopt;
+    (value < 0.0L ? low : high) = middle;
+  }
+  if (!(high < HalfPi)) return std::nullopt;
+  return high;
 }
 
-// L = delta T / tan h: delta <- 2 arctan(delta T / L).
+// Series of the small differences from 1 that the ratios of a flat curve
+// (chord over arc, arc over two tangents) are made of, so that they keep
+// their digits however small h is; the forms are exact past 0.1.
+long double OneLessHOverTanH(long double h) {
+  if (h >= 0.1L) return 1.0L - h * std::cos(h) / std::sin(h);
+  const long double x = h * h;
+  return x * (1.0L / 3 + x * (1.0L / 45 + x * (2.0L / 945 + x * (1.0L / 4725 + x * (2.0L / 93555 +
+                                                                                     x * (1382.0L / 638512875))))));
+}
+long double OneLessSinHOverH(long double h) {
+  if (h >= 0.1L) return 1.0L - std::sin(h) / h;
+  const long double x = h * h;
+  return x * (1.0L / 6 - x * (1.0L / 120 - x * (1.0L / 5040 - x * (1.0L / 362880 - x * (1.0L / 39916800 -
+                                                                                          x / 6227020800.0L)))));
+}
+
+// The curve whose half angle solves the ratio, with the radius that follows.
+PairSolution FromHalfAngle(std::optional<long double> half, const std::function<long double(long double)>& radiusOf) {
+  if (!half) return Refused(Msg::ErrorInData);
+  return Solved(radiusOf(*half), (double)(2.0L * *half * RadToDeg));
+}
+
+// L / 2T = h / tan h; written as 1 - h / tan h = (2T - L) / 2T.
 PairSolution TangentWithArc(const CurveState& v) {
   if (!(2.0L * v.tangent > v.lengthOfCurve)) return Refused(Msg::ArcNotUnderTwoTangents);
   const long double t = v.tangent, l = v.lengthOfCurve;
-  return Iterated([&](double d) { return 2.0L * std::atan(d * t / l); }, Tolerance,
-                  [&](double d) { return t / Tan(d / 2.0); });
+  const long double shortfall = (2.0L * t - l) / (2.0L * t);
+  return FromHalfAngle(HalfAngleWhereZero([&](long double h) { return OneLessHOverTanH(h) - shortfall; }),
+                       [&](long double h) { return l / (2.0L * h); });
 }
-// LC = 2 T cos h.
+// LC = 2T cos h, so 1 - cos h = (2T - LC) / 2T.
 PairSolution TangentWithChord(const CurveState& v) {
   if (!(2.0L * v.tangent > v.longChord)) return Refused(Msg::ChordNotUnderTwoTangents);
-  double delta = (double)(2.0L * ArcCos((double)(v.longChord / (2.0L * v.tangent))));
+  const long double t = v.tangent;
+  double delta = DeltaOfVersine((2.0L * t - v.longChord) / (2.0L * t));
   return Solved(v.tangent / (long double)Tan(delta / 2.0), Degrees(delta));
 }
 // E / T = tan(delta/4).
@@ -134,25 +165,32 @@ PairSolution TangentWithExternal(const CurveState& v) {
   double delta = (double)quarter;
   return Solved(v.tangent / (long double)Tan(delta / 2.0), Degrees(delta));
 }
-// LC = 2 (L / delta) sin h: delta <- 2 L sin(delta/2) / LC.
+// LC / L = sin h / h; written as 1 - sin h / h = (L - LC) / L.
 PairSolution ArcWithChord(const CurveState& v) {
   if (!(v.lengthOfCurve > v.longChord)) return Refused(Msg::ChordNotUnderArc);
   const long double l = v.lengthOfCurve, c = v.longChord;
-  return Iterated([&](double d) { return 2.0L * l * std::sin((long double)d / 2.0L) / c; }, ArcChordTolerance,
-                  [&](double d) { return c / (2.0L * std::sin((long double)d / 2.0L)); });
+  const long double shortfall = (l - c) / l;
+  return FromHalfAngle(HalfAngleWhereZero([&](long double h) { return OneLessSinHOverH(h) - shortfall; }),
+                       [&](long double h) { return l / (2.0L * h); });
 }
-// M = (L / delta)(1 - cos h): delta <- 2 arccos(1 - M delta / L).
+// M / L = (1 - cos h) / 2h = sin^2(h/2) / h.
 PairSolution ArcWithMiddleOrdinate(const CurveState& v) {
   if (!((long double)v.lengthOfCurve / Pi > v.middleOrdinate)) return Refused(Msg::MiddleOrdinateNotUnderArc);
   const long double l = v.lengthOfCurve, m = v.middleOrdinate;
-  return Iterated([&](double d) { return 2.0L * ArcCos((double)(1.0L - m * d / l)); }, Tolerance,
-                  [&](double d) { return l / d; });
+  return FromHalfAngle(HalfAngleWhereZero([&](long double h) {
+                         const long double s = std::sin(h / 2.0L);
+                         return s * s / h - m / l;
+                       }),
+                       [&](long double h) { return l / (2.0L * h); });
 }
-// E = (L / delta) tan(delta/2) tan(delta/4).
+// E / L = (sec h - 1) / 2h = sin^2(h/2) / (h cos h).
 PairSolution ArcWithExternal(const CurveState& v) {
   const long double l = v.lengthOfCurve, e = v.external;
-  return Iterated([&](double d) { return 2.0L * std::atan(e * d / (l * Tan(d / 4.0))); }, Tolerance,
-                  [&](double d) { return l / d; });
+  return FromHalfAngle(HalfAngleWhereZero([&](long double h) {
+                         const long double s = std::sin(h / 2.0L);
+                         return s * s / (h * std::cos(h)) - e / l;
+                       }),
+                       [&](long double h) { return l / (2.0L * h); });
 }
 // The chord and its middle ordinate fix the circle. An ordinate of half the
 // chord or more puts the arc on the far side of the centre, a half turn or
@@ -161,21 +199,22 @@ PairSolution ChordWithMiddleOrdinate(const CurveState& v) {
   const long double m = v.middleOrdinate, c = v.longChord;
   if (!(m < c / 2.0L)) return Refused(Msg::ErrorInData);
   double r = (double)((m * m + c * c / 4.0L) / (2.0L * m));
-  return Solved(r, Degrees(DeltaOfChord(v.longChord, r)));
+  // The ordinate over the half chord is tan(delta/4), exact where the arc
+  // sine of a chord near the diameter is not.
+  return Solved(r, Degrees((double)(4.0L * std::atan(2.0L * m / c))));
 }
-// E = (LC / (2 sin h)) tan(delta/2) tan(delta/4):
-// delta <- 2 arctan(2 E sin(delta/2) / (LC tan(delta/4))).
+// E / LC = (sec h - 1) / (2 sin h) = tan(h/2) / (2 cos h).
 PairSolution ChordWithExternal(const CurveState& v) {
   const long double c = v.longChord, e = v.external;
-  return Iterated(
-      [&](double d) { return 2.0L * std::atan(2.0L * e * std::sin((long double)d / 2.0L) / (c * Tan(d / 4.0))); },
-      Tolerance, [&](double d) { return c / (2.0L * std::sin((long double)d / 2.0L)); });
+  return FromHalfAngle(
+      HalfAngleWhereZero([&](long double h) { return std::tan(h / 2.0L) / (2.0L * std::cos(h)) - e / c; }),
+      [&](long double h) { return c / (2.0L * std::sin(h)); });
 }
-// M / E = cos h.
+// M / E = cos h, so 1 - cos h = (E - M) / E and R = M / (1 - cos h).
 PairSolution MiddleOrdinateWithExternal(const CurveState& v) {
   if (!(v.middleOrdinate < v.external)) return Refused(Msg::MiddleOrdinateNotUnderExternal);
-  double delta = (double)(2.0L * ArcCos((double)((long double)v.middleOrdinate / v.external)));
-  return Solved(v.middleOrdinate / (1.0L - std::cos((long double)delta / 2.0L)), Degrees(delta));
+  const long double m = v.middleOrdinate, e = v.external;
+  return Solved(m * e / (e - m), Degrees(DeltaOfVersine((e - m) / e)));
 }
 
 struct PairRow {

@@ -1,8 +1,10 @@
 #include "numbers/station_notation.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
+#include "numbers/feet_limit.h"
 #include "numbers/real_format.h"
 
 std::string FormatStation(double x) {
@@ -10,7 +12,10 @@ std::string FormatStation(double x) {
   if (!std::isfinite(x)) return FormatReal(x, 0, 0);
   if (std::signbit(x) && x != 0.0) {
     std::string positive = FormatStation(-x);
-    return positive == "00+00.00" ? positive : "-" + positive;
+    if (positive == "00+00.00") return positive;
+    // A zero before the plus, so that the minus is not read as a missing
+    // station: -0+07.41 types back in where -+07.41 would not.
+    return (positive[0] == '+' ? "-0" : "-") + positive;
   }
   // Hundredths, half up, on the double as stored.
   double r = (double)(std::trunc((long double)x * 100.0L + 0.5L) / 100.0L);
@@ -36,4 +41,53 @@ std::string FormatStation(double x) {
       if ((int)digits.size() < e + 3) digits.resize(e + 3, '0');
       return digits.substr(0, e - 1) + "+" + digits.substr(e - 1, 2) + "." + digits.substr(e + 1, 2);
   }
+}
+
+namespace {
+
+bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
+
+std::size_t DigitsFrom(std::string_view text, std::size_t at) {
+  std::size_t end = at;
+  while (end < text.size() && IsDigit(text[end])) ++end;
+  return end - at;
+}
+
+}  // namespace
+
+StationText ReadStation(std::string_view text) {
+  const StationText refused;
+  std::string number;
+  std::size_t at = 0;
+  if (at < text.size() && text[at] == '-') number += text[at++];
+  const std::size_t stations = DigitsFrom(text, at);
+  number += text.substr(at, stations);
+  at += stations;
+  if (at < text.size() && text[at] == '+') {
+    ++at;
+    const std::size_t feet = DigitsFrom(text, at);
+    if (feet > 2 || (feet < 2 && at + feet < text.size())) return refused;
+    if (stations == 0 && feet == 0) return refused;
+    // The feet fill two places: 12+ is 12+00 and 12+3 is 12+30.
+    number += std::string(text.substr(at, feet)) + std::string(2 - feet, '0');
+    at += feet;
+  } else if (at == text.size()) {
+    if (stations == 0) return refused;
+    number += "00";  // a bare whole number counts whole stations
+  }
+  if (at < text.size()) {
+    if (text[at] != '.') return refused;
+    const std::size_t decimals = DigitsFrom(text, at + 1);
+    if (at + 1 + decimals != text.size() || (number.find_first_of("0123456789") == std::string::npos && decimals == 0))
+      return refused;
+    number += text.substr(at);
+  }
+  double feet = 0.0;
+  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), feet);
+  if (end != number.data() + number.size()) return refused;
+  if (error == std::errc::result_out_of_range) return {StationReading::TooLarge, number[0] == '-' ? -HUGE_VAL : HUGE_VAL};
+  if (error != std::errc()) return refused;
+  if (!WithinFeetLimit(feet)) return {StationReading::TooLarge, feet};
+  // -0 is 0, as the entry fields read it.
+  return {StationReading::Feet, feet == 0.0 ? 0.0 : feet};
 }

@@ -76,6 +76,26 @@ TEST_F(ValueEntryTest, ZeroRefusedShowsTheMessageUntilAKeyAndAsksAgain) {
   EXPECT_FALSE(CancelFlag);
 }
 
+// A station past the digits a double prints right is data in error: message
+// 110 in the band until a key, then the same question on a clean field.
+TEST_F(ValueEntryTest, AStationPastTheLimitIsAnErrorInDataAndAskedAgain) {
+  HeadlessSession session(machine);
+  session.Start([&] { EnterValue(value, CancelFlag, false, 'g', false, false); });
+  machine.Type("99999999999+00.01\r");
+  session.Continue();
+  EXPECT_FALSE(session.Finished());
+  EXPECT_NE(Row(23).find("Error in Data"), std::string::npos) << Row(23);
+  machine.Key(' ').Pause(50);
+  session.Continue();
+  EXPECT_FALSE(session.Finished());
+  EXPECT_EQ(Row(23).find("Error in Data"), std::string::npos) << Row(23);
+  EXPECT_EQ(Inside(15), Padded("Enter PC Station: _"));
+  machine.Type("99999999+99.99\r");
+  session.Continue();
+  ASSERT_TRUE(session.Finished());
+  EXPECT_DOUBLE_EQ(value, 9999999999.99);
+}
+
 TEST_F(ValueEntryTest, EscapeAtTheZeroMessageSetsCancelFlagAndStillAsksAgain) {
   HeadlessSession session(machine);
   session.Start([&] { EnterValue(value, horizontalCancel, false, 'w', true, false); });

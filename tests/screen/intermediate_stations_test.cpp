@@ -183,9 +183,10 @@ TEST_F(IntermediateStationsTest, TheRangeMessageKeepsInsideTheBox) {
     char letter;
   } cases[] = {
       {"11+99.99", 'g'},
-      {"99999999999999999999+00", 'g'},           // 23 characters: the 39 of the message end past the border
-      {"999999999999999999999999999+00", 'a'},    // 30 characters
-      {"9999999999999999999999999999+00", 'g'},  // the longest field, which ends itself
+      // Leading zeros make long texts of stations the program accepts.
+      {"00000000000099999999+00", 'g'},           // 23 characters: the 39 of the message end past the border
+      {"000000000000000000099999999+00", 'a'},    // 30 characters
+      {"0000000000000000000099999999+00", 'g'},   // the longest field, which ends itself
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);

@@ -191,11 +191,11 @@ TEST_F(SpiralFlowTest, SpiralsTurningMoreThanTheDeltaAreRefused) {
   EXPECT_EQ(menuKey, 114);
 }
 
-// A PI so large that two spirals of 200 ft vanish beside it: only another PI
-// can help, so that is what is asked again.
+// A PI so large that two spirals of 200 ft would vanish beside it: only
+// another PI can help, so that is what is asked again, as soon as it is typed.
 TEST_F(SpiralFlowTest, APiBeyondNumbersAsksThePiAgain) {
   HeadlessSession session(machine);
-  machine.Type("100000000000000000000\r30\r0\r0\r5\r0\r0\r200\r50\r");
+  machine.Type("100000000000000000000\r");
   session.Start([] { SpiralCurveLayout(false); });
   EXPECT_EQ(Text(23, 10, 59), "            Error in Data                         ");
   machine.Pause(50).Key(13);

@@ -34,7 +34,7 @@ TEST(IntermediateStationsTerminalTest, ARangeMessageAfterALongValueKeepsInsideTh
   pane.Send("y");
   ASSERT_TRUE(rowStarts(15, "║ Enter Station: ")) << pane.Row(15);
 
-  const std::string typed = "999999999999999999999999999+00";
+  const std::string typed = "000000000000000000099999999+00";  // long, yet a station the program takes
   pane.Send(typed + "\r");
   ASSERT_TRUE(pane.WaitFor([&] { return (pane.Row(15) + pane.Row(17)).find(RangeMessage) != std::string::npos; }))
       << pane.Row(15) << "\n" << pane.Row(17);

@@ -65,7 +65,7 @@ TEST(CliCompoundCommand, KeyStationsAndTangentsFromEachKnownStation) {
       {twoArcs, "--pc", "10+00", &w2, pt2},
       {twoArcs, "--pi", std::to_string(pc + w2.pcToPi), &w2, pt2},
       {twoArcs, "--pt", std::to_string(pt2), &w2, pt2},
-      {threeArcs, "--pc", "1000", &w3, pt3},
+      {threeArcs, "--pc", "10", &w3, pt3},
       {threeArcs, "--pt", std::to_string(pt3), &w3, pt3},
   };
   for (const auto& c : cases) {

@@ -39,7 +39,7 @@ nlohmann::json Json(const Args& args) {
 TEST(HorizontalCommandTest, EveryFormOfTheSameCurveGivesItsElements) {
   const Args forms[] = {
       {"horizontal", "--radius", "1000", "--delta", "30", "--pc", "10+00"},
-      {"horizontal", "--delta", "30d", "--radius", "1000.0", "--pc", "1000"},
+      {"horizontal", "--delta", "30d", "--radius", "1000.0", "--pc", "10"},
       {"horizontal", "--radius=1000", "--delta=30:00:00", "--pc=10+00.00"},
       {"horizontal", "--radius", "1000", "--delta", "30\u00b00'0\"", "--pc", "10+00"},
       {"horizontal", "--degree", "5.729577951308232", "--delta", "30", "--pc", "10+00"},

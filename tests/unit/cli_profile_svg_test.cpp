@@ -204,7 +204,7 @@ TEST(ProfileSvgTest, StationLabelsAreDistinctAndApart) {
       {"vertical", "--pvc", "99999999+00", "--elevation", "999999999", "--g1", "0.001", "--g2", "-0.001", "--length",
        "0.01"},
       {"vertical", "--pvc", "123456+78.9", "--elevation", "5", "--g1", "1", "--g2", "-1", "--length", "30"},
-      {"transition", "--begin", "99999999+00", "--begin-offset", "0", "--end", "100000000+00", "--end-offset", "10"},
+      {"transition", "--begin", "99999999+00", "--begin-offset", "0", "--end", "99999999+99.99", "--end-offset", "10"},
   };
   for (const Args& drawing : drawings) {
     SCOPED_TRACE(drawing[2]);
@@ -271,7 +271,7 @@ TEST(StationChartSvgTest, EveryDrawingIsSelfContainedFiniteAndRenders) {
       {"transition", "--begin", "0", "--begin-offset", "0", "--end", "0+01", "--end-offset", "6", "--increment",
        "0.01"},
       {"transition", "--begin", "10+00", "--begin-offset", "5", "--end", "20+00", "--end-offset", "5"},
-      {"transition", "--begin", "99999999+00", "--begin-offset", "0", "--end", "100000000+00", "--end-offset",
+      {"transition", "--begin", "99999999+00", "--begin-offset", "0", "--end", "99999999+99.99", "--end-offset",
        "1000000"},
   };
   for (const Args& drawing : drawings) {

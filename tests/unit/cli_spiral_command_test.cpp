@@ -70,7 +70,7 @@ TEST(CliSpiralCommand, ElementsAndKeyStationsInJson) {
   const Expected e = Example();
   // The same curve however its values are written.
   for (const auto& args : {With({"--format", "json"}),
-                           With({"--format", "json"}, {"spiral", "--pi", "5000", "--delta", "30:00:00", "--degree",
+                           With({"--format", "json"}, {"spiral", "--pi", "50", "--delta", "30:00:00", "--degree",
                                                        "5d", "--spiral-length", "200.0"})}) {
     const CommandLineRun r = RunCommand(args);
     ASSERT_EQ(r.status, 0) << r.err;

@@ -89,7 +89,7 @@ TEST(CliTransitionCommand, AcceptedFormsAndTheDefaultIncrement) {
     std::string args;
     std::size_t rows;
   } cases[] = {
-      {"--begin=1000 --begin-offset=12 --end=1200 --end-offset=24", 3},  // every 100 ft by default
+      {"--begin=10 --begin-offset=12 --end=12 --end-offset=24", 3},  // every 100 ft by default
       {"--end-offset 24 --end 12+00 --begin-offset 12 --begin 10+00 --increment 0", 2},  // the two ends
       {reference + " --increment 0.2", 1001},  // 1000 increments: at the limit
       {"--begin 10+00 --begin-offset 0 --end 10+00.01 --end-offset 0", 2},
@@ -111,8 +111,8 @@ TEST(CliTransitionCommand, ErrorsNameTheirCauseAndExitWithTheirStatus) {
       {"--begin-offset 12 --end 12+00 --end-offset 24", 2, "--begin is required"},
       {"--begin 10+00 --begin-offset 12 --end 12+00", 2, "--end-offset is required"},
       {reference + " --begin 11+00", 2, "--begin"},
-      {"--begin 10+00 --begin-offset -12 --end 12+00 --end-offset 24", 2, "--begin-offset '-12': cannot be negative"},
-      {"--begin 10+0 --begin-offset 12 --end 12+00 --end-offset 24", 2, "--begin '10+0': is not a station"},
+      {reference + " --increment -50", 2, "--increment '-50': cannot be negative"},
+      {"--begin 10+000 --begin-offset 12 --end 12+00 --end-offset 24", 2, "--begin '10+000': is not a station"},
       {reference + " --increment x", 2, "--increment 'x': is not a number"},
       {reference + " --show report", 2, "'report' is not one of table"},
       {reference + " --offset 3", 2, "--offset"},

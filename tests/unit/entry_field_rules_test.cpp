@@ -42,7 +42,7 @@ Typed TypeKeys(const FieldKind& kind, const std::string& keys) {
     typed.end = result.end;
   }
   typed.completed = CompletedFieldText(typed.field, kind);
-  typed.value = ReadFieldNumber(typed.completed);
+  typed.value = FieldValue(typed.field, kind);
   return typed;
 }
 
