@@ -47,61 +47,61 @@ double DeltaOfExternal(double external, double radius) {
 }
 
 // A radius known, or fixed by the degree of curve, with the second element.
-double KnownRadius(const CurveState& v, K element) {
+double KnownRadius(const SimpleCurve& v, K element) {
   return element == K::DegreeOfCurve ? (double)RadiusOfDegree(v.degreeOfCurve) : v.radius;
 }
 
-PairSolution RadiusWithTangent(const CurveState& v, K element) {
+PairSolution RadiusWithTangent(const SimpleCurve& v, K element) {
   double r = KnownRadius(v, element);
   return Solved(r, Degrees(DeltaOfTangent(v.tangent, r)));
 }
-PairSolution RadiusWithArc(const CurveState& v, K element) {
+PairSolution RadiusWithArc(const SimpleCurve& v, K element) {
   double r = KnownRadius(v, element);
   return Solved(r, DeltaOfArc(v.lengthOfCurve, r));
 }
-PairSolution RadiusWithChord(const CurveState& v, K element) {
+PairSolution RadiusWithChord(const SimpleCurve& v, K element) {
   double r = KnownRadius(v, element);
   // A chord of the diameter or more has no curve.
   if ((long double)v.longChord >= 2.0L * r) return Refused(Msg::ErrorInData);
   return Solved(r, Degrees(DeltaOfChord(v.longChord, r)));
 }
-PairSolution RadiusWithMiddleOrdinate(const CurveState& v, K element) {
+PairSolution RadiusWithMiddleOrdinate(const SimpleCurve& v, K element) {
   double r = KnownRadius(v, element);
   if ((long double)v.middleOrdinate >= 2.0L * r) return Refused(Msg::ErrorInData);
   return Solved(r, Degrees(DeltaOfMiddleOrdinate(v.middleOrdinate, r)));
 }
-PairSolution DegreeWithExternal(const CurveState& v) {
+PairSolution DegreeWithExternal(const SimpleCurve& v) {
   double r = KnownRadius(v, K::DegreeOfCurve);
   return Solved(r, Degrees(DeltaOfExternal(v.external, r)));
 }
 // With the radius typed, the same relation as cos h = M / E, through the
 // middle ordinate of that curve as stored.
-PairSolution RadiusWithExternal(const CurveState& v) {
+PairSolution RadiusWithExternal(const SimpleCurve& v) {
   const long double r = v.radius;
   const double middle = (double)(r * v.external / (r + v.external));
   return Solved(r, Degrees((double)(2.0L * ArcCos((double)((long double)middle / v.external)))));
 }
 
 // Delta known: the radius from the other element.
-PairSolution DeltaWithDegree(const CurveState& v) { return Solved(RadiusOfDegree(v.degreeOfCurve), v.delta); }
-PairSolution DeltaWithRadius(const CurveState& v) { return Solved(v.radius, v.delta); }
-PairSolution DeltaWithTangent(const CurveState& v) {
+PairSolution DeltaWithDegree(const SimpleCurve& v) { return Solved(RadiusOfDegree(v.degreeOfCurve), v.delta); }
+PairSolution DeltaWithRadius(const SimpleCurve& v) { return Solved(v.radius, v.delta); }
+PairSolution DeltaWithTangent(const SimpleCurve& v) {
   double delta = Radians(v.delta);
   return Solved(v.tangent / (long double)Tan(delta / 2.0), Degrees(delta));
 }
-PairSolution DeltaWithArc(const CurveState& v) {
+PairSolution DeltaWithArc(const SimpleCurve& v) {
   return Solved(OneEighty * (long double)v.lengthOfCurve / (Pi * v.delta), v.delta);
 }
-PairSolution DeltaWithChord(const CurveState& v) {
+PairSolution DeltaWithChord(const SimpleCurve& v) {
   double delta = Radians(v.delta);
   return Solved(v.longChord / (2.0L * std::sin((long double)delta / 2.0L)), Degrees(delta));
 }
-PairSolution DeltaWithMiddleOrdinate(const CurveState& v) {
+PairSolution DeltaWithMiddleOrdinate(const SimpleCurve& v) {
   double delta = Radians(v.delta);
   return Solved(v.middleOrdinate / (1.0L - std::cos((long double)delta / 2.0L)), Degrees(delta));
 }
 // E = R tan(delta/2) tan(delta/4).
-PairSolution DeltaWithExternal(const CurveState& v) {
+PairSolution DeltaWithExternal(const SimpleCurve& v) {
   double delta = Radians(v.delta);
   return Solved(v.external / ((long double)Tan(delta / 2.0) * Tan(delta / 4.0)), Degrees(delta));
 }
@@ -115,41 +115,41 @@ PairSolution Iterated(const std::function<long double(double)>& update, long dou
 }
 
 // L = delta T / tan h: delta <- 2 arctan(delta T / L).
-PairSolution TangentWithArc(const CurveState& v) {
+PairSolution TangentWithArc(const SimpleCurve& v) {
   if (!(2.0L * v.tangent > v.lengthOfCurve)) return Refused(Msg::ArcNotUnderTwoTangents);
   const long double t = v.tangent, l = v.lengthOfCurve;
   return Iterated([&](double d) { return 2.0L * std::atan(d * t / l); }, Tolerance,
                   [&](double d) { return t / Tan(d / 2.0); });
 }
 // LC = 2 T cos h.
-PairSolution TangentWithChord(const CurveState& v) {
+PairSolution TangentWithChord(const SimpleCurve& v) {
   if (!(2.0L * v.tangent > v.longChord)) return Refused(Msg::ChordNotUnderTwoTangents);
   double delta = (double)(2.0L * ArcCos((double)(v.longChord / (2.0L * v.tangent))));
   return Solved(v.tangent / (long double)Tan(delta / 2.0), Degrees(delta));
 }
 // E / T = tan(delta/4).
-PairSolution TangentWithExternal(const CurveState& v) {
+PairSolution TangentWithExternal(const SimpleCurve& v) {
   long double quarter = 4.0L * std::atan((long double)v.external / v.tangent);
   if (!(std::fabs(quarter) < Pi)) return Refused(Msg::TangentExternal);
   double delta = (double)quarter;
   return Solved(v.tangent / (long double)Tan(delta / 2.0), Degrees(delta));
 }
 // LC = 2 (L / delta) sin h: delta <- 2 L sin(delta/2) / LC.
-PairSolution ArcWithChord(const CurveState& v) {
+PairSolution ArcWithChord(const SimpleCurve& v) {
   if (!(v.lengthOfCurve > v.longChord)) return Refused(Msg::ChordNotUnderArc);
   const long double l = v.lengthOfCurve, c = v.longChord;
   return Iterated([&](double d) { return 2.0L * l * std::sin((long double)d / 2.0L) / c; }, ArcChordTolerance,
                   [&](double d) { return c / (2.0L * std::sin((long double)d / 2.0L)); });
 }
 // M = (L / delta)(1 - cos h): delta <- 2 arccos(1 - M delta / L).
-PairSolution ArcWithMiddleOrdinate(const CurveState& v) {
+PairSolution ArcWithMiddleOrdinate(const SimpleCurve& v) {
   if (!((long double)v.lengthOfCurve / Pi > v.middleOrdinate)) return Refused(Msg::MiddleOrdinateNotUnderArc);
   const long double l = v.lengthOfCurve, m = v.middleOrdinate;
   return Iterated([&](double d) { return 2.0L * ArcCos((double)(1.0L - m * d / l)); }, Tolerance,
                   [&](double d) { return l / d; });
 }
 // E = (L / delta) tan(delta/2) tan(delta/4).
-PairSolution ArcWithExternal(const CurveState& v) {
+PairSolution ArcWithExternal(const SimpleCurve& v) {
   const long double l = v.lengthOfCurve, e = v.external;
   return Iterated([&](double d) { return 2.0L * std::atan(e * d / (l * Tan(d / 4.0))); }, Tolerance,
                   [&](double d) { return l / d; });
@@ -157,7 +157,7 @@ PairSolution ArcWithExternal(const CurveState& v) {
 // The chord and its middle ordinate fix the circle. An ordinate of half the
 // chord or more puts the arc on the far side of the centre, a half turn or
 // more, which the arc sine below would fold back to the short arc.
-PairSolution ChordWithMiddleOrdinate(const CurveState& v) {
+PairSolution ChordWithMiddleOrdinate(const SimpleCurve& v) {
   const long double m = v.middleOrdinate, c = v.longChord;
   if (!(m < c / 2.0L)) return Refused(Msg::ErrorInData);
   double r = (double)((m * m + c * c / 4.0L) / (2.0L * m));
@@ -165,14 +165,14 @@ PairSolution ChordWithMiddleOrdinate(const CurveState& v) {
 }
 // E = (LC / (2 sin h)) tan(delta/2) tan(delta/4):
 // delta <- 2 arctan(2 E sin(delta/2) / (LC tan(delta/4))).
-PairSolution ChordWithExternal(const CurveState& v) {
+PairSolution ChordWithExternal(const SimpleCurve& v) {
   const long double c = v.longChord, e = v.external;
   return Iterated(
       [&](double d) { return 2.0L * std::atan(2.0L * e * std::sin((long double)d / 2.0L) / (c * Tan(d / 4.0))); },
       Tolerance, [&](double d) { return c / (2.0L * std::sin((long double)d / 2.0L)); });
 }
 // M / E = cos h.
-PairSolution MiddleOrdinateWithExternal(const CurveState& v) {
+PairSolution MiddleOrdinateWithExternal(const SimpleCurve& v) {
   if (!(v.middleOrdinate < v.external)) return Refused(Msg::MiddleOrdinateNotUnderExternal);
   double delta = (double)(2.0L * ArcCos((double)((long double)v.middleOrdinate / v.external)));
   return Solved(v.middleOrdinate / (1.0L - std::cos((long double)delta / 2.0L)), Degrees(delta));
@@ -181,7 +181,7 @@ PairSolution MiddleOrdinateWithExternal(const CurveState& v) {
 struct PairRow {
   K first;  // the earlier of the two in menu order
   K second;
-  PairSolution (*solve)(const CurveState&);
+  PairSolution (*solve)(const SimpleCurve&);
 };
 
 constexpr PairRow pairs[] = {
@@ -192,16 +192,16 @@ constexpr PairRow pairs[] = {
     {K::Delta, K::LongChord, DeltaWithChord},
     {K::Delta, K::MiddleOrdinate, DeltaWithMiddleOrdinate},
     {K::Delta, K::External, DeltaWithExternal},
-    {K::DegreeOfCurve, K::Tangent, [](const CurveState& v) { return RadiusWithTangent(v, K::DegreeOfCurve); }},
-    {K::DegreeOfCurve, K::LengthOfArc, [](const CurveState& v) { return RadiusWithArc(v, K::DegreeOfCurve); }},
-    {K::DegreeOfCurve, K::LongChord, [](const CurveState& v) { return RadiusWithChord(v, K::DegreeOfCurve); }},
+    {K::DegreeOfCurve, K::Tangent, [](const SimpleCurve& v) { return RadiusWithTangent(v, K::DegreeOfCurve); }},
+    {K::DegreeOfCurve, K::LengthOfArc, [](const SimpleCurve& v) { return RadiusWithArc(v, K::DegreeOfCurve); }},
+    {K::DegreeOfCurve, K::LongChord, [](const SimpleCurve& v) { return RadiusWithChord(v, K::DegreeOfCurve); }},
     {K::DegreeOfCurve, K::MiddleOrdinate,
-     [](const CurveState& v) { return RadiusWithMiddleOrdinate(v, K::DegreeOfCurve); }},
+     [](const SimpleCurve& v) { return RadiusWithMiddleOrdinate(v, K::DegreeOfCurve); }},
     {K::DegreeOfCurve, K::External, DegreeWithExternal},
-    {K::Radius, K::Tangent, [](const CurveState& v) { return RadiusWithTangent(v, K::Radius); }},
-    {K::Radius, K::LengthOfArc, [](const CurveState& v) { return RadiusWithArc(v, K::Radius); }},
-    {K::Radius, K::LongChord, [](const CurveState& v) { return RadiusWithChord(v, K::Radius); }},
-    {K::Radius, K::MiddleOrdinate, [](const CurveState& v) { return RadiusWithMiddleOrdinate(v, K::Radius); }},
+    {K::Radius, K::Tangent, [](const SimpleCurve& v) { return RadiusWithTangent(v, K::Radius); }},
+    {K::Radius, K::LengthOfArc, [](const SimpleCurve& v) { return RadiusWithArc(v, K::Radius); }},
+    {K::Radius, K::LongChord, [](const SimpleCurve& v) { return RadiusWithChord(v, K::Radius); }},
+    {K::Radius, K::MiddleOrdinate, [](const SimpleCurve& v) { return RadiusWithMiddleOrdinate(v, K::Radius); }},
     {K::Radius, K::External, RadiusWithExternal},
     {K::Tangent, K::LengthOfArc, TangentWithArc},
     {K::Tangent, K::LongChord, TangentWithChord},
@@ -261,14 +261,14 @@ FixedPointOutcome FixedPointDelta(const std::function<long double(double)>& upda
   return {false, (double)next};
 }
 
-PairSolution SolvePair(KnownElement first, KnownElement second, const CurveState& known) {
+PairSolution SolvePair(KnownElement first, KnownElement second, const SimpleCurve& known) {
   if (second < first) std::swap(first, second);
   for (const PairRow& row : pairs)
     if (row.first == first && row.second == second) return Checked(row.solve(known), Msg::ErrorInData);
   return Refused(Msg::ErrorInData);
 }
 
-PairSolution SolvePointAndElement(KnownElement second, const CurveState& known) {
+PairSolution SolvePointAndElement(KnownElement second, const SimpleCurve& known) {
   const long double x = known.pointDistanceFromPi;
   const long double y = known.pointOffsetFromTangent;
   PairSolution solution;
