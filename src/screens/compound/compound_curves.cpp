@@ -207,10 +207,11 @@ Stage ArcStations(const CompoundFlow& flow, int arc) {
   CurveState& s = curveState;
   const StakingStage& stage = flow.arcs[arc];
   const CompoundArcStretch& stretch = ArcStretch(flow.arcCount, arc);
+  const CompoundCurve curve = CompoundCurveOf(s);
   s.stationCount =
-      BuildStationList(s.increment, CompoundCurveOf(s).*stretch.first, CompoundCurveOf(s).*stretch.last, true, s.firstSubchord, s.lastSubchord);
+      BuildStationList(s.increment, curve.*stretch.first, curve.*stretch.last, true, s.firstSubchord, s.lastSubchord);
   ShowMessage(stage.stationsMessage);
-  AskIntermediateStations(CancelFlag, CompoundCurveOf(s).*stretch.first, CompoundCurveOf(s).*stretch.last, stretch.rangeLetter);
+  AskIntermediateStations(CancelFlag, curve.*stretch.first, curve.*stretch.last, stretch.rangeLetter);
   ClearLowerArea();
   ClearHelpArea();
   if (CancelFlag) {
