@@ -5,7 +5,6 @@
 #include "cli/cli_errors.h"
 #include "cli/cli_values.h"
 #include "cli/commands.h"
-#include "shell/curve_state.h"
 #include "lines/message_catalogue.h"
 #include "numbers/station_notation.h"
 #include "horizontal/station_derivation.h"
@@ -33,12 +32,10 @@ double IncrementValue(const std::string& text, bool given, double defaultValue) 
   return given ? ParseNumber("--increment", text) : defaultValue;
 }
 
-void Refuse(unsigned char messageCode, const CurveState& curve) {
+void Refuse(unsigned char messageCode) {
   // Refusals are errors, whose words carry no values.
   throw CheckFailure(MessageSentence(messageCode));
 }
-
-void Refuse(unsigned char messageCode) { Refuse(messageCode, CurveState{}); }
 
 void AddKnownStationOptions(CLI::App* command, KnownStationOptions& o) {
   o.pcGiven = AddValue(command, "--pc", o.pc, "station of the PC (12+34.56, 12 for 12+00, or 1234.56 ft)");
@@ -46,17 +43,17 @@ void AddKnownStationOptions(CLI::App* command, KnownStationOptions& o) {
   o.ptGiven = AddValue(command, "--pt", o.pt, "station of the PT");
 }
 
-KnownPoint PlaceCurve(const KnownStationOptions& o, CurveKind kind, CurveState& curve) {
+PlacedStations PlaceCurve(const KnownStationOptions& o, const StationedArcs& arcs) {
   struct Known {
     CLI::Option* given;
     const std::string* text;
     const char* name;
     KnownPoint point;
-    double CurveState::*field;
+    double CurveStations::*field;
   };
-  const Known known[] = {{o.pcGiven, &o.pc, "--pc", KnownPoint::PC, &CurveState::pcStation},
-                         {o.piGiven, &o.pi, "--pi", KnownPoint::PI, &CurveState::piStation},
-                         {o.ptGiven, &o.pt, "--pt", KnownPoint::PT, &CurveState::ptStation}};
+  const Known known[] = {{o.pcGiven, &o.pc, "--pc", KnownPoint::PC, &CurveStations::pc},
+                         {o.piGiven, &o.pi, "--pi", KnownPoint::PI, &CurveStations::pi},
+                         {o.ptGiven, &o.pt, "--pt", KnownPoint::PT, &CurveStations::pt}};
   const Known* chosen = nullptr;
   for (const Known& k : known) {
     if (k.given->count() == 0) continue;
@@ -65,12 +62,13 @@ KnownPoint PlaceCurve(const KnownStationOptions& o, CurveKind kind, CurveState& 
     chosen = &k;
   }
   if (chosen == nullptr) throw UsageError("give the station of the PC, the PI or the PT: --pc, --pi or --pt");
-  curve.*chosen->field = ParseStation(chosen->name, *chosen->text);
-  DeriveStations(kind, chosen->point, curve);
+  CurveStations given;
+  given.*chosen->field = ParseStation(chosen->name, *chosen->text);
+  const CurveStations s = DeriveStations(arcs, chosen->point, given);
   // A PC typed before 0+00 as well as one the curve puts there.
-  if (PcBeforeZero(chosen->point, curve) || curve.pcStation < 0.0) Refuse(MessageName::NegativePc, curve);
+  if (PcBeforeZero(chosen->point, s.pc) || s.pc < 0.0) Refuse(MessageName::NegativePc);
   // Arcs too long for a double put a station past every number.
-  for (double station : {curve.pcStation, curve.piStation, curve.pccStation, curve.pcc2Station, curve.ptStation})
-    if (!std::isfinite(station)) Refuse(MessageName::ErrorInData, curve);
-  return chosen->point;
+  for (double station : {s.pc, s.pi, s.pcc, s.pcc2, s.pt})
+    if (!std::isfinite(station)) Refuse(MessageName::ErrorInData);
+  return {chosen->point, s};
 }

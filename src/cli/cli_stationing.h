@@ -6,7 +6,6 @@
 #include <CLI/CLI.hpp>
 
 #include "lines/codes.h"
-#include "shell/curve_state.h"
 #include "horizontal/station_derivation.h"
 #include "stations/station_list_builder.h"
 
@@ -30,13 +29,14 @@ struct KnownStationOptions {
 };
 void AddKnownStationOptions(CLI::App* command, KnownStationOptions& options);
 
-// Exactly one of --pc, --pi, --pt places the curve of the kind ('a' simple,
-// 'b' two arcs, 'c' three); the other stations are derived as the
-// known-station menu derives them, and a PC before 0+00 is refused. Returns
-// the point that was known.
-KnownPoint PlaceCurve(const KnownStationOptions& options, CurveKind kind, CurveState& curve);
+// Exactly one of --pc, --pi, --pt places the curve of those arcs; the other
+// stations are derived as the known-station menu derives them, and a PC
+// before 0+00 is refused.
+struct PlacedStations {
+  KnownPoint known = KnownPoint::PC;
+  CurveStations stations;
+};
+PlacedStations PlaceCurve(const KnownStationOptions& options, const StationedArcs& arcs);
 
 // Fails with the message of code, worded as the full-screen program shows it.
-[[noreturn]] void Refuse(unsigned char messageCode, const CurveState& curve);
-// The same for a message that names no value of the curve.
 [[noreturn]] void Refuse(unsigned char messageCode);

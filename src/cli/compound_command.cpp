@@ -13,7 +13,8 @@
 #include "plan/plan_points.h"
 #include "compound/compound_geometry.h"
 #include "compound/compound_report.h"
-#include "shell/curve_state.h"
+#include "compound/compound_curve.h"
+#include "horizontal/simple_curve.h"
 #include "lines/entry_refusals.h"
 #include "lines/message_catalogue.h"
 #include "numbers/station_notation.h"
@@ -31,17 +32,17 @@ constexpr TableMode ArcTableMode = 'D';
 
 // Each arc's fields and the prompts whose refusals its entries give.
 struct ArcFields {
-  double CurveState::*radius;
-  double CurveState::*delta;  // radians once entered
-  DmsAngle CurveState::*dms;
-  double CurveState::*tangent;
+  double CompoundCurve::*radius;
+  double CompoundCurve::*delta;  // radians once entered
+  DmsAngle CompoundCurve::*dms;
+  double CompoundCurve::*tangent;
   PromptCode radiusPrompt;
   PromptCode anglePrompt;
 };
 constexpr ArcFields arcFields[] = {
-    {&CurveState::radius1, &CurveState::delta1, &CurveState::delta1Dms, &CurveState::tangent1, 'p', 'c'},
-    {&CurveState::radius2, &CurveState::delta2, &CurveState::delta2Dms, &CurveState::tangent2, 'q', 'd'},
-    {&CurveState::radius3, &CurveState::delta3, &CurveState::delta3Dms, &CurveState::tangent3, 'r', 'e'},
+    {&CompoundCurve::radius1, &CompoundCurve::delta1, &CompoundCurve::delta1Dms, &CompoundCurve::tangent1, 'p', 'c'},
+    {&CompoundCurve::radius2, &CompoundCurve::delta2, &CompoundCurve::delta2Dms, &CompoundCurve::tangent2, 'q', 'd'},
+    {&CompoundCurve::radius3, &CompoundCurve::delta3, &CompoundCurve::delta3Dms, &CompoundCurve::tangent3, 'r', 'e'},
 };
 
 struct CompoundOptions {
@@ -54,13 +55,13 @@ struct CompoundOptions {
 // One arc once staked: its own simple-curve elements, increment, offset and
 // table.
 struct StakedArc {
-  CurveState curve;
+  SimpleCurve curve;
   double first = 0.0, last = 0.0;
   std::vector<double> typed;
   StationTable table;
 };
 
-int EnterArcs(const CompoundOptions& o, CurveState& curve) {
+int EnterArcs(const CompoundOptions& o, CompoundCurve& curve) {
   const std::size_t count = o.radii.size();
   if (count < 2 || count > 3 || o.deltas.size() != count)
     throw UsageError("give --radius and --delta two or three times each, paired in order from the PC; " +
@@ -92,7 +93,7 @@ std::vector<double> PerArc(const char* option, const std::vector<std::string>& t
   return values;
 }
 
-std::vector<StakedArc> StakeArcs(const CompoundOptions& o, int arcCount, const CurveState& curve) {
+std::vector<StakedArc> StakeArcs(const CompoundOptions& o, int arcCount, const CompoundCurve& curve) {
   const std::vector<double> increments = PerArc("--increment", o.increments, arcCount, 100.0);
   const std::vector<double> offsets = PerArc("--offset", o.offsets, arcCount, 0.0);
   std::vector<StakedArc> arcs((std::size_t)arcCount);
@@ -114,11 +115,11 @@ std::vector<StakedArc> StakeArcs(const CompoundOptions& o, int arcCount, const C
   for (int i = 0; i < arcCount; ++i) {
     StakedArc& arc = arcs[(std::size_t)i];
     const ArcFields& fields = arcFields[i];
-    CurveState& c = arc.curve = curve;
+    SimpleCurve& c = arc.curve;
     c.increment = increments[(std::size_t)i];
-    if (StationsOverflow(arc.first, arc.last, c.increment)) Refuse(MessageName::StationOverflow, c);
+    if (StationsOverflow(arc.first, arc.last, c.increment)) Refuse(MessageName::StationOverflow);
     const double radius = curve.*fields.radius;
-    if (OffsetOverRadius(offsets[(std::size_t)i], radius)) Refuse(MessageName::OffsetOverRadius, c);
+    if (OffsetOverRadius(offsets[(std::size_t)i], radius)) Refuse(MessageName::OffsetOverRadius);
     c.offset1 = offsets[(std::size_t)i];
     c.offset2 = 0.0;
     const StationLayout layout =
@@ -137,7 +138,7 @@ std::vector<StakedArc> StakeArcs(const CompoundOptions& o, int arcCount, const C
   return arcs;
 }
 
-std::vector<NamedValue> ReportValues(const CurveState& c, int arcCount) {
+std::vector<NamedValue> ReportValues(const CompoundCurve& c, int arcCount) {
   std::vector<NamedValue> values;
   for (int i = 0; i < arcCount; ++i) {
     const ArcFields& arc = arcFields[i];
@@ -178,7 +179,7 @@ DataTable StationsData(const std::vector<StakedArc>& arcs) {
   return data;
 }
 
-nlohmann::json Json(const CompoundOptions& o, const CurveState& c, int arcCount, const std::vector<StakedArc>& arcs,
+nlohmann::json Json(const CompoundOptions& o, const CompoundCurve& c, int arcCount, const std::vector<StakedArc>& arcs,
                     bool withRows) {
   nlohmann::json inputs = nlohmann::json::object();
   inputs["radii"] = nlohmann::json::array();
@@ -200,7 +201,7 @@ nlohmann::json Json(const CompoundOptions& o, const CurveState& c, int arcCount,
   nlohmann::json arcsJson = nlohmann::json::array();
   for (int i = 0; i < arcCount; ++i) {
     const StakedArc& arc = arcs[(std::size_t)i];
-    const CurveState& a = arc.curve;
+    const SimpleCurve& a = arc.curve;
     nlohmann::json one = {{"radius", a.radius},
                           {"delta", JsonAngle(a.delta)},
                           {"degree_of_curve", JsonAngle(a.degreeOfCurve)},
@@ -227,7 +228,7 @@ nlohmann::json Json(const CompoundOptions& o, const CurveState& c, int arcCount,
 }
 
 // The compound curve on the ground, or drawn from the origin without coordinates.
-CompoundCurvePlan Plan(const CurveState& curve, int arcCount, const PlacementInput& input, KnownPoint known) {
+CompoundCurvePlan Plan(const CompoundCurve& curve, int arcCount, const PlacementInput& input, KnownPoint known) {
   if (!input.placement) return PlanCompoundCurve(curve, arcCount, LocalPlacement(), KnownAt::Begin);
   return PlanCompoundCurve(curve, arcCount, *input.placement, KnownAtPoint(known));
 }
@@ -239,10 +240,18 @@ std::string Run(const CompoundOptions& o) {
                                                {"report", "stations"}, "stations", format);
   const PlacementInput placement = ReadPlacement(o.placement);
   RequirePlacementForCoordinates(placement, shown);
-  CurveState curve;
+  CompoundCurve curve;
   const int arcCount = EnterArcs(o, curve);
-  if (!SolveCompoundCurve(curve, arcCount)) Refuse(MessageName::ErrorInData, curve);
-  const KnownPoint known = PlaceCurve(o.known, arcCount == 3 ? 'c' : 'b', curve);
+  const std::optional<CompoundCurve> solved = SolveCompoundCurve(curve, arcCount);
+  if (!solved) Refuse(MessageName::ErrorInData);
+  curve = *solved;
+  const PlacedStations placed = PlaceCurve(o.known, CompoundCurveArcs(curve, arcCount));
+  curve.pcStation = placed.stations.pc;
+  curve.piStation = placed.stations.pi;
+  curve.ptStation = placed.stations.pt;
+  curve.pccStation = placed.stations.pcc;
+  curve.pcc2Station = placed.stations.pcc2;
+  const KnownPoint known = placed.known;
   const std::vector<StakedArc> arcs = StakeArcs(o, arcCount, curve);
   const CompoundCurvePlan plan = Plan(curve, arcCount, placement, known);
 

@@ -10,7 +10,7 @@
 #include "plan/coordinate_table.h"
 #include "plan/horizontal_plan.h"
 #include "cli/placement_options.h"
-#include "shell/curve_state.h"
+#include "horizontal/simple_curve.h"
 #include "lines/entry_refusals.h"
 #include "lines/message_catalogue.h"
 #include "numbers/angles.h"
@@ -67,7 +67,7 @@ struct HorizontalOptions {
 };
 
 // A typed element into the curve, refused as its entry would refuse it.
-void Enter(const ElementOption& option, const std::string& text, CurveState& curve) {
+void Enter(const ElementOption& option, const std::string& text, SimpleCurve& curve) {
   const ElementEntry& entry = EntryOf(option.element);
   if (entry.isAngle) {
     const AngleValue angle = ParseAngle(option.name, text);
@@ -89,7 +89,7 @@ std::string DeltaText(double delta) {
 }
 
 // Tangent with middle ordinate: the curve --solution picks among those that fit.
-PairSolution SolveTangentAndMiddleOrdinate(const HorizontalOptions& o, const CurveState& curve) {
+PairSolution SolveTangentAndMiddleOrdinate(const HorizontalOptions& o, const SimpleCurve& curve) {
   const TangentMiddleOrdinateCandidates candidates =
       CandidatesOfTangentAndMiddleOrdinate(curve.tangent, curve.middleOrdinate);
   if (candidates.failure != 0) return {candidates.failure, 0.0, 0.0};
@@ -110,7 +110,7 @@ PairSolution SolveTangentAndMiddleOrdinate(const HorizontalOptions& o, const Cur
   return {0, RadiusOfTangentAndDelta(curve.tangent, deltas[chosen]), deltas[chosen]};
 }
 
-PairSolution Solve(const HorizontalOptions& o, CurveState& curve) {
+PairSolution Solve(const HorizontalOptions& o, SimpleCurve& curve) {
   std::vector<const ElementOption*> given;
   for (std::size_t i = 0; i < elementCount; ++i)
     if (o.given[i]->count() > 0) given.push_back(&elementOptions[i]);
@@ -141,19 +141,19 @@ PairSolution Solve(const HorizontalOptions& o, CurveState& curve) {
   return SolvePair(given[0]->element, given[1]->element, curve);
 }
 
-void SetOffsets(const std::vector<std::string>& texts, CurveState& curve) {
+void SetOffsets(const std::vector<std::string>& texts, SimpleCurve& curve) {
   if (texts.size() > 2) throw UsageError("--offset is given at most twice");
   double offsets[2] = {};
   for (std::size_t i = 0; i < texts.size(); ++i) {
     offsets[i] = ParseNumber("--offset", texts[i]);
-    if (OffsetOverRadius(offsets[i], curve.radius)) Refuse(MessageName::OffsetOverRadius, curve);
+    if (OffsetOverRadius(offsets[i], curve.radius)) Refuse(MessageName::OffsetOverRadius);
   }
   OrderOffsets(offsets[0], offsets[1]);
   curve.offset1 = offsets[0];
   curve.offset2 = offsets[1];
 }
 
-std::vector<NamedValue> ReportValues(const CurveState& c) {
+std::vector<NamedValue> ReportValues(const SimpleCurve& c) {
   return {{"pc_station", c.pcStation},
           {"pi_station", c.piStation},
           {"pt_station", c.ptStation},
@@ -172,7 +172,7 @@ std::vector<NamedValue> ReportValues(const CurveState& c) {
           {"offset2", c.offset2}};
 }
 
-nlohmann::json Json(const HorizontalOptions& o, const CurveState& c, const std::vector<double>& typedStations,
+nlohmann::json Json(const HorizontalOptions& o, const SimpleCurve& c, const std::vector<double>& typedStations,
                     const PlacementInput& placement, const std::vector<CommandPart>& parts) {
   nlohmann::json inputs = nlohmann::json::object();
   for (std::size_t i = 0; i < elementCount; ++i) {
@@ -222,15 +222,19 @@ std::string Run(const HorizontalOptions& o) {
                        {"report", "deflections"}, "deflections", format);
   const PlacementInput placement = ReadPlacement(o.placement);
   RequirePlacementForCoordinates(placement, shown);
-  CurveState curve;
+  SimpleCurve curve;
   const PairSolution solution = Solve(o, curve);
-  if (solution.failure != SolverMessage::None) Refuse(solution.failure, curve);
+  if (solution.failure != SolverMessage::None) Refuse(solution.failure);
   curve.radius = solution.radius;
   curve.delta = solution.delta;
   ComputeCurveElements(curve);
-  const KnownAt known = KnownAtPoint(PlaceCurve(o.known, 'a', curve));
+  const PlacedStations placed = PlaceCurve(o.known, SimpleCurveArcs(curve));
+  curve.pcStation = placed.stations.pc;
+  curve.piStation = placed.stations.pi;
+  curve.ptStation = placed.stations.pt;
+  const KnownAt known = KnownAtPoint(placed.known);
   curve.increment = IncrementValue(o.increment, o.incrementGiven->count() > 0, 100.0);
-  if (StationsOverflow(curve.pcStation, curve.ptStation, curve.increment)) Refuse(MessageName::StationOverflow, curve);
+  if (StationsOverflow(curve.pcStation, curve.ptStation, curve.increment)) Refuse(MessageName::StationOverflow);
   SetOffsets(o.offsets, curve);
   const std::vector<double> typed = TypedStations(o.stations);
   const StationLayout layout = StakedStations(curve.increment, curve.pcStation, curve.ptStation, typed, 'a');

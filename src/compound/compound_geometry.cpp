@@ -48,20 +48,20 @@ CompoundTangents ThreeArcTangents(double tangent1, double tangent2, double tange
   return result;
 }
 
-bool SolveCompoundCurve(CurveState& state, int arcCount) {
+std::optional<CompoundCurve> SolveCompoundCurve(CompoundCurve state, int arcCount) {
   long double angleSum = (long double)state.delta1 + state.delta2 + (arcCount == 3 ? state.delta3 : 0.0);
-  if (!CompoundAnglesMeet(angleSum)) return false;
+  if (!CompoundAnglesMeet(angleSum)) return std::nullopt;
   double t1 = ArcTangentLength(state.radius1, state.delta1);
   double t2 = ArcTangentLength(state.radius2, state.delta2);
   double t3 = arcCount == 3 ? ArcTangentLength(state.radius3, state.delta3) : 0.0;
   CompoundTangents whole = arcCount == 3 ? ThreeArcTangents(t1, t2, t3, state.delta1, state.delta2, state.delta3)
                                          : TwoArcTangents(t1, t2, state.delta1, state.delta2);
   for (double x : {t1, t2, t3, whole.pcToPi, whole.piToPt})
-    if (!std::isfinite(x)) return false;
+    if (!std::isfinite(x)) return std::nullopt;
   state.tangent1 = t1;
   state.tangent2 = t2;
   if (arcCount == 3) state.tangent3 = t3;
   state.tangentPcPi = whole.pcToPi;
   state.tangentPiPt = whole.piToPt;
-  return true;
+  return state;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "shell/curve_state.h"
+#include <optional>
+
+#include "compound/compound_curve.h"
 
 // The numbers of a compound curve: two or three circular arcs turning the same
 // way, each meeting the next on a common tangent. Central angles in radians.
@@ -37,7 +39,8 @@ CompoundTangents TwoArcTangents(double tangent1, double tangent2, double delta1,
 CompoundTangents ThreeArcTangents(double tangent1, double tangent2, double tangent3, double delta1, double delta2,
                                   double delta3);
 
-// Tangents of each arc and of the whole curve of arcCount (2 or 3) arcs from
-// radius1.. and delta1.. of the state. Returns false, writing nothing, when
-// the angles reach a half turn in sum or any result would not be finite.
-bool SolveCompoundCurve(CurveState& state, int arcCount);
+// The curve of arcCount (2 or 3) arcs with the tangents of each arc and of
+// the whole curve from its radius1.. and delta1..; nothing when the angles
+// reach a half turn in sum or any result would not be finite. A two-arc
+// curve's tangent3 is left as given.
+std::optional<CompoundCurve> SolveCompoundCurve(CompoundCurve curve, int arcCount);

@@ -12,33 +12,33 @@ struct ReportRow {
   RowKind kind;
   int fromArcs;  // shown when the curve has at least this many arcs
   const char* label;
-  const DmsAngle CurveState::*angle;
-  double (*value)(const CurveState&);
+  const DmsAngle CompoundCurve::*angle;
+  double (*value)(const CompoundCurve&);
 };
 
-double Radius1(const CurveState& s) { return s.radius1; }
-double Radius2(const CurveState& s) { return s.radius2; }
-double Radius3(const CurveState& s) { return s.radius3; }
-double Tangent1(const CurveState& s) { return s.tangent1; }
-double Tangent2(const CurveState& s) { return s.tangent2; }
-double Tangent3(const CurveState& s) { return s.tangent3; }
-double Length1(const CurveState& s) { return ArcLength(s.radius1, s.delta1); }
-double Length2(const CurveState& s) { return ArcLength(s.radius2, s.delta2); }
-double Length3(const CurveState& s) { return ArcLength(s.radius3, s.delta3); }
-double PcToPi(const CurveState& s) { return s.tangentPcPi; }
-double PiToPt(const CurveState& s) { return s.tangentPiPt; }
+double Radius1(const CompoundCurve& s) { return s.radius1; }
+double Radius2(const CompoundCurve& s) { return s.radius2; }
+double Radius3(const CompoundCurve& s) { return s.radius3; }
+double Tangent1(const CompoundCurve& s) { return s.tangent1; }
+double Tangent2(const CompoundCurve& s) { return s.tangent2; }
+double Tangent3(const CompoundCurve& s) { return s.tangent3; }
+double Length1(const CompoundCurve& s) { return ArcLength(s.radius1, s.delta1); }
+double Length2(const CompoundCurve& s) { return ArcLength(s.radius2, s.delta2); }
+double Length3(const CompoundCurve& s) { return ArcLength(s.radius3, s.delta3); }
+double PcToPi(const CompoundCurve& s) { return s.tangentPcPi; }
+double PiToPt(const CompoundCurve& s) { return s.tangentPiPt; }
 
 const ReportRow reportRows[] = {
     {RowKind::Rule, 2, nullptr, nullptr, nullptr},
-    {RowKind::Angle, 2, "     Arc One:  Delta 1 = ", &CurveState::delta1Dms, nullptr},
+    {RowKind::Angle, 2, "     Arc One:  Delta 1 = ", &CompoundCurve::delta1Dms, nullptr},
     {RowKind::Length, 2, "              Radius 1 = ", nullptr, Radius1},
     {RowKind::Length, 2, "             Tangent 1 = ", nullptr, Tangent1},
     {RowKind::Length, 2, "          Arc Length 1 = ", nullptr, Length1},
-    {RowKind::Angle, 2, "     Arc Two:  Delta 2 = ", &CurveState::delta2Dms, nullptr},
+    {RowKind::Angle, 2, "     Arc Two:  Delta 2 = ", &CompoundCurve::delta2Dms, nullptr},
     {RowKind::Length, 2, "              Radius 2 = ", nullptr, Radius2},
     {RowKind::Length, 2, "             Tangent 2 = ", nullptr, Tangent2},
     {RowKind::Length, 2, "          Arc Length 2 = ", nullptr, Length2},
-    {RowKind::Angle, 3, "   Arc Three:  Delta 3 = ", &CurveState::delta3Dms, nullptr},
+    {RowKind::Angle, 3, "   Arc Three:  Delta 3 = ", &CompoundCurve::delta3Dms, nullptr},
     {RowKind::Length, 3, "              Radius 3 = ", nullptr, Radius3},
     {RowKind::Length, 3, "             Tangent 3 = ", nullptr, Tangent3},
     {RowKind::Length, 3, "          Arc Length 3 = ", nullptr, Length3},
@@ -48,7 +48,7 @@ const ReportRow reportRows[] = {
     {RowKind::Rule, 2, nullptr, nullptr, nullptr},
 };
 
-std::string RowText(const ReportRow& row, const CurveState& state) {
+std::string RowText(const ReportRow& row, const CompoundCurve& state) {
   switch (row.kind) {
     case RowKind::Rule:
       return ReportRule();
@@ -69,14 +69,14 @@ std::string RowText(const ReportRow& row, const CurveState& state) {
 
 }  // namespace
 
-std::vector<std::string> CompoundReportLines(const CurveState& state, int arcCount) {
+std::vector<std::string> CompoundReportLines(const CompoundCurve& state, int arcCount) {
   std::vector<std::string> lines;
   for (const ReportRow& row : reportRows)
     if (arcCount >= row.fromArcs) lines.push_back(RowText(row, state));
   return lines;
 }
 
-PrintedDocument PrintedCompoundReport(const CurveState& state, int arcCount) {
+PrintedDocument PrintedCompoundReport(const CompoundCurve& state, int arcCount) {
   const std::vector<std::string> lines = CompoundReportLines(state, arcCount);
   PrintedDocument printed;
   for (std::size_t i = 1; i + 1 < lines.size(); ++i) printed.Line(lines[i]);
@@ -94,13 +94,13 @@ PrintedDocument PrintedArcTitle(const char* title, double offset) {
 
 const CompoundArcStretch& ArcStretch(int arcCount, int arc) {
   static const CompoundArcStretch twoArcs[] = {
-      {&CurveState::pcStation, &CurveState::pccStation, 'e', "****Arc from PC to PCC****"},
-      {&CurveState::pccStation, &CurveState::ptStation, 'b', "****Arc from PCC to PT****"},
+      {&CompoundCurve::pcStation, &CompoundCurve::pccStation, 'e', "****Arc from PC to PCC****"},
+      {&CompoundCurve::pccStation, &CompoundCurve::ptStation, 'b', "****Arc from PCC to PT****"},
   };
   static const CompoundArcStretch threeArcs[] = {
-      {&CurveState::pcStation, &CurveState::pccStation, 'e', "****Arc from PC to PCC1****"},
-      {&CurveState::pccStation, &CurveState::pcc2Station, 'c', "****Arc from PCC1 to PCC2****"},
-      {&CurveState::pcc2Station, &CurveState::ptStation, 'd', "****Arc from PCC2 to PT****"},
+      {&CompoundCurve::pcStation, &CompoundCurve::pccStation, 'e', "****Arc from PC to PCC1****"},
+      {&CompoundCurve::pccStation, &CompoundCurve::pcc2Station, 'c', "****Arc from PCC1 to PCC2****"},
+      {&CompoundCurve::pcc2Station, &CompoundCurve::ptStation, 'd', "****Arc from PCC2 to PT****"},
   };
   return arcCount == 3 ? threeArcs[arc] : twoArcs[arc];
 }

@@ -3,16 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "shell/curve_state.h"
+#include "compound/compound_curve.h"
 #include "lines/printed_document.h"
 
 // The report of a compound curve of arcCount (2 or 3) arcs: each arc's angle
 // as typed, radius, tangent and length, then the two tangent distances of the
 // whole curve, between two rules. The printer takes every line but the rules.
-std::vector<std::string> CompoundReportLines(const CurveState& state, int arcCount);
+std::vector<std::string> CompoundReportLines(const CompoundCurve& state, int arcCount);
 
 // The printed report: every line but the rules, then a form feed.
-PrintedDocument PrintedCompoundReport(const CurveState& state, int arcCount);
+PrintedDocument PrintedCompoundReport(const CompoundCurve& state, int arcCount);
 
 // What heads an arc's printed table when the arc has an offset line: its
 // title and the offset; nothing without one.
@@ -22,8 +22,8 @@ PrintedDocument PrintedArcTitle(const char* title, double offset);
 // stretch, the letter of the message for an intermediate station outside it,
 // and the title of its printed table.
 struct CompoundArcStretch {
-  double CurveState::*first;
-  double CurveState::*last;
+  double CompoundCurve::*first;
+  double CompoundCurve::*last;
   char rangeLetter;
   const char* printerTitle;
 };

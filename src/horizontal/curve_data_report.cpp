@@ -41,7 +41,7 @@ IncrementLabels LabelsOf(int increment) {
 
 std::string CurveDataTitle() { return "                            Horizontal Curve Data            "; }
 
-std::vector<std::string> CurveDataHeader(const CurveState& c) {
+std::vector<std::string> CurveDataHeader(const SimpleCurve& c) {
   return {
       "  P.C. Station = " + FormatStation(c.pcStation) + "  P.T. Station = " + FormatStation(c.ptStation),
       "  P.I. Station = " + FormatStation(c.piStation) + "  # of Sta. = " + std::to_string(c.stationCount) +
@@ -55,7 +55,7 @@ std::vector<std::string> CurveDataHeader(const CurveState& c) {
   };
 }
 
-std::vector<std::string> ChordBlock(const CurveState& c, int increment, bool forPrinter) {
+std::vector<std::string> ChordBlock(const SimpleCurve& c, int increment, bool forPrinter) {
   const long double r = c.radius;
   double leadIn = 0.0, leadOut = 0.0;
   const int stations = WriteStationList(nullptr, increment, c.pcStation, c.ptStation, leadIn, leadOut);
@@ -106,7 +106,7 @@ std::vector<std::string> ChordBlock(const CurveState& c, int increment, bool for
   };
 }
 
-PrintedDocument PrintedCurveData(const CurveState& curve) {
+PrintedDocument PrintedCurveData(const SimpleCurve& curve) {
   PrintedDocument printed;
   printed.Line(CurveDataTitle());
   printed.headingEntries = 1;
@@ -122,7 +122,7 @@ PrintedDocument PrintedCurveData(const CurveState& curve) {
   return printed;
 }
 
-std::vector<std::string> ScreenChordBlock(const CurveState& curve, int increment) {
+std::vector<std::string> ScreenChordBlock(const SimpleCurve& curve, int increment) {
   std::vector<std::string> block = ChordBlock(curve, increment, false);
   block[0] += "     ";
   block.push_back("Press any key to continue!");

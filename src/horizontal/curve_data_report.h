@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/curve_state.h"
+#include "horizontal/simple_curve.h"
 #include "lines/printed_document.h"
 
 // The elements of the stationed simple curve and, for each standard
@@ -16,14 +16,14 @@ inline constexpr int StandardIncrements[] = {25, 50, 75, 100};
 std::string CurveDataTitle();
 
 // The eight lines under the title, the same on both targets.
-std::vector<std::string> CurveDataHeader(const CurveState& curve);
+std::vector<std::string> CurveDataHeader(const SimpleCurve& curve);
 // The five lines of one standard increment (25, 50, 75 or 100).
-std::vector<std::string> ChordBlock(const CurveState& curve, int increment, bool forPrinter);
+std::vector<std::string> ChordBlock(const SimpleCurve& curve, int increment, bool forPrinter);
 
 // The block as the screen shows it, one increment at a time: its first line
 // padded by five blanks, then the request for a key.
-std::vector<std::string> ScreenChordBlock(const CurveState& curve, int increment);
+std::vector<std::string> ScreenChordBlock(const SimpleCurve& curve, int increment);
 
 // The printed report: title, elements and the four increments' chords; it
 // ejects its page with a form feed alone.
-PrintedDocument PrintedCurveData(const CurveState& curve);
+PrintedDocument PrintedCurveData(const SimpleCurve& curve);

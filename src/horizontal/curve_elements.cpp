@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "shell/shared_state.h"
 #include "horizontal/arc_chords.h"
 #include "numbers/angles.h"
 
@@ -22,7 +21,7 @@ CurveElements ElementsOf(double radius, double delta) {
   return e;
 }
 
-void ComputeCurveElements(CurveState& curve) {
+void ComputeCurveElements(SimpleCurve& curve) {
   const CurveElements e = ElementsOf(curve.radius, curve.delta);
   curve.degreeOfCurve = e.degreeOfCurve;
   curve.degreeDms = e.degreeDms;
@@ -33,5 +32,3 @@ void ComputeCurveElements(CurveState& curve) {
   curve.lengthOfCurve = e.lengthOfCurve;
   curve.longChord = e.longChord;
 }
-
-void ComputeCurveElements() { ComputeCurveElements(curveState); }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/curve_state.h"
+#include "horizontal/simple_curve.h"
 #include "numbers/dms_angle.h"
 
 // Every element of a simple curve, from its radius and central angle.
@@ -20,7 +20,4 @@ CurveElements ElementsOf(double radius, double delta);
 
 // From radius (> 0) and delta: degree of curve and the DMS forms, tangent,
 // external, middle ordinate, length of curve and long chord.
-void ComputeCurveElements(CurveState& curve);
-
-// The same for curveState.
-void ComputeCurveElements();
+void ComputeCurveElements(SimpleCurve& curve);

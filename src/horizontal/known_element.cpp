@@ -10,14 +10,14 @@ struct ElementRow {
 
 // Delta and the degree of curve are angles; the rest are lengths in feet.
 constexpr ElementRow elements[] = {
-    {KnownElement::Delta, 'a', {true, 'a', &CurveState::delta, &CurveState::deltaDms}},
-    {KnownElement::DegreeOfCurve, 'b', {true, 'b', &CurveState::degreeOfCurve, &CurveState::degreeDms}},
-    {KnownElement::Radius, 'x', {false, 'b', &CurveState::radius, nullptr}},
-    {KnownElement::Tangent, 'c', {false, 'f', &CurveState::tangent, nullptr}},
-    {KnownElement::LengthOfArc, 'd', {false, 'c', &CurveState::lengthOfCurve, nullptr}},
-    {KnownElement::LongChord, 'e', {false, 'd', &CurveState::longChord, nullptr}},
-    {KnownElement::MiddleOrdinate, 'f', {false, 'e', &CurveState::middleOrdinate, nullptr}},
-    {KnownElement::External, 'g', {false, 'a', &CurveState::external, nullptr}},
+    {KnownElement::Delta, 'a', {true, 'a', &SimpleCurve::delta, &SimpleCurve::deltaDms}},
+    {KnownElement::DegreeOfCurve, 'b', {true, 'b', &SimpleCurve::degreeOfCurve, &SimpleCurve::degreeDms}},
+    {KnownElement::Radius, 'x', {false, 'b', &SimpleCurve::radius, nullptr}},
+    {KnownElement::Tangent, 'c', {false, 'f', &SimpleCurve::tangent, nullptr}},
+    {KnownElement::LengthOfArc, 'd', {false, 'c', &SimpleCurve::lengthOfCurve, nullptr}},
+    {KnownElement::LongChord, 'e', {false, 'd', &SimpleCurve::longChord, nullptr}},
+    {KnownElement::MiddleOrdinate, 'f', {false, 'e', &SimpleCurve::middleOrdinate, nullptr}},
+    {KnownElement::External, 'g', {false, 'a', &SimpleCurve::external, nullptr}},
 };
 
 }  // namespace

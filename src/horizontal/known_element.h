@@ -1,7 +1,7 @@
 #pragma once
 
 #include "lines/codes.h"
-#include "shell/curve_state.h"
+#include "horizontal/simple_curve.h"
 
 // What a user can start a simple curve from, in the order of the menus.
 enum class KnownElement {
@@ -21,8 +21,8 @@ enum class KnownElement {
 struct ElementEntry {
   bool isAngle;
   PromptCode code;
-  double CurveState::*field;
-  DmsAngle CurveState::*dms;  // angles only
+  double SimpleCurve::*field;
+  DmsAngle SimpleCurve::*dms;  // angles only
 };
 
 const ElementEntry& EntryOf(KnownElement element);

@@ -46,59 +46,59 @@ double DeltaOfExternal(double external, double radius) {
 }
 
 // A radius known, or fixed by the degree of curve, with the second element.
-double KnownRadius(const CurveState& v, K element) {
+double KnownRadius(const SimpleCurve& v, K element) {
   return element == K::DegreeOfCurve ? (double)RadiusOfDegree(v.degreeOfCurve) : v.radius;
 }
 
-PairSolution RadiusWithTangent(const CurveState& v, K element) {
+PairSolution RadiusWithTangent(const SimpleCurve& v, K element) {
   double r = KnownRadius(v, element);
   return Solved(r, Degrees(DeltaOfTangent(v.tangent, r)));
 }
-PairSolution RadiusWithArc(const CurveState& v, K element) {
+PairSolution RadiusWithArc(const SimpleCurve& v, K element) {
   double r = KnownRadius(v, element);
   return Solved(r, DeltaOfArc(v.lengthOfCurve, r));
 }
-PairSolution RadiusWithChord(const CurveState& v, K element) {
+PairSolution RadiusWithChord(const SimpleCurve& v, K element) {
   double r = KnownRadius(v, element);
   // A chord of the diameter or more has no curve.
   if ((long double)v.longChord >= 2.0L * r) return Refused(Msg::ErrorInData);
   return Solved(r, Degrees(DeltaOfChord(v.longChord, r)));
 }
-PairSolution RadiusWithMiddleOrdinate(const CurveState& v, K element) {
+PairSolution RadiusWithMiddleOrdinate(const SimpleCurve& v, K element) {
   double r = KnownRadius(v, element);
   if ((long double)v.middleOrdinate >= 2.0L * r) return Refused(Msg::ErrorInData);
   return Solved(r, Degrees(DeltaOfMiddleOrdinate(v.middleOrdinate, r)));
 }
-PairSolution DegreeWithExternal(const CurveState& v) {
+PairSolution DegreeWithExternal(const SimpleCurve& v) {
   double r = KnownRadius(v, K::DegreeOfCurve);
   return Solved(r, Degrees(DeltaOfExternal(v.external, r)));
 }
-PairSolution RadiusWithExternal(const CurveState& v) {
+PairSolution RadiusWithExternal(const SimpleCurve& v) {
   return Solved(v.radius, Degrees(DeltaOfExternal(v.external, v.radius)));
 }
 
 // Delta known: the radius from the other element.
-PairSolution DeltaWithDegree(const CurveState& v) { return Solved(RadiusOfDegree(v.degreeOfCurve), v.delta); }
-PairSolution DeltaWithRadius(const CurveState& v) { return Solved(v.radius, v.delta); }
-PairSolution DeltaWithTangent(const CurveState& v) {
+PairSolution DeltaWithDegree(const SimpleCurve& v) { return Solved(RadiusOfDegree(v.degreeOfCurve), v.delta); }
+PairSolution DeltaWithRadius(const SimpleCurve& v) { return Solved(v.radius, v.delta); }
+PairSolution DeltaWithTangent(const SimpleCurve& v) {
   double delta = Radians(v.delta);
   return Solved(v.tangent / (long double)Tan(delta / 2.0), Degrees(delta));
 }
-PairSolution DeltaWithArc(const CurveState& v) {
+PairSolution DeltaWithArc(const SimpleCurve& v) {
   return Solved(OneEighty * (long double)v.lengthOfCurve / (Pi * v.delta), v.delta);
 }
-PairSolution DeltaWithChord(const CurveState& v) {
+PairSolution DeltaWithChord(const SimpleCurve& v) {
   double delta = Radians(v.delta);
   return Solved(v.longChord / (2.0L * std::sin((long double)delta / 2.0L)), Degrees(delta));
 }
 // M = R (1 - cos h) = 2 R sin^2(h/2).
-PairSolution DeltaWithMiddleOrdinate(const CurveState& v) {
+PairSolution DeltaWithMiddleOrdinate(const SimpleCurve& v) {
   double delta = Radians(v.delta);
   const long double quarter = std::sin((long double)delta / 4.0L);
   return Solved(v.middleOrdinate / (2.0L * quarter * quarter), Degrees(delta));
 }
 // E = R tan(delta/2) tan(delta/4).
-PairSolution DeltaWithExternal(const CurveState& v) {
+PairSolution DeltaWithExternal(const SimpleCurve& v) {
   double delta = Radians(v.delta);
   return Solved(v.external / ((long double)Tan(delta / 2.0) * Tan(delta / 4.0)), Degrees(delta));
 }
@@ -144,7 +144,7 @@ PairSolution FromHalfAngle(std::optional<long double> half, const std::function<
 }
 
 // L / 2T = h / tan h; written as 1 - h / tan h = (2T - L) / 2T.
-PairSolution TangentWithArc(const CurveState& v) {
+PairSolution TangentWithArc(const SimpleCurve& v) {
   if (!(2.0L * v.tangent > v.lengthOfCurve)) return Refused(Msg::ArcNotUnderTwoTangents);
   const long double t = v.tangent, l = v.lengthOfCurve;
   const long double shortfall = (2.0L * t - l) / (2.0L * t);
@@ -152,21 +152,21 @@ PairSolution TangentWithArc(const CurveState& v) {
                        [&](long double h) { return l / (2.0L * h); });
 }
 // LC = 2T cos h, so 1 - cos h = (2T - LC) / 2T.
-PairSolution TangentWithChord(const CurveState& v) {
+PairSolution TangentWithChord(const SimpleCurve& v) {
   if (!(2.0L * v.tangent > v.longChord)) return Refused(Msg::ChordNotUnderTwoTangents);
   const long double t = v.tangent;
   double delta = DeltaOfVersine((2.0L * t - v.longChord) / (2.0L * t));
   return Solved(v.tangent / (long double)Tan(delta / 2.0), Degrees(delta));
 }
 // E / T = tan(delta/4).
-PairSolution TangentWithExternal(const CurveState& v) {
+PairSolution TangentWithExternal(const SimpleCurve& v) {
   long double quarter = 4.0L * std::atan((long double)v.external / v.tangent);
   if (!(std::fabs(quarter) < Pi)) return Refused(Msg::TangentExternal);
   double delta = (double)quarter;
   return Solved(v.tangent / (long double)Tan(delta / 2.0), Degrees(delta));
 }
 // LC / L = sin h / h; written as 1 - sin h / h = (L - LC) / L.
-PairSolution ArcWithChord(const CurveState& v) {
+PairSolution ArcWithChord(const SimpleCurve& v) {
   if (!(v.lengthOfCurve > v.longChord)) return Refused(Msg::ChordNotUnderArc);
   const long double l = v.lengthOfCurve, c = v.longChord;
   const long double shortfall = (l - c) / l;
@@ -174,7 +174,7 @@ PairSolution ArcWithChord(const CurveState& v) {
                        [&](long double h) { return l / (2.0L * h); });
 }
 // M / L = (1 - cos h) / 2h = sin^2(h/2) / h.
-PairSolution ArcWithMiddleOrdinate(const CurveState& v) {
+PairSolution ArcWithMiddleOrdinate(const SimpleCurve& v) {
   if (!((long double)v.lengthOfCurve / Pi > v.middleOrdinate)) return Refused(Msg::MiddleOrdinateNotUnderArc);
   const long double l = v.lengthOfCurve, m = v.middleOrdinate;
   return FromHalfAngle(HalfAngleWhereZero([&](long double h) {
@@ -184,7 +184,7 @@ PairSolution ArcWithMiddleOrdinate(const CurveState& v) {
                        [&](long double h) { return l / (2.0L * h); });
 }
 // E / L = (sec h - 1) / 2h = sin^2(h/2) / (h cos h).
-PairSolution ArcWithExternal(const CurveState& v) {
+PairSolution ArcWithExternal(const SimpleCurve& v) {
   const long double l = v.lengthOfCurve, e = v.external;
   return FromHalfAngle(HalfAngleWhereZero([&](long double h) {
                          const long double s = std::sin(h / 2.0L);
@@ -195,7 +195,7 @@ PairSolution ArcWithExternal(const CurveState& v) {
 // The chord and its middle ordinate fix the circle. An ordinate of half the
 // chord or more puts the arc on the far side of the centre, a half turn or
 // more, which the arc sine below would fold back to the short arc.
-PairSolution ChordWithMiddleOrdinate(const CurveState& v) {
+PairSolution ChordWithMiddleOrdinate(const SimpleCurve& v) {
   const long double m = v.middleOrdinate, c = v.longChord;
   if (!(m < c / 2.0L)) return Refused(Msg::ErrorInData);
   double r = (double)((m * m + c * c / 4.0L) / (2.0L * m));
@@ -204,14 +204,14 @@ PairSolution ChordWithMiddleOrdinate(const CurveState& v) {
   return Solved(r, Degrees((double)(4.0L * std::atan(2.0L * m / c))));
 }
 // E / LC = (sec h - 1) / (2 sin h) = tan(h/2) / (2 cos h).
-PairSolution ChordWithExternal(const CurveState& v) {
+PairSolution ChordWithExternal(const SimpleCurve& v) {
   const long double c = v.longChord, e = v.external;
   return FromHalfAngle(
       HalfAngleWhereZero([&](long double h) { return std::tan(h / 2.0L) / (2.0L * std::cos(h)) - e / c; }),
       [&](long double h) { return c / (2.0L * std::sin(h)); });
 }
 // M / E = cos h, so 1 - cos h = (E - M) / E and R = M / (1 - cos h).
-PairSolution MiddleOrdinateWithExternal(const CurveState& v) {
+PairSolution MiddleOrdinateWithExternal(const SimpleCurve& v) {
   if (!(v.middleOrdinate < v.external)) return Refused(Msg::MiddleOrdinateNotUnderExternal);
   const long double m = v.middleOrdinate, e = v.external;
   return Solved(m * e / (e - m), Degrees(DeltaOfVersine((e - m) / e)));
@@ -220,7 +220,7 @@ PairSolution MiddleOrdinateWithExternal(const CurveState& v) {
 struct PairRow {
   K first;  // the earlier of the two in menu order
   K second;
-  PairSolution (*solve)(const CurveState&);
+  PairSolution (*solve)(const SimpleCurve&);
 };
 
 constexpr PairRow pairs[] = {
@@ -231,16 +231,16 @@ constexpr PairRow pairs[] = {
     {K::Delta, K::LongChord, DeltaWithChord},
     {K::Delta, K::MiddleOrdinate, DeltaWithMiddleOrdinate},
     {K::Delta, K::External, DeltaWithExternal},
-    {K::DegreeOfCurve, K::Tangent, [](const CurveState& v) { return RadiusWithTangent(v, K::DegreeOfCurve); }},
-    {K::DegreeOfCurve, K::LengthOfArc, [](const CurveState& v) { return RadiusWithArc(v, K::DegreeOfCurve); }},
-    {K::DegreeOfCurve, K::LongChord, [](const CurveState& v) { return RadiusWithChord(v, K::DegreeOfCurve); }},
+    {K::DegreeOfCurve, K::Tangent, [](const SimpleCurve& v) { return RadiusWithTangent(v, K::DegreeOfCurve); }},
+    {K::DegreeOfCurve, K::LengthOfArc, [](const SimpleCurve& v) { return RadiusWithArc(v, K::DegreeOfCurve); }},
+    {K::DegreeOfCurve, K::LongChord, [](const SimpleCurve& v) { return RadiusWithChord(v, K::DegreeOfCurve); }},
     {K::DegreeOfCurve, K::MiddleOrdinate,
-     [](const CurveState& v) { return RadiusWithMiddleOrdinate(v, K::DegreeOfCurve); }},
+     [](const SimpleCurve& v) { return RadiusWithMiddleOrdinate(v, K::DegreeOfCurve); }},
     {K::DegreeOfCurve, K::External, DegreeWithExternal},
-    {K::Radius, K::Tangent, [](const CurveState& v) { return RadiusWithTangent(v, K::Radius); }},
-    {K::Radius, K::LengthOfArc, [](const CurveState& v) { return RadiusWithArc(v, K::Radius); }},
-    {K::Radius, K::LongChord, [](const CurveState& v) { return RadiusWithChord(v, K::Radius); }},
-    {K::Radius, K::MiddleOrdinate, [](const CurveState& v) { return RadiusWithMiddleOrdinate(v, K::Radius); }},
+    {K::Radius, K::Tangent, [](const SimpleCurve& v) { return RadiusWithTangent(v, K::Radius); }},
+    {K::Radius, K::LengthOfArc, [](const SimpleCurve& v) { return RadiusWithArc(v, K::Radius); }},
+    {K::Radius, K::LongChord, [](const SimpleCurve& v) { return RadiusWithChord(v, K::Radius); }},
+    {K::Radius, K::MiddleOrdinate, [](const SimpleCurve& v) { return RadiusWithMiddleOrdinate(v, K::Radius); }},
     {K::Radius, K::External, RadiusWithExternal},
     {K::Tangent, K::LengthOfArc, TangentWithArc},
     {K::Tangent, K::LongChord, TangentWithChord},
@@ -300,14 +300,14 @@ FixedPointOutcome FixedPointDelta(const std::function<long double(double)>& upda
   return {false, (double)next};
 }
 
-PairSolution SolvePair(KnownElement first, KnownElement second, const CurveState& known) {
+PairSolution SolvePair(KnownElement first, KnownElement second, const SimpleCurve& known) {
   if (second < first) std::swap(first, second);
   for (const PairRow& row : pairs)
     if (row.first == first && row.second == second) return Checked(row.solve(known), Msg::ErrorInData);
   return Refused(Msg::ErrorInData);
 }
 
-PairSolution SolvePointAndElement(KnownElement second, const CurveState& known) {
+PairSolution SolvePointAndElement(KnownElement second, const SimpleCurve& known) {
   const long double x = known.pointDistanceFromPi;
   const long double y = known.pointOffsetFromTangent;
   PairSolution solution;

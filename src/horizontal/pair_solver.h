@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "lines/codes.h"
-#include "shell/curve_state.h"
+#include "horizontal/simple_curve.h"
 #include "horizontal/known_element.h"
 
 // A solve that no check refused (the refusals are named in MessageName).
@@ -36,9 +36,9 @@ FixedPointOutcome FixedPointDelta(const std::function<long double(double)>& upda
 // order) whose values are in known. Tangent with middle ordinate has two
 // curves and is solved by the pick-one dialog instead; here it is refused as
 // an error in data, as is the pair of degree of curve with radius.
-PairSolution SolvePair(KnownElement first, KnownElement second, const CurveState& known);
+PairSolution SolvePair(KnownElement first, KnownElement second, const SimpleCurve& known);
 
 // The curve through a point on it, x back from the PI along the tangent and
 // y square to the tangent (pointDistanceFromPi, pointOffsetFromTangent), with
 // Delta, DegreeOfCurve, Radius or Tangent as the second element.
-PairSolution SolvePointAndElement(KnownElement second, const CurveState& known);
+PairSolution SolvePointAndElement(KnownElement second, const SimpleCurve& known);

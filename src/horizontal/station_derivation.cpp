@@ -2,58 +2,57 @@
 
 #include <utility>
 
-namespace {
-
-// The arcs of the curve, PC to PT: one for a simple curve (its length of
-// curve), two or three for a compound curve (radius times central angle).
-int ArcLengths(CurveKind kind, const CurveState& c, long double arcs[3]) {
-  if (kind == 'a') {
-    arcs[0] = c.lengthOfCurve;
-    return 1;
-  }
-  arcs[0] = (long double)c.radius1 * c.delta1;
-  arcs[1] = (long double)c.radius2 * c.delta2;
-  arcs[2] = (long double)c.radius3 * c.delta3;
-  return kind == 'b' ? 2 : 3;
+StationedArcs SimpleCurveArcs(const SimpleCurve& curve) {
+  StationedArcs arcs;
+  arcs.count = 1;
+  arcs.lengths[0] = curve.lengthOfCurve;
+  arcs.tangent = curve.tangent;
+  return arcs;
 }
 
-}  // namespace
+StationedArcs CompoundCurveArcs(const CompoundCurve& c, int arcCount) {
+  StationedArcs arcs;
+  arcs.count = arcCount == 3 ? 3 : 2;
+  // Radius times central angle.
+  arcs.lengths[0] = (long double)c.radius1 * c.delta1;
+  arcs.lengths[1] = (long double)c.radius2 * c.delta2;
+  arcs.lengths[2] = (long double)c.radius3 * c.delta3;
+  arcs.tangent = c.tangentPcPi;
+  return arcs;
+}
 
-void DeriveStations(CurveKind kind, KnownPoint known, CurveState& c) {
-  long double arcs[3] = {};
-  const int count = ArcLengths(kind, c, arcs);
-  // The tangent from the PC to the PI.
-  const long double tangent = kind == 'a' ? (long double)c.tangent : (long double)c.tangentPcPi;
+CurveStations DeriveStations(const StationedArcs& arcs, KnownPoint known, CurveStations c) {
+  const int count = arcs.count;
+  const long double tangent = arcs.tangent;
   switch (known) {
     case KnownPoint::PC:
       break;
     case KnownPoint::PI:
-      c.pcStation = (double)(c.piStation - tangent);
+      c.pc = (double)(c.pi - tangent);
       break;
     case KnownPoint::PT: {
       // Back along the arcs, each point of compound curvature on the way.
-      double station = c.ptStation;
+      double station = c.pt;
       for (int k = count - 1; k >= 0; --k) {
-        station = (double)(station - arcs[k]);
-        if (k == 2) c.pcc2Station = station;
-        if (k == 1) c.pccStation = station;
+        station = (double)(station - arcs.lengths[k]);
+        if (k == 2) c.pcc2 = station;
+        if (k == 1) c.pcc = station;
       }
-      c.pcStation = station;
+      c.pc = station;
       break;
     }
   }
-  if (known != KnownPoint::PI) c.piStation = (double)(c.pcStation + tangent);
-  if (known == KnownPoint::PT) return;
-  long double end = c.pcStation;
-  for (int k = 0; k < count; ++k) end += arcs[k];
-  c.ptStation = (double)end;
-  if (count >= 2) c.pccStation = (double)(c.pcStation + arcs[0]);
-  if (count == 3) c.pcc2Station = (double)(c.pccStation + arcs[1]);
+  if (known != KnownPoint::PI) c.pi = (double)(c.pc + tangent);
+  if (known == KnownPoint::PT) return c;
+  long double end = c.pc;
+  for (int k = 0; k < count; ++k) end += arcs.lengths[k];
+  c.pt = (double)end;
+  if (count >= 2) c.pcc = (double)(c.pc + arcs.lengths[0]);
+  if (count == 3) c.pcc2 = (double)(c.pcc + arcs.lengths[1]);
+  return c;
 }
 
-bool PcBeforeZero(KnownPoint known, const CurveState& curve) {
-  return known != KnownPoint::PC && curve.pcStation < 0.0;
-}
+bool PcBeforeZero(KnownPoint known, double pcStation) { return known != KnownPoint::PC && pcStation < 0.0; }
 
 bool OffsetOverRadius(double offset, double radius) { return offset > radius; }
 

@@ -24,7 +24,7 @@ long double PiLabelAzimuth(const TangentPoints& t) {
 
 }  // namespace
 
-CompoundCurvePlan PlanCompoundCurve(const CurveState& s, int arcCount, const Placement& placement, KnownAt known) {
+CompoundCurvePlan PlanCompoundCurve(const CompoundCurve& s, int arcCount, const Placement& placement, KnownAt known) {
   CompoundCurvePlan plan;
   const double radii[] = {s.radius1, s.radius2, s.radius3};
   const double angles[] = {s.delta1, s.delta2, s.delta3};
@@ -53,7 +53,7 @@ CompoundCurvePlan PlanCompoundCurve(const CurveState& s, int arcCount, const Pla
   return plan;
 }
 
-PlanDrawing CompoundCurveDrawing(const CompoundCurvePlan& plan, const CurveState& s,
+PlanDrawing CompoundCurveDrawing(const CompoundCurvePlan& plan, const CompoundCurve& s,
                                  const std::vector<double>& arcOffsets, bool placed) {
   PlanDrawing d;
   d.title = "Compound curve";

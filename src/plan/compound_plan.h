@@ -5,7 +5,7 @@
 #include "plan/coordinate_table.h"
 #include "plan/coordinates.h"
 #include "drawing/plan_drawing.h"
-#include "shell/curve_state.h"
+#include "compound/compound_curve.h"
 
 // A compound curve on the ground: two or three arcs from the PC, each from
 // the end of the one before (the PCC), between the tangents through the PI.
@@ -20,7 +20,7 @@ struct CompoundCurvePlan {
 
 // From a solved state (radius1.., delta1.. in radians, tangentPcPi,
 // tangentPiPt and the stations) of arcCount arcs.
-CompoundCurvePlan PlanCompoundCurve(const CurveState& state, int arcCount, const Placement& placement, KnownAt known);
+CompoundCurvePlan PlanCompoundCurve(const CompoundCurve& state, int arcCount, const Placement& placement, KnownAt known);
 
 // Arc k's stations come from its own deflection table (ArcStationPoints in
 // plan_points.h with arcs[k] and the table counted from startStations[k]).
@@ -28,5 +28,5 @@ CompoundCurvePlan PlanCompoundCurve(const CurveState& state, int arcCount, const
 // The plan: tangents, the arcs, each arc's offset lines (arcOffsets: its
 // offset, or 0), ticks at the full stations of each arc, key points and each
 // arc's elements.
-PlanDrawing CompoundCurveDrawing(const CompoundCurvePlan& plan, const CurveState& state,
+PlanDrawing CompoundCurveDrawing(const CompoundCurvePlan& plan, const CompoundCurve& state,
                                  const std::vector<double>& arcOffsets, bool placed);

@@ -4,7 +4,7 @@
 #include "numbers/station_notation.h"
 #include "numbers/real_format.h"
 
-SimpleCurvePlan PlanSimpleCurve(const CurveState& c, const StationTable& deflections, const Placement& placement,
+SimpleCurvePlan PlanSimpleCurve(const SimpleCurve& c, const StationTable& deflections, const Placement& placement,
                                 KnownAt known) {
   SimpleCurvePlan plan;
   plan.tangents = PlaceTangents(placement, known, c.delta, c.tangent, c.tangent);
@@ -17,7 +17,7 @@ SimpleCurvePlan PlanSimpleCurve(const CurveState& c, const StationTable& deflect
   return plan;
 }
 
-PlanDrawing SimpleCurveDrawing(const SimpleCurvePlan& plan, const CurveState& c, bool placed) {
+PlanDrawing SimpleCurveDrawing(const SimpleCurvePlan& plan, const SimpleCurve& c, bool placed) {
   PlanDrawing d;
   d.title = "Horizontal curve";
   d.turn = plan.arc.start.turn;

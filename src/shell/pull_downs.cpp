@@ -16,7 +16,7 @@
 #include "screens/spiral/spiral_layout.h"
 #include "screens/tools/angle_tools.h"
 #include "screens/tools/area_tools.h"
-#include "tools/trapezoidal_transition.h"
+#include "screens/tools/trapezoidal_transition.h"
 #include "screens/vertical/vertical_case_menu.h"
 #include "shell/keys.h"
 

@@ -7,7 +7,3 @@ inline constexpr HelpCode EndingNotAfterBeginning = 106;
 
 // A transition runs forward: its ending station lies after its beginning.
 bool TransitionEndingAccepted(double beginStation, double endStation);
-
-// Offsets changing linearly from a beginning to an ending station, listed at
-// every station; toPrinter sends the table to the printer.
-void TrapezoidalTransition(bool toPrinter);

@@ -5,7 +5,7 @@
 #include "support/command_line_run.h"
 #include "shell/mouse.h"
 #include "support/headless_fixture.h"
-#include "tools/trapezoidal_transition.h"
+#include "screens/tools/trapezoidal_transition.h"
 #include "screens/vertical/vertical_case.h"
 
 namespace {

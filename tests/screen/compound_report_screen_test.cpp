@@ -1,3 +1,4 @@
+#include "shell/curve_state_values.h"
 #include "compound/compound_geometry.h"
 #include "compound/compound_report.h"
 #include "screens/compound/compound_report_screen.h"
@@ -39,7 +40,7 @@ TEST_F(CompoundReportScreenTest, TwoArcReportFillsRowsTwoToFifteen) {
   SetArc(2, 500, 30);
   CurveState& s = curveState;
   ASSERT_TRUE(SolveCompoundCurve(s, 2));
-  ShowCompoundReport(CompoundReportLines(s, 2), 16);
+  ShowCompoundReport(CompoundReportLines(CompoundCurveOf(s), 2), 16);
 
   int menuColors = (colors.backgroundColor & 7) << 4 | colors.foregroundColor;
   EXPECT_EQ(Text(2, 1, 79), Rule());
@@ -63,7 +64,7 @@ TEST_F(CompoundReportScreenTest, ThreeArcReportEndsOnRowNineteen) {
   SetArc(3, 500, 20);
   CurveState& s = curveState;
   ASSERT_TRUE(SolveCompoundCurve(s, 3));
-  ShowCompoundReport(CompoundReportLines(s, 3), 22);
+  ShowCompoundReport(CompoundReportLines(CompoundCurveOf(s), 3), 22);
   EXPECT_EQ(Text(2, 1, 79), Rule());
   EXPECT_EQ(Text(12, 1, 30), "   Arc Three:  Delta 3 =  20 d");
   EXPECT_EQ(Text(17, 1, 40), "     Tangent from PC to PI =   320.4288 ");

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "shell/curve_state_values.h"
 #include "lines/codes.h"
 #include "shell/shared_state.h"
 #include "horizontal/curve_elements.h"

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "shell/curve_state_values.h"
 #include "shell/shared_state.h"
 #include "screens/horizontal/curve_data_output.h"
 #include "horizontal/curve_elements.h"

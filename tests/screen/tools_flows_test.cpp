@@ -7,7 +7,7 @@
 #include "support/headless_fixture.h"
 #include "screens/tools/angle_tools.h"
 #include "screens/tools/area_tools.h"
-#include "tools/trapezoidal_transition.h"
+#include "screens/tools/trapezoidal_transition.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/curve_state_values.h"
 #include "plan/compound_plan.h"
 #include "plan/plan_points.h"
 #include "plan/spiral_plan.h"
@@ -65,7 +66,7 @@ TEST(CurvePlansTest, ACompoundCurvesPtIsThePiPlusItsTangent) {
         s.pcStation = 1000.0;
         DeriveStations(arcs.size() == 2 ? 'b' : 'c', KnownPoint::PC, s);
         const CompoundCurvePlan plan =
-            PlanCompoundCurve(s, (int)arcs.size(), {{known.north, known.east}, azimuth, turn}, at);
+            PlanCompoundCurve(CompoundCurveOf(s), (int)arcs.size(), {{known.north, known.east}, azimuth, turn}, at);
 
         const double side = turn == Turn::Right ? 1.0 : -1.0;
         const double ahead = azimuth + side * total;
@@ -110,7 +111,7 @@ TEST(CurvePlansTest, EachCompoundArcIsStakedFromItsOwnTable) {
   ASSERT_TRUE(SolveCompoundCurve(s, 2));
   s.pcStation = 2345.67;
   DeriveStations('b', KnownPoint::PC, s);
-  const CompoundCurvePlan plan = PlanCompoundCurve(s, 2, {{100, 200}, 15, Turn::Left}, KnownAt::Begin);
+  const CompoundCurvePlan plan = PlanCompoundCurve(CompoundCurveOf(s), 2, {{100, 200}, 15, Turn::Left}, KnownAt::Begin);
   for (std::size_t k = 0; k < 2; ++k) {
     CurveState arc = s;
     arc.radius = (double)plan.arcs[k].radius;

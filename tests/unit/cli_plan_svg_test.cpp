@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/curve_state_values.h"
 #include "plan/compound_plan.h"
 #include "drawing/plan_drawing.h"
 #include "plan/spiral_plan.h"
@@ -171,7 +172,7 @@ TEST(PlanSvgTest, CompoundAndSpiralPlansDrawTheirKeyPoints) {
   ASSERT_TRUE(SolveCompoundCurve(s, 3));
   s.pcStation = 1000;
   DeriveStations('c', KnownPoint::PC, s);
-  const CompoundCurvePlan compound = PlanCompoundCurve(s, 3, {{5000, 5000}, 10, Turn::Left}, KnownAt::Pi);
+  const CompoundCurvePlan compound = PlanCompoundCurve(CompoundCurveOf(s), 3, {{5000, 5000}, 10, Turn::Left}, KnownAt::Pi);
   const SpiralCurve spiral = ComputeSpiralCurve({5000.0, 40.5, 4.0, 200.0});
   const SpiralCurvePlan spiralPlan = PlanSpiralCurve(spiral, 5000.0, LocalPlacement(), KnownAt::Begin);
   const struct {
@@ -179,7 +180,7 @@ TEST(PlanSvgTest, CompoundAndSpiralPlansDrawTheirKeyPoints) {
     std::vector<CoordinateRow> keys;
     std::vector<std::string> names;
   } drawings[] = {
-      {PlanSvg(CompoundCurveDrawing(compound, s, {5.0, 0.0, 10.0}, true)), compound.keyPoints,
+      {PlanSvg(CompoundCurveDrawing(compound, CompoundCurveOf(s), {5.0, 0.0, 10.0}, true)), compound.keyPoints,
        {"PC", "PI", "PCC1", "PCC2", "PT"}},
       {PlanSvg(SpiralCurveDrawing(spiralPlan, spiral, 40.5, 4.0, false)), spiralPlan.keyPoints,
        {"TS", "SC", "PI", "CS", "ST"}},

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "shell/curve_state_values.h"
 #include "compound/compound_geometry.h"
 #include "numbers/station_notation.h"
 #include "numbers/angles.h"

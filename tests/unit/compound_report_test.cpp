@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/curve_state_values.h"
 #include "compound/compound_geometry.h"
 #include "compound/compound_report.h"
 #include "numbers/angles.h"
@@ -43,7 +44,7 @@ TEST(CompoundReportTest, TwoArcLines) {
       Pad("     Tangent from PI to PT =   272.5167", 20),
       Rule(),
   };
-  EXPECT_EQ(CompoundReportLines(state, 2), expected);
+  EXPECT_EQ(CompoundReportLines(CompoundCurveOf(state), 2), expected);
 }
 
 TEST(CompoundReportTest, ThreeArcLines) {
@@ -52,7 +53,7 @@ TEST(CompoundReportTest, ThreeArcLines) {
   SetArc(state.delta2Dms, state.delta2, state.radius2, 700, 15, 0, 0);
   SetArc(state.delta3Dms, state.delta3, state.radius3, 500, 20, 0, 0);
   ASSERT_TRUE(SolveCompoundCurve(state, 3));
-  std::vector<std::string> lines = CompoundReportLines(state, 3);
+  std::vector<std::string> lines = CompoundReportLines(CompoundCurveOf(state), 3);
   ASSERT_EQ(lines.size(), 17u);
   EXPECT_EQ(lines[0], Rule());
   EXPECT_EQ(lines[1], "     Arc One:  Delta 1 =  10 deg  0 min 0.00 sec ");
@@ -84,7 +85,7 @@ TEST(CompoundReportTest, AnglesAsTyped) {
     state.radius1 = state.radius2 = 100;
     state.delta1Dms = c.typed;
     state.delta2Dms = c.typed;
-    std::vector<std::string> lines = CompoundReportLines(state, 2);
+    std::vector<std::string> lines = CompoundReportLines(CompoundCurveOf(state), 2);
     EXPECT_EQ(lines[1], "     Arc One:  Delta 1 = " + c.shown);
     EXPECT_EQ(lines[5], "     Arc Two:  Delta 2 = " + c.shown);
   }
@@ -94,7 +95,7 @@ TEST(CompoundReportTest, WideLengthsTakeTheRoomTheyNeed) {
   CurveState state;
   state.radius1 = 123456.5;
   state.radius2 = 0.25;
-  std::vector<std::string> lines = CompoundReportLines(state, 2);
+  std::vector<std::string> lines = CompoundReportLines(CompoundCurveOf(state), 2);
   EXPECT_EQ(lines[2], Pad("              Radius 1 = 123456.5000", 26));
   EXPECT_EQ(lines[6], Pad("              Radius 2 =    0.2500", 26));
 }

@@ -7,7 +7,7 @@
 #include "horizontal/known_element.h"
 #include "horizontal/pair_solver.h"
 #include "numbers/angles.h"
-#include "shell/curve_state.h"
+#include "horizontal/simple_curve.h"
 
 namespace {
 
@@ -35,16 +35,16 @@ Circle CircleOf(long double radius, long double deltaDegrees) {
   return c;
 }
 
-double CurveState::*FieldOf(K element) {
+double SimpleCurve::*FieldOf(K element) {
   switch (element) {
-    case K::Delta: return &CurveState::delta;
-    case K::DegreeOfCurve: return &CurveState::degreeOfCurve;
-    case K::Radius: return &CurveState::radius;
-    case K::Tangent: return &CurveState::tangent;
-    case K::LengthOfArc: return &CurveState::lengthOfCurve;
-    case K::LongChord: return &CurveState::longChord;
-    case K::MiddleOrdinate: return &CurveState::middleOrdinate;
-    default: return &CurveState::external;
+    case K::Delta: return &SimpleCurve::delta;
+    case K::DegreeOfCurve: return &SimpleCurve::degreeOfCurve;
+    case K::Radius: return &SimpleCurve::radius;
+    case K::Tangent: return &SimpleCurve::tangent;
+    case K::LengthOfArc: return &SimpleCurve::lengthOfCurve;
+    case K::LongChord: return &SimpleCurve::longChord;
+    case K::MiddleOrdinate: return &SimpleCurve::middleOrdinate;
+    default: return &SimpleCurve::external;
   }
 }
 
@@ -60,7 +60,7 @@ TEST(PairPrecision, EveryPairGivesBackItsValuesFromFlatToNearlyAHalfTurn) {
   for (long double radius : radii) {
     for (long double delta : deltas) {
       const Circle circle = CircleOf(radius, delta);
-      CurveState typed;
+      SimpleCurve typed;
       for (int e = 0; e <= (int)K::External; ++e) typed.*FieldOf((K)e) = (double)circle.values[e];
       for (int a = 0; a <= (int)K::External; ++a) {
         for (int b = a + 1; b <= (int)K::External; ++b) {
@@ -86,7 +86,7 @@ TEST(PairPrecision, EveryPairGivesBackItsValuesFromFlatToNearlyAHalfTurn) {
 // one-degree curve from its arc and chord: no longer a curve a little off, or
 // none at all.
 TEST(PairPrecision, FlatCurvesFromTheIteratedPairs) {
-  CurveState v;
+  SimpleCurve v;
   v.tangent = 87.27532464108793;
   v.lengthOfCurve = 174.53292519943295;
   PairSolution s = SolvePair(K::Tangent, K::LengthOfArc, v);
@@ -94,7 +94,7 @@ TEST(PairPrecision, FlatCurvesFromTheIteratedPairs) {
   EXPECT_NEAR(s.radius, 5000.0, 5000.0 * 1e-12);
   EXPECT_NEAR(s.delta, 2.0, 2.0 * 1e-12);
 
-  CurveState w;
+  SimpleCurve w;
   w.lengthOfCurve = 1000.0 * M_PI / 180.0;
   w.longChord = 2000.0 * std::sin(0.5 * M_PI / 180.0);
   s = SolvePair(K::LengthOfArc, K::LongChord, w);

@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "shell/curve_state.h"
+#include "horizontal/simple_curve.h"
 #include "horizontal/curve_data_report.h"
 #include "horizontal/curve_elements.h"
 
 namespace {
 
 // R = 1000 ft, delta = 30 degrees, its PT on the full station 15+00.
-CurveState CurveEndingOnAFullStation(double offset1 = 0, double offset2 = 0) {
-  CurveState c;
+SimpleCurve CurveEndingOnAFullStation(double offset1 = 0, double offset2 = 0) {
+  SimpleCurve c;
   c.radius = 1000;
   c.delta = 30;
   ComputeCurveElements(c);
@@ -40,7 +40,7 @@ TEST(CurveDataLines, Header) {
 }
 
 TEST(CurveDataLines, CentreLineOnlyWithThePtOnAFullStation) {
-  const CurveState c = CurveEndingOnAFullStation();
+  const SimpleCurve c = CurveEndingOnAFullStation();
   std::vector<std::string> expected25 = {
       " 25 ft inc        # of stations 22",
       "               CenterL    ",
@@ -79,7 +79,7 @@ TEST(CurveDataLines, TwoOffsetLinesOnEachSide) {
 }
 
 TEST(CurveDataLines, EachBlockCountsItsOwnIncrement) {
-  const CurveState c = CurveEndingOnAFullStation();
+  const SimpleCurve c = CurveEndingOnAFullStation();
   EXPECT_EQ(ChordBlock(c, 50, false)[0], " 50 ft inc        # of stations 12");
   EXPECT_EQ(ChordBlock(c, 75, false)[0], " 75 ft inc        # of stations 8");
   EXPECT_EQ(ChordBlock(c, 100, false)[0], "100 ft inc        # of stations 7");

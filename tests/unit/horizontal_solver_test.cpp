@@ -4,7 +4,7 @@
 #include <ostream>
 #include <vector>
 
-#include "shell/curve_state.h"
+#include "horizontal/simple_curve.h"
 #include "numbers/angles.h"
 #include "horizontal/curve_elements.h"
 #include "horizontal/known_element.h"
@@ -16,8 +16,8 @@ namespace {
 using K = KnownElement;
 
 // The curve every round trip starts from: R = 1000 ft, delta = 30 degrees.
-CurveState ReferenceCurve() {
-  CurveState v;
+SimpleCurve ReferenceCurve() {
+  SimpleCurve v;
   v.radius = 1000.0;
   v.delta = 30.0;
   ComputeCurveElements(v);
@@ -52,7 +52,7 @@ class EveryPairRoundTrip : public ::testing::TestWithParam<PairCase> {};
 
 TEST_P(EveryPairRoundTrip, GivesBackTheCurveInEitherOrder) {
   const PairCase& c = GetParam();
-  const CurveState known = ReferenceCurve();
+  const SimpleCurve known = ReferenceCurve();
   for (bool swapped : {false, true}) {
     SCOPED_TRACE(swapped ? "second first" : "first first");
     PairSolution s = swapped ? SolvePair(c.second, c.first, known) : SolvePair(c.first, c.second, known);
@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PairCase{K::MiddleOrdinate, K::External, 1e-6, 1e-7}));
 
 TEST(SolvePair, DegreeOfCurveFixesTheRadiusByTheArcDefinition) {
-  CurveState v;
+  SimpleCurve v;
   v.degreeOfCurve = 5.72957795;
   v.lengthOfCurve = 100.0;
   PairSolution s = SolvePair(K::LengthOfArc, K::DegreeOfCurve, v);
@@ -104,9 +104,9 @@ TEST(SolvePair, DegreeOfCurveFixesTheRadiusByTheArcDefinition) {
 struct CheckCase {
   const char* name;
   K first, second;
-  double CurveState::*firstField;
+  double SimpleCurve::*firstField;
   double firstValue;
-  double CurveState::*secondField;
+  double SimpleCurve::*secondField;
   double secondValue;
   MessageCode expected;
 };
@@ -117,7 +117,7 @@ class PairChecks : public ::testing::TestWithParam<CheckCase> {};
 
 TEST_P(PairChecks, RefuseOrSolve) {
   const CheckCase& c = GetParam();
-  CurveState v;
+  SimpleCurve v;
   v.*c.firstField = c.firstValue;
   v.*c.secondField = c.secondValue;
   for (bool swapped : {false, true}) {
@@ -130,7 +130,7 @@ TEST_P(PairChecks, RefuseOrSolve) {
   }
 }
 
-using CS = CurveState;
+using CS = SimpleCurve;
 INSTANTIATE_TEST_SUITE_P(
     Cases, PairChecks,
     ::testing::Values(
@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
                   &CS::longChord, 100, 110}));
 
 TEST(SolvePair, TangentWithExternalOfThirtyFeet) {
-  CurveState v;
+  SimpleCurve v;
   v.tangent = 100;
   v.external = 30;
   PairSolution s = SolvePair(K::Tangent, K::External, v);
@@ -179,7 +179,7 @@ TEST(SolvePair, TangentWithExternalOfThirtyFeet) {
 }
 
 TEST(SolvePair, TypedTangentGivesTheRadiusAndTheTangentIsRecomputed) {
-  CurveState v;
+  SimpleCurve v;
   v.delta = 30;
   v.tangent = 267.95;
   PairSolution s = SolvePair(K::Delta, K::Tangent, v);
@@ -189,7 +189,7 @@ TEST(SolvePair, TypedTangentGivesTheRadiusAndTheTangentIsRecomputed) {
 }
 
 TEST(SolvePair, TangentWithMiddleOrdinateIsLeftToTheDialog) {
-  CurveState v = ReferenceCurve();
+  SimpleCurve v = ReferenceCurve();
   EXPECT_EQ(SolvePair(K::Tangent, K::MiddleOrdinate, v).failure, 110);
 }
 
@@ -226,8 +226,8 @@ TEST(FixedPointDelta, AnUpdateWithoutARealValueDoesNotSettle) {
 
 // A point on the 30-degree curve, 10 degrees of arc from the PC: x back from
 // the PI along the tangent, y square to it.
-CurveState PointOnReferenceCurve() {
-  CurveState v = ReferenceCurve();
+SimpleCurve PointOnReferenceCurve() {
+  SimpleCurve v = ReferenceCurve();
   const double phi = 10 * M_PI / 180;
   v.pointDistanceFromPi = v.tangent - 1000 * std::sin(phi);
   v.pointOffsetFromTangent = 1000 * (1 - std::cos(phi));
@@ -235,7 +235,7 @@ CurveState PointOnReferenceCurve() {
 }
 
 TEST(SolvePointAndElement, EverySecondElementGivesBackTheCurve) {
-  const CurveState v = PointOnReferenceCurve();
+  const SimpleCurve v = PointOnReferenceCurve();
   for (K second : {K::Delta, K::DegreeOfCurve, K::Radius, K::Tangent}) {
     SCOPED_TRACE((int)second);
     PairSolution s = SolvePointAndElement(second, v);
@@ -246,13 +246,13 @@ TEST(SolvePointAndElement, EverySecondElementGivesBackTheCurve) {
 }
 
 TEST(SolvePointAndElement, DegreeOfCurveUsesTheArcDefinitionConstant) {
-  CurveState v = PointOnReferenceCurve();
+  SimpleCurve v = PointOnReferenceCurve();
   v.degreeOfCurve = 5.72957795;
   EXPECT_EQ(SolvePointAndElement(K::DegreeOfCurve, v).radius, (double)(ArcDefinitionConstant / 5.72957795));
 }
 
 TEST(SolvePointAndElement, PointBeyondTheDiameterHasNoCurve) {
-  CurveState v;
+  SimpleCurve v;
   v.pointDistanceFromPi = 50;
   v.pointOffsetFromTangent = 2000.5;
   v.radius = 1000;
@@ -287,7 +287,7 @@ TEST(SolvePointAndElement, APointOffTheArcIsRefused) {
       {"TangentPastThePt", K::Tangent, 10, 500, 100},
   };
   for (const auto& c : cases) {
-    CurveState v;
+    SimpleCurve v;
     v.pointDistanceFromPi = c.x;
     v.pointOffsetFromTangent = c.y;
     v.radius = c.value;
@@ -300,7 +300,7 @@ TEST(SolvePointAndElement, APointOffTheArcIsRefused) {
 TEST(SolvePointAndElement, APointAtThePtIsOnTheArc) {
   // R = 100, delta = 120: the PT lies x = -T cos 120 back from the PI.
   const double t = 100 * std::tan(60 * M_PI / 180);
-  CurveState v;
+  SimpleCurve v;
   v.pointDistanceFromPi = -t * std::cos(120 * M_PI / 180);
   v.pointOffsetFromTangent = 100 * (1 - std::cos(120 * M_PI / 180));
   v.radius = 100;
@@ -321,7 +321,7 @@ TEST(SolvePointAndElement, APointOnTheLineFromThePiToTheCentreKeepsItsDigits) {
     double x, y, radius;
   } cases[] = {{100, 100, 100 * (2 + std::sqrt(2.0))}, {100, 100.0000001, 0}};
   for (const auto& c : cases) {
-    CurveState v;
+    SimpleCurve v;
     v.delta = 90;
     v.pointDistanceFromPi = c.x;
     v.pointOffsetFromTangent = c.y;
@@ -341,7 +341,7 @@ TEST(SolvePointAndElement, APointOnTheLineFromThePiToTheCentreKeepsItsDigits) {
 TEST(SolvePair, ACentralAngleOfAHalfTurnOrMoreIsRefused) {
   // Radius 100 with an arc of 1000 ft would be 573 degrees; an arc twice the
   // chord settles near 217 degrees: both would show negative tangents.
-  CurveState v;
+  SimpleCurve v;
   v.radius = 100;
   v.lengthOfCurve = 1000;
   EXPECT_EQ(SolvePair(K::Radius, K::LengthOfArc, v).failure, 110);
@@ -349,14 +349,14 @@ TEST(SolvePair, ACentralAngleOfAHalfTurnOrMoreIsRefused) {
   EXPECT_EQ(SolvePair(K::Radius, K::LengthOfArc, v).failure, 110);
   v.lengthOfCurve = 314.15;
   EXPECT_EQ(SolvePair(K::Radius, K::LengthOfArc, v).failure, 0);
-  CurveState w;
+  SimpleCurve w;
   w.lengthOfCurve = 200;
   w.longChord = 100;
   EXPECT_EQ(SolvePair(K::LengthOfArc, K::LongChord, w).failure, 110);
 }
 
 TEST(SolvePointAndElement, DeltaWithoutARealAngleAtThePoint) {
-  CurveState v;
+  SimpleCurve v;
   v.delta = 170;  // h = 85: the point at 45 degrees from the PI has |sin beta / cos h| > 1
   v.pointDistanceFromPi = 10;
   v.pointOffsetFromTangent = 10;

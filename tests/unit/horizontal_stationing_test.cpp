@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "shell/curve_state_values.h"
 #include "shell/curve_state.h"
 #include "horizontal/station_derivation.h"
 #include "stations/station_overflow.h"

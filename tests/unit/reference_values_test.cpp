@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "shell/curve_state_values.h"
 #include "shell/shared_state.h"
 #include "horizontal/curve_elements.h"
 #include "spiral/spiral_geometry.h"

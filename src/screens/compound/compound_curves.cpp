@@ -6,6 +6,7 @@
 #include "compound/compound_geometry.h"
 #include "compound/compound_report.h"
 #include "screens/compound/compound_report_screen.h"
+#include "shell/curve_state_values.h"
 #include "shell/shared_state.h"
 #include "entry/angle_entry.h"
 #include "entry/message_band.h"
@@ -131,9 +132,9 @@ Stage Report(const CompoundFlow& flow) {
     ClearHelpArea();
     return {StageKind::Entry, LastAngleEntry(flow)};
   }
-  std::vector<std::string> lines = CompoundReportLines(curveState, flow.arcCount);
+  std::vector<std::string> lines = CompoundReportLines(CompoundCurveOf(curveState), flow.arcCount);
   ShowCompoundReport(lines, flow.reportBottomRow);
-  if (printerTarget && !PrinterReport().Print(PrintedCompoundReport(curveState, flow.arcCount))) {
+  if (printerTarget && !PrinterReport().Print(PrintedCompoundReport(CompoundCurveOf(curveState), flow.arcCount))) {
     ClearLowerArea();
     ClearWorkArea();
     return {StageKind::Left};
@@ -176,7 +177,7 @@ Stage ArcIncrement(const CompoundFlow& flow, int arc) {
     }
   }
   const CompoundArcStretch& stretch = ArcStretch(flow.arcCount, arc);
-  if (StationsOverflow(s.*stretch.first, s.*stretch.last, s.increment)) {
+  if (StationsOverflow(CompoundCurveOf(s).*stretch.first, CompoundCurveOf(s).*stretch.last, s.increment)) {
     ShowMessage(MessageName::StationOverflow);
     return {StageKind::ArcIncrement, arc};
   }
@@ -206,10 +207,11 @@ Stage ArcStations(const CompoundFlow& flow, int arc) {
   CurveState& s = curveState;
   const StakingStage& stage = flow.arcs[arc];
   const CompoundArcStretch& stretch = ArcStretch(flow.arcCount, arc);
+  const CompoundCurve curve = CompoundCurveOf(s);
   s.stationCount =
-      BuildStationList(s.increment, s.*stretch.first, s.*stretch.last, true, s.firstSubchord, s.lastSubchord);
+      BuildStationList(s.increment, curve.*stretch.first, curve.*stretch.last, true, s.firstSubchord, s.lastSubchord);
   ShowMessage(stage.stationsMessage);
-  AskIntermediateStations(CancelFlag, s.*stretch.first, s.*stretch.last, stretch.rangeLetter);
+  AskIntermediateStations(CancelFlag, curve.*stretch.first, curve.*stretch.last, stretch.rangeLetter);
   ClearLowerArea();
   ClearHelpArea();
   if (CancelFlag) {
@@ -229,9 +231,9 @@ Stage ArcTables(const CompoundFlow& flow, int arc) {
   s.radius = s.*arcData[arc].radius;
   s.delta = ArcAngleDegrees(s.*arcData[arc].delta);
   ComputeCurveElements();
-  PrintStationTable(ScreenTable, s.*stretch.first);
+  PrintStationTable(ScreenTable, CompoundCurveOf(s).*stretch.first);
   if (printerTarget && PrintArcTitle(stretch.printerTitle, s.offset1))
-    PrintStationTable(PrinterTable, s.*stretch.first);
+    PrintStationTable(PrinterTable, CompoundCurveOf(s).*stretch.first);
   if (arc + 1 < flow.arcCount) return {StageKind::ArcIncrement, arc + 1};
   return {StageKind::Done};
 }

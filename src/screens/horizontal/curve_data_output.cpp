@@ -10,6 +10,7 @@
 #include "platform/crt.h"
 #include "shell/mouse.h"
 #include "shell/screen_regions.h"
+#include "shell/curve_state_values.h"
 #include "shell/shared_state.h"
 
 namespace {
@@ -24,7 +25,7 @@ void ReportOnScreen() {
   Write(rule);
   Write(CurveDataTitle());
   WriteLn();
-  for (const std::string& line : CurveDataHeader(curveState)) {
+  for (const std::string& line : CurveDataHeader(SimpleCurveOf(curveState))) {
     Write(line);
     WriteLn();
   }
@@ -33,7 +34,7 @@ void ReportOnScreen() {
   for (int increment : StandardIncrements) {
     // Each block overwrites the one before it.
     GotoXY(1, 12);
-    for (const std::string& line : ScreenChordBlock(curveState, increment)) {
+    for (const std::string& line : ScreenChordBlock(SimpleCurveOf(curveState), increment)) {
       Write(line);
       WriteLn();
     }
@@ -55,7 +56,7 @@ void ClearForTheEject() {
 void ReportOnPrinter() {
   HidePointer();
   PrinterReport printer;
-  PrintDocument(PrintedCurveData(curveState), printer, {nullptr, ClearForTheEject});
+  PrintDocument(PrintedCurveData(SimpleCurveOf(curveState)), printer, {nullptr, ClearForTheEject});
   ShowPointer();
 }
 

@@ -1,5 +1,6 @@
 #include "screens/horizontal/curve_stationing.h"
 
+#include "shell/curve_state_values.h"
 #include "shell/shared_state.h"
 #include "entry/message_band.h"
 #include "entry/value_entry.h"

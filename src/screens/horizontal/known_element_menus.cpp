@@ -4,6 +4,7 @@
 #include <span>
 
 #include "lines/codes.h"
+#include "shell/curve_state_values.h"
 #include "shell/shared_state.h"
 #include "entry/angle_entry.h"
 #include "entry/value_entry.h"
@@ -43,9 +44,9 @@ int ItemOf(K element) { return (int)element + 1; }
 
 void EnterElement(K element, bool& cancel) {
   const ElementEntry& entry = EntryOf(element);
-  double& value = curveState.*entry.field;
+  double& value = StoredElement(curveState, entry.field);
   if (entry.isAngle) {
-    DmsAngle& dms = curveState.*entry.dms;
+    DmsAngle& dms = StoredElement(curveState, entry.dms);
     EnterDmsAngle(dms.degrees, dms.minutes, dms.seconds, value, entry.code, cancel, false);
   } else {
     EnterValue(value, cancel, false, entry.code, true, false);

@@ -1,5 +1,6 @@
 #include "screens/horizontal/known_pair_solver.h"
 
+#include "shell/curve_state_values.h"
 #include "shell/shared_state.h"
 #include "entry/message_band.h"
 #include "horizontal/pair_solver.h"
@@ -28,7 +29,7 @@ void SolveKnownPair(KnownElement first, KnownElement second) {
     PickOne(horizontalCancel);
     return;
   }
-  Apply(SolvePair(first, second, curveState));
+  Apply(SolvePair(first, second, SimpleCurveOf(curveState)));
 }
 
-void SolveGivenPoint(KnownElement second) { Apply(SolvePointAndElement(second, curveState)); }
+void SolveGivenPoint(KnownElement second) { Apply(SolvePointAndElement(second, SimpleCurveOf(curveState))); }

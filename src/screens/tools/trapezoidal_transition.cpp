@@ -1,0 +1,87 @@
+#include "screens/tools/trapezoidal_transition.h"
+
+#include "shell/shared_state.h"
+#include "entry/help_band.h"
+#include "entry/message_band.h"
+#include "entry/value_entry.h"
+#include "shell/screen_regions.h"
+#include "stations/intermediate_stations.h"
+#include "entry/intermediate_station_entry.h"
+#include "stations/station_list_builder.h"
+#include "shell/shared_station_list.h"
+#include "stations/station_overflow.h"
+#include "stations/station_table.h"
+#include "tools/trapezoidal_transition.h"
+#include "output/station_table_output.h"
+
+namespace {
+
+// Every entry of the chain is followed by the same clearing, escaped or not.
+bool Enter(double& value, PromptCode prompt, bool station) {
+  EnterValue(value, CancelFlag, true, prompt, !station, false);
+  ClearLowerArea();
+  ClearHelpArea();
+  return !CancelFlag;
+}
+
+bool EnterTransition() {
+  enum class Stage { Beginning, BeginningOffset, Ending, EndingOffset, Increment };
+  CurveState& cs = curveState;
+  Stage stage = Stage::Beginning;
+  for (;;) {
+    switch (stage) {
+      case Stage::Beginning:
+        if (!Enter(cs.pcStation, 'I', true)) return false;
+        stage = Stage::BeginningOffset;
+        break;
+      case Stage::BeginningOffset:
+        stage = Enter(cs.offset1, 'J', false) ? Stage::Ending : Stage::Beginning;
+        break;
+      case Stage::Ending:
+        if (!Enter(cs.ptStation, 'K', true)) {
+          stage = Stage::BeginningOffset;
+        } else if (!TransitionEndingAccepted(cs.pcStation, cs.ptStation)) {
+          ShowHelp(EndingNotAfterBeginning);
+          ClearLowerArea();
+          ClearHelpArea();
+        } else {
+          stage = Stage::EndingOffset;
+        }
+        break;
+      case Stage::EndingOffset:
+        stage = Enter(cs.offset2, 'L', false) ? Stage::Increment : Stage::Ending;
+        break;
+      case Stage::Increment:
+        if (!Enter(cs.increment, 'j', false)) {
+          stage = Stage::EndingOffset;
+        } else if (StationsOverflow(cs.pcStation, cs.ptStation, cs.increment)) {
+          ShowMessage(MessageName::StationOverflow);
+        } else {
+          return true;
+        }
+        break;
+    }
+  }
+}
+
+}  // namespace
+
+void TrapezoidalTransition(bool toPrinter) {
+  if (!EnterTransition()) return;
+  CurveState& cs = curveState;
+  cs.stationCount = BuildStationList(cs.increment, cs.pcStation, cs.ptStation, true, cs.firstSubchord, cs.lastSubchord);
+  ShowMessage(MessageName::BeginningAndEnding);
+  // Leaving the question by Escape goes on to the table like No.
+  bool leftByEscape = false;
+  AskIntermediateStations(leftByEscape, cs.pcStation, cs.ptStation, 'g');
+  ClearLowerArea();
+  ClearHelpArea();
+  ClearWorkArea();
+  ClearLowerArea();
+  ClearHelpArea();
+  printerTarget = toPrinter;
+  const TableMode mode = toPrinter ? 'h' : 'g';
+  PrintStationTable(mode, cs.pcStation);
+  ClearLowerArea();
+  ClearHelpArea();
+}
