@@ -57,8 +57,16 @@ std::vector<std::string> CurveDataHeader(const SimpleCurve& c) {
 
 std::vector<std::string> ChordBlock(const SimpleCurve& c, int increment, bool forPrinter) {
   const long double r = c.radius;
-  double leadIn = 0.0, leadOut = 0.0;
-  const int stations = WriteStationList(nullptr, increment, c.pcStation, c.ptStation, leadIn, leadOut);
+  // The sub-chords are the first and last steps of the very list a table at
+  // this increment is made over: a PC or PT within half a hundredth of a foot
+  // of a full station stands in its place, and the step beside it is a full
+  // step and a little more, not a few thousandths. The two-station fallback
+  // (too many increments) has no such list behind it and shows full chords.
+  const StationLayout list = StationsBetween(increment, c.pcStation, c.ptStation);
+  const std::vector<double>& listed = list.stations;
+  const int stations = (int)listed.size();
+  const double leadIn = list.fallback ? 0.0 : listed[1] - listed[0];
+  const double leadOut = list.fallback ? 0.0 : listed[stations - 1] - listed[stations - 2];
   auto chordOf = [&](long double arc) { return ChordOfHalfAngle(r, ArcDeflection(arc, c.degreeOfCurve) * DegToRad); };
   const long double full = chordOf(increment);
   long double first = chordOf(leadIn);

@@ -4,6 +4,7 @@
 
 #include "lines/printer_pages.h"
 #include "lines/report_text.h"
+#include "lines/screen_row_fit.h"
 #include "numbers/dms_text.h"
 #include "numbers/station_notation.h"
 #include "numbers/real_format.h"
@@ -22,6 +23,16 @@ std::string DmsField(const DmsAngle& a, bool toPrinter) {
 }
 
 std::string Length(double value) { return FormatReal(value, 10, 4); }
+
+constexpr int LengthDecimals = 4;
+
+// A layout row with its lengths rounded to fewerDecimals fewer decimals.
+std::string RowText(double station, const SpiralRow& row, int fewerDecimals) {
+  const int d = LengthDecimals - fewerDecimals;
+  return "  " + FormatStation(station) + DmsColumns(row.deflectionDms, DmsWidths{3, 3, 5, 2}) + "  " +
+         FormatReal(row.chordFromOrigin, 10, d) + "  " + FormatReal(row.chordFromPrevious, 10, d) + "  " +
+         FormatReal(row.x, 10, d) + "  " + FormatReal(row.y, 10, d) + "  ";
+}
 
 }  // namespace
 
@@ -51,23 +62,18 @@ std::string SpiralTableHeading() {
   return "  Station      Deflection      L. Chord    S. Chord     Tangent      Offset  ";
 }
 
-std::string SpiralRowText(double station, const SpiralRow& row) {
-  return "  " + FormatStation(station) + DmsColumns(row.deflectionDms, DmsWidths{3, 3, 5, 2}) + "  " +
-         FormatReal(row.chordFromOrigin, 10, 4) + "  " + FormatReal(row.chordFromPrevious, 10, 4) + "  " +
-         FormatReal(row.x, 10, 4) + "  " + FormatReal(row.y, 10, 4) + "  ";
-}
+std::string SpiralRowText(double station, const SpiralRow& row) { return RowText(station, row, 0); }
 
 std::string SpiralScreenRowText(double station, const SpiralRow& row) {
-  // A row that reaches the 80th column wraps onto a second line and pushes
-  // the page's first rows off the top, as stations of 10000+00 and more
-  // would: the trailing blanks go, and for stations of a hundred million
-  // feet and more the indent too, then whatever still does not fit.
-  constexpr std::size_t Width = 79;
-  std::string text = SpiralRowText(station, row);
-  text.erase(text.find_last_not_of(' ') + 1);
-  if (text.size() > Width) text.erase(0, text.find_first_not_of(' '));
-  if (text.size() > Width) text.resize(Width);
-  return text;
+  // The trailing blanks never show; the four lengths may give up decimals,
+  // the station and the angle never.
+  return FitScreenRow(
+      [&](int fewerDecimals) {
+        std::string text = RowText(station, row, fewerDecimals);
+        text.erase(text.find_last_not_of(' ') + 1);
+        return text;
+      },
+      LengthDecimals);
 }
 
 PrintedDocument PrintedSpiralReport(const SpiralCurve& curve, double piStation, const DmsAngle& typedDelta,

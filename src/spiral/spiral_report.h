@@ -19,7 +19,8 @@ std::string SpiralTableHeading();
 // One row of a layout table at station s.
 std::string SpiralRowText(double station, const SpiralRow& row);
 
-// The same row as the screen shows it, within 79 columns.
+// The same row as the screen shows it, within 79 columns: blanks go first,
+// then decimals of the lengths, never a digit of what is left.
 std::string SpiralScreenRowText(double station, const SpiralRow& row);
 
 // The printed report: the sixteen lines with the printer's seconds, then the

@@ -70,7 +70,10 @@ StationTable BuildStationTable(TableMode mode, const StationTableCurve& curve, c
     row.station = stations[i];
     row.values = ComputeRow(table.info.family, curve, stations, i, referenceStation, previousOffset);
     if (table.info.family == RowFamily::Transition) previousOffset = row.values[RowValue::Offset];
-    row.text = FormatRow(table.layout, row.station, row.values);
+    // The printer's rows keep their columns whatever their width; the
+    // screen's must keep to one line.
+    row.text = table.info.printer ? FormatRow(table.layout, row.station, row.values)
+                                  : FormatScreenRow(table.layout, row.station, row.values);
     table.rows.push_back(std::move(row));
   }
   return table;

@@ -1,5 +1,8 @@
 #include "stations/station_table_layouts.h"
 
+#include <algorithm>
+
+#include "lines/screen_row_fit.h"
 #include "numbers/station_notation.h"
 #include "numbers/real_format.h"
 
@@ -148,13 +151,20 @@ std::vector<std::string> HeadingLines(const TableLayout& layout, bool printer, d
   return lines;
 }
 
-std::string FormatRow(const TableLayout& layout, double station, const RowValues& values) {
+std::string FormatRow(const TableLayout& layout, double station, const RowValues& values, int fewerDecimals) {
   std::string text = FormatStation(station);
   if (text.size() < 12) text.insert(0, 12 - text.size(), ' ');
   for (const ColumnField& field : layout.fields) {
     text += field.before;
-    text += FormatReal(values[field.value], field.width, field.decimals);
+    text += FormatReal(values[field.value], field.width, std::max(0, field.decimals - fewerDecimals));
   }
   text += layout.trailer;
   return text;
+}
+
+std::string FormatScreenRow(const TableLayout& layout, double station, const RowValues& values) {
+  // Four decimals at most in any layout.
+  constexpr int MostDecimals = 4;
+  return FitScreenRow([&](int fewerDecimals) { return FormatRow(layout, station, values, fewerDecimals); },
+                      MostDecimals);
 }

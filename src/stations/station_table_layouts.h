@@ -67,5 +67,10 @@ std::string OffsetsLine(double offset1, double offset2);
 // offsets line (when the layout has one) and then the column line.
 std::vector<std::string> HeadingLines(const TableLayout& layout, bool printer, double offset1, double offset2);
 
-// The station right-aligned in 12, then the fields and the trailer.
-std::string FormatRow(const TableLayout& layout, double station, const RowValues& values);
+// The station right-aligned in 12, then the fields and the trailer; each
+// field with fewerDecimals fewer decimals (none below 0) when asked.
+std::string FormatRow(const TableLayout& layout, double station, const RowValues& values, int fewerDecimals = 0);
+
+// The row as the screen shows it: a row that would reach the 80th column
+// loses blanks, then decimals, never a digit of what it shows.
+std::string FormatScreenRow(const TableLayout& layout, double station, const RowValues& values);

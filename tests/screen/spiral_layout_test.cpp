@@ -1,5 +1,7 @@
 #include <initializer_list>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "shell/shared_state.h"
 #include "platform/headless_session.h"
@@ -9,6 +11,7 @@
 #include "shell/program.h"
 #include "shell/shell_state.h"
 #include "screens/spiral/spiral_layout.h"
+#include "spiral/spiral_report.h"
 #include "support/headless_fixture.h"
 
 namespace {
@@ -30,6 +33,14 @@ class SpiralFlowTest : public HeadlessTest {
   }
   std::string Box(int row) { return Text(row, 1, 29); }
 };
+
+// The blank-separated fields of a row.
+std::vector<std::string> Fields(const std::string& row) {
+  std::vector<std::string> fields;
+  std::istringstream in(row);
+  for (std::string field; in >> field;) fields.push_back(field);
+  return fields;
+}
 
 bool StartsWith(const std::string& text, const std::string& start) { return text.rfind(start, 0) == 0; }
 
@@ -172,6 +183,23 @@ TEST_F(SpiralFlowTest, RowsOfLongStationsKeepToOneLineEach) {
   EXPECT_EQ(Text(9, 1, 13), "  19996+50.00");
   EXPECT_EQ(Text(16, 1, 13), "  19997+20.00");
   EXPECT_EQ(Box(17), "╔═══════════════════════════╗");
+}
+
+// A PI of 99999999+99.99 puts the leaving spiral past ten billion feet: each
+// row still keeps to one line and shows every digit of every number.
+TEST_F(SpiralFlowTest, RowsPastTenBillionFeetLoseBlanksNotDigits) {
+  HeadlessSession session(machine);
+  machine.Type("9999999999.99\r30\r0\r0\r5\r0\r0\r200\r50\r").Pause(50).Key(13).Pause(50).Key(13);
+  session.Start([] { SpiralCurveLayout(false); });
+  const SpiralCurve curve = ComputeSpiralCurve({9999999999.99, 30.0, 5.0, 200.0});
+  const std::vector<SpiralTableRow> rows = SpiralTableRows(curve, 50, true);
+  ASSERT_EQ(Text(3, 1, 16), "100000003+92.58 ");
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const std::string shown = Row(3 + (int)i);
+    EXPECT_EQ(shown.substr(79), " ") << shown;
+    EXPECT_EQ(Fields(shown), Fields(rows[i].text)) << shown;
+  }
+  EXPECT_EQ(Box(3 + (int)rows.size()), "╔═══════════════════════════╗");
 }
 
 TEST_F(SpiralFlowTest, SpiralsTurningMoreThanTheDeltaAreRefused) {

@@ -130,6 +130,35 @@ TEST_F(StationTableTest, OffsetLinesGiveTheirChordColumns) {
   }
 }
 
+// The compound arcs' combined chords and the two offset lines at a station
+// of 99999999+99.99: every row stays on its own line, short of the 80th
+// column where the text window wraps, and shows every digit of its numbers.
+TEST_F(StationTableTest, RowsAtTheLongestStationsKeepToOneLineEach) {
+  const struct {
+    char mode;
+    double offset1, offset2;
+    std::string row2;
+  } cases[] = {
+      {'A', 10, 0, "99999999+99.99    2  51  53.24   98.96   98.96   99.96   99.96  100.96  100.96"},
+      {'a', 10, 25, "99999999+99.99    2  51  53.24   97.459   98.959   99.958  100.958  102.457"},
+      {'b', 10, 25, "99999999+99.99    2  51  53.24   97.459   98.959   99.958  100.958  102.457"},
+  };
+  for (const auto& c : cases) {
+    Stations(9999999899.99, 100, 3);
+    curveState.offset1 = c.offset1;
+    curveState.offset2 = c.offset2;
+    HeadlessSession run(machine);
+    Table(run, c.mode, 9999999899.99);
+    EXPECT_EQ(PageRows(3)[1], c.row2) << c.mode;
+    for (int row = 3; row <= 5; ++row) EXPECT_EQ(Text(row, 80, 80), " ") << c.mode << " " << row;
+    EXPECT_EQ(Text(5, 1, 14), "100000000+99.9") << c.mode;
+    EXPECT_TRUE(PauseBoxBelow(3)) << c.mode;
+    machine.Key(13);
+    run.Continue();
+    EXPECT_TRUE(run.Finished());
+  }
+}
+
 TEST_F(StationTableTest, HelpBandShowsTheOffsets) {
   Stations(1000, 100, 2);
   const struct {

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "horizontal/simple_curve.h"
 #include "horizontal/curve_data_report.h"
 #include "horizontal/curve_elements.h"
+#include "numbers/real_format.h"
+#include "stations/station_list_builder.h"
+#include "stations/station_table.h"
 
 namespace {
 
@@ -83,6 +87,47 @@ TEST(CurveDataLines, EachBlockCountsItsOwnIncrement) {
   EXPECT_EQ(ChordBlock(c, 50, false)[0], " 50 ft inc        # of stations 12");
   EXPECT_EQ(ChordBlock(c, 75, false)[0], " 75 ft inc        # of stations 8");
   EXPECT_EQ(ChordBlock(c, 100, false)[0], "100 ft inc        # of stations 7");
+}
+
+// The sub-chords and the count of each increment are those of the table made
+// at that increment: an end within half a hundredth of a foot of a full
+// station takes its place in the list, so the step beside it is a full step
+// and a little more, not a few thousandths.
+TEST(CurveDataLines, SubchordsAreTheTablesFirstAndLastChords) {
+  const struct {
+    double pc, length;
+  } cases[] = {
+      {999.996, 523.59878},            // PC just short of 10+00
+      {999.994, 523.59878},            // and just far enough to keep it
+      {1000.0, 523.59878},             // PC on a full station
+      {1500.004 - 523.59878, 523.59878},  // PT just past 15+00
+      {1210.0, 40.0},                  // no full station between
+      {1199.998, 100.004},             // both ends beside full stations
+  };
+  for (const auto& k : cases) {
+    CurveState c;
+    c.radius = 1000;
+    c.delta = k.length / 1000 * 57.29577951308232;
+    ComputeCurveElements(c);
+    c.pcStation = k.pc;
+    c.ptStation = k.pc + c.lengthOfCurve;
+    for (int increment : StandardIncrements) {
+      const StationTable table =
+          BuildStationTable('a', DeflectionTableCurve(c.degreeOfCurve, c.radius, 0, 0),
+                            StationsBetween(increment, c.pcStation, c.ptStation).stations, c.pcStation);
+      const std::vector<std::string> block = ChordBlock(c, increment, false);
+      auto field = [&](int line, std::size_t n) {
+        std::istringstream in(block[line]);
+        std::string word;
+        for (std::size_t i = 0; i <= n; ++i) in >> word;
+        return word;
+      };
+      const std::string where = std::to_string(k.pc) + " inc " + std::to_string(increment);
+      EXPECT_EQ(field(0, 6), std::to_string(table.rows.size())) << where;
+      EXPECT_EQ(field(2, 2), FormatReal(table.rows[1].values[RowValue::Chord], 1, 4)) << where;
+      EXPECT_EQ(field(4, 2), FormatReal(table.rows.back().values[RowValue::Chord], 1, 4)) << where;
+    }
+  }
 }
 
 }  // namespace

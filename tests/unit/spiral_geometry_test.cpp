@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,14 @@
 #include "stations/station_overflow.h"
 
 namespace {
+
+// The blank-separated fields of a row.
+std::vector<std::string> Fields(const std::string& row) {
+  std::vector<std::string> fields;
+  std::istringstream in(row);
+  for (std::string field; in >> field;) fields.push_back(field);
+  return fields;
+}
 
 // PI 50+00, delta 30 degrees, D 5 degrees, Ls 200.
 SpiralCurve Example() { return ComputeSpiralCurve({5000.0, 30.0, 5.0, 200.0}); }
@@ -221,7 +230,24 @@ TEST(SpiralRowTest, ScreenRowNeverReachesTheLastColumn) {
   // the line cannot hold.
   const std::string wide = SpiralRowText(1e8, row);
   EXPECT_EQ(SpiralScreenRowText(1e8, row), wide.substr(2, wide.size() - 4));
-  EXPECT_EQ(SpiralScreenRowText(1e12, row), SpiralRowText(1e12, row).substr(2, 79));
+  const std::string wider = SpiralScreenRowText(1e12, row);
+  EXPECT_LE(wider.size(), 79u);
+  EXPECT_EQ(Fields(wider), Fields(SpiralRowText(1e12, row)));
+}
+
+// At the longest stations the row loses blanks, never a digit: an offset of
+// 0.13758 ft shows 0.1376, not a cut 0.137.
+TEST(SpiralRowTest, LongStationsKeepEveryDigitOnTheScreen) {
+  SpiralRow row;
+  row.deflectionDms = {0, 1, 23.45};
+  row.chordFromOrigin = row.chordFromPrevious = row.x = 49.99999;
+  row.y = 0.13758;
+  for (double station : {4600.0, 1999600.0, 99999999.99, 9999999999.99, 10000001234.56, -9999999999.99}) {
+    const std::string shown = SpiralScreenRowText(station, row);
+    EXPECT_LE(shown.size(), 79u) << shown;
+    EXPECT_EQ(Fields(shown), Fields(SpiralRowText(station, row))) << shown;
+    EXPECT_EQ(Fields(shown).back(), "0.1376") << shown;
+  }
 }
 
 TEST(SpiralRowTest, NothingNonFiniteForTinyOrSteepSpirals) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cctype>
+#include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -153,6 +156,75 @@ TEST(StationTableLayouts, StationColumnIsRightAlignedInTwelveAndGrowsWhenWider) 
   TableLayout layout = SelectLayout('y', 0, 0, noConstants);
   EXPECT_EQ(FormatRow(layout, 5.25, SampleRow()).substr(0, 12), "      +05.25");
   EXPECT_EQ(FormatRow(layout, 123456789.5, SampleRow()).substr(0, 14), "1234567+89.50 ");
+}
+
+std::vector<std::string> Fields(const std::string& row) {
+  std::vector<std::string> fields;
+  std::istringstream in(row);
+  for (std::string field; in >> field;) fields.push_back(field);
+  return fields;
+}
+
+// A field's number, without the brackets of a total.
+double Number(std::string field) {
+  if (field.front() == '[') field.erase(0, 1);
+  if (field.back() == ']') field.pop_back();
+  return std::stod(field);
+}
+
+int Decimals(const std::string& field) {
+  const std::size_t point = field.find('.');
+  int n = 0;
+  for (std::size_t i = point + 1; point != std::string::npos && i < field.size() && std::isdigit((unsigned char)field[i]); ++i)
+    ++n;
+  return n;
+}
+
+// Every screen layout, with a station of 99999999+99.99 and with values
+// from everyday ones up to ones that widen their fields, keeps its row
+// within 79 columns, its station whole, and each number either as printed
+// or rounded from its value to fewer decimals, never cut.
+TEST(StationTableLayouts, ScreenRowsAtTheLongestStationsKeepToOneLine) {
+  const std::array<double, 4> allConstants = {0.5, -1.25, 2, 3};
+  const struct {
+    char mode;
+    double offset1, offset2;
+    std::array<double, 4> constants;
+  } layouts[] = {
+      {'a', 0, 0, noConstants}, {'a', 10, 0, noConstants}, {'a', 10, 25, noConstants},
+      {'b', 0, 0, noConstants}, {'b', 10, 0, noConstants}, {'b', 10, 25, noConstants},
+      {'A', 0, 0, noConstants}, {'A', 10, 0, noConstants}, {'c', 10, 0, noConstants},
+      {'g', 12, 24, noConstants}, {'y', 0, 0, noConstants}, {'y', 0, 0, allConstants},
+  };
+  for (double scale : {1.0, 10.0, 100.0}) {
+    RowValues values = SampleRow();
+    for (RowValue v : {RowValue::Chord, RowValue::ChordMinusOs1, RowValue::ChordPlusOs1, RowValue::ChordMinusOs2,
+                       RowValue::ChordPlusOs2, RowValue::Total, RowValue::TotalMinusOs1, RowValue::TotalPlusOs1,
+                       RowValue::TotalMinusOs2, RowValue::TotalPlusOs2, RowValue::TangentX, RowValue::TangentY,
+                       RowValue::Offset, RowValue::Distance, RowValue::TotalDistance, RowValue::Centerline,
+                       RowValue::Constant1, RowValue::Constant2, RowValue::Constant3, RowValue::Constant4})
+      values[v] *= scale;
+    for (const auto& l : layouts) {
+      const TableLayout layout = SelectLayout(l.mode, l.offset1, l.offset2, l.constants);
+      const std::string shown = FormatScreenRow(layout, 9999999999.99, values);
+      const std::vector<std::string> printed = Fields(FormatRow(layout, 9999999999.99, values));
+      const std::vector<std::string> fields = Fields(shown);
+      const std::string where = std::string(1, l.mode) + " " + std::to_string(l.offset2) + " x" +
+                                std::to_string(scale) + ": " + shown;
+      EXPECT_LE(shown.size(), 79u) << where;
+      ASSERT_EQ(fields.size(), printed.size()) << where;
+      EXPECT_EQ(fields[0], "99999999+99.99") << where;
+      for (std::size_t i = 1; i < fields.size(); ++i) {
+        if (fields[i] == printed[i]) continue;
+        const int decimals = Decimals(fields[i]);
+        EXPECT_LT(decimals, Decimals(printed[i])) << where;
+        // Both are roundings of the same value.
+        EXPECT_LE(std::fabs(Number(fields[i]) - Number(printed[i])),
+                  0.5 * std::pow(10.0, -decimals) + 0.5 * std::pow(10.0, -Decimals(printed[i])))
+            << where;
+      }
+    }
+  }
 }
 
 TEST(StationTableLayouts, ModesAndTheirDestinations) {
