@@ -105,7 +105,7 @@ TEST(CurveDataLines, SubchordsAreTheTablesFirstAndLastChords) {
       {1199.998, 100.004},             // both ends beside full stations
   };
   for (const auto& k : cases) {
-    CurveState c;
+    SimpleCurve c;
     c.radius = 1000;
     c.delta = k.length / 1000 * 57.29577951308232;
     ComputeCurveElements(c);
