@@ -79,10 +79,13 @@ std::string RunCommand(const CommandSpec<Options, Solved>& spec, const Options& 
     RequirePlacementForCoordinates(placement, shown);
   }
   const Solved solved = spec.solve(options, placement);
-  if (format == OutputFormat::Svg) return spec.draw(solved);
+  CommandOutput written;
+  if (format == OutputFormat::Svg) {
+    written.svg = spec.draw(solved);
+    return FormatOutput(written, format);
+  }
 
   const std::vector<ReportValue> values = spec.values(options, solved, shown);
-  CommandOutput written;
   std::vector<PartPlace> places;
   for (const std::string& name : shown) {
     for (const CommandPartSpec<Solved>& part : spec.parts) {
