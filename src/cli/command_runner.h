@@ -19,7 +19,7 @@ enum class PartPlace {
 // --show is not given, whether it is the CSV's when --show is not given, and
 // how it is built (the printed lines and, but for the report, the data).
 template <class Solved>
-struct CommandPartSpec {
+struct CommandPartRow {
   const char* name;
   bool byDefault;
   bool csvDefault;
@@ -30,7 +30,7 @@ struct CommandPartSpec {
 // A command as a table: its options' output and placement, how it solves,
 // draws and reports, and its parts in their --show order.
 template <class Options, class Solved>
-struct CommandSpec {
+struct CommandTable {
   const char* drawing;  // what --format svg draws, for the refusal of --show with it
   OutputOptions Options::*output;
   PlacementOptions Options::*placement;  // null: the command is not placed
@@ -40,7 +40,7 @@ struct CommandSpec {
   // shown, for values that only some parts bring.
   std::vector<ReportValue> (*values)(const Options& options, const Solved& solved,
                                      const std::vector<std::string>& shown);
-  std::vector<CommandPartSpec<Solved>> parts;
+  std::vector<CommandPartRow<Solved>> parts;
 };
 
 // The parts' names as --show knows them, the default ones and the CSV's.
@@ -49,9 +49,9 @@ struct PartNames {
   std::string csvDefault;
 };
 template <class Solved>
-PartNames NamesOf(const std::vector<CommandPartSpec<Solved>>& parts) {
+PartNames NamesOf(const std::vector<CommandPartRow<Solved>>& parts) {
   PartNames names;
-  for (const CommandPartSpec<Solved>& part : parts) {
+  for (const CommandPartRow<Solved>& part : parts) {
     names.known.push_back(part.name);
     if (part.byDefault) names.defaults.push_back(part.name);
     if (part.csvDefault) names.csvDefault = part.name;
@@ -67,28 +67,28 @@ nlohmann::json CommandJson(const std::vector<ReportValue>& values, const Placeme
 // Reads --format and --show, places, solves, and writes the shown parts or
 // the drawing in the format.
 template <class Options, class Solved>
-std::string RunCommand(const CommandSpec<Options, Solved>& spec, const Options& options) {
-  const OutputOptions& output = options.*spec.output;
+std::string RunCommand(const CommandTable<Options, Solved>& command, const Options& options) {
+  const OutputOptions& output = options.*command.output;
   const OutputFormat format = ParseFormat(output.format, true);
-  const PartNames names = NamesOf(spec.parts);
+  const PartNames names = NamesOf(command.parts);
   const std::vector<std::string> shown =
-      ShownParts(output.show, names.known, names.defaults, names.csvDefault, format, spec.drawing);
+      ShownParts(output.show, names.known, names.defaults, names.csvDefault, format, command.drawing);
   PlacementInput placement;
-  if (spec.placement != nullptr) {
-    placement = ReadPlacement(options.*spec.placement);
+  if (command.placement != nullptr) {
+    placement = ReadPlacement(options.*command.placement);
     RequirePlacementForCoordinates(placement, shown);
   }
-  const Solved solved = spec.solve(options, placement);
+  const Solved solved = command.solve(options, placement);
   CommandOutput written;
   if (format == OutputFormat::Svg) {
-    written.svg = spec.draw(solved);
+    written.svg = command.draw(solved);
     return FormatOutput(written, format);
   }
 
-  const std::vector<ReportValue> values = spec.values(options, solved, shown);
+  const std::vector<ReportValue> values = command.values(options, solved, shown);
   std::vector<PartPlace> places;
   for (const std::string& name : shown) {
-    for (const CommandPartSpec<Solved>& part : spec.parts) {
+    for (const CommandPartRow<Solved>& part : command.parts) {
       if (name != part.name) continue;
       CommandPart built = part.build(solved);
       built.name = name;

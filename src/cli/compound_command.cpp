@@ -269,7 +269,7 @@ CommandPart Coordinates(const CompoundSolved& s) {
   return CoordinatePart(rows, s.placement.survey, 0.0, 0.0);
 }
 
-const CommandSpec<CompoundOptions, CompoundSolved> compoundCommand = {
+const CommandTable<CompoundOptions, CompoundSolved> compoundCommand = {
     "plan", &CompoundOptions::output, &CompoundOptions::placement, SolveCurve, Draw, Values,
     {
         {"report", true, false, PartPlace::Report, Report},

@@ -249,7 +249,7 @@ CommandPart Table(const HorizontalSolved& s) {
   return {"", PrintedStationTable(built), StationTableData(built)};
 }
 
-const CommandSpec<HorizontalOptions, HorizontalSolved> horizontalCommand = {
+const CommandTable<HorizontalOptions, HorizontalSolved> horizontalCommand = {
     "plan", &HorizontalOptions::output, &HorizontalOptions::placement, SolveCurve, Draw, Values,
     {
         {"report", true, false, PartPlace::Report, Report},

@@ -144,7 +144,7 @@ CommandPart Coordinates(const SpiralSolved& s) {
   return CoordinatePart(rows, s.placement.survey, 0.0, 0.0);
 }
 
-const CommandSpec<SpiralOptions, SpiralSolved> spiralCommand = {
+const CommandTable<SpiralOptions, SpiralSolved> spiralCommand = {
     "plan", &SpiralOptions::output, &SpiralOptions::placement, Solve, Draw, Values,
     {
         {"report", true, false, PartPlace::Report, Report},

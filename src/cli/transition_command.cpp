@@ -68,7 +68,7 @@ CommandPart Table(const TransitionSolved& s) {
   return {"", PrintedStationTable(built), StationTableData(built)};
 }
 
-const CommandSpec<TransitionOptions, TransitionSolved> transitionCommand = {
+const CommandTable<TransitionOptions, TransitionSolved> transitionCommand = {
     "offset line", &TransitionOptions::output, nullptr, Solve, Draw, Values,
     {{"table", true, true, PartPlace::Tables, Table}}};
 

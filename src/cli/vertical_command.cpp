@@ -196,7 +196,7 @@ CommandPart Elevations(const VerticalSolved& s) {
   return {"", PrintedStationTable(built), StationTableData(built)};
 }
 
-const CommandSpec<VerticalOptions, VerticalSolved> verticalCommand = {
+const CommandTable<VerticalOptions, VerticalSolved> verticalCommand = {
     "profile", &VerticalOptions::output, nullptr, Solve, Draw, Values,
     {
         {"report", true, false, PartPlace::Report, Report},
