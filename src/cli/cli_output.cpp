@@ -123,13 +123,6 @@ std::vector<std::string> ShownParts(const std::string& showList, const std::vect
   return names;
 }
 
-nlohmann::json TablesJson(const std::vector<CommandPart>& parts) {
-  nlohmann::json tables = nlohmann::json::object();
-  for (const CommandPart& part : parts)
-    if (part.name != "report") tables[part.name] = JsonRows(part.data);
-  return tables;
-}
-
 OutputFormat ParseFormat(const std::string& text, bool drawing) {
   if (text == "text") return OutputFormat::Text;
   if (text == "csv") return OutputFormat::Csv;

@@ -73,9 +73,6 @@ std::vector<std::string> ShownParts(const std::string& showList, const std::vect
                                     const std::vector<std::string>& defaults, const std::string& csvDefault,
                                     OutputFormat format, const std::string& drawing = "plan");
 
-// The JSON "tables" object: every shown part but the report, by name.
-nlohmann::json TablesJson(const std::vector<CommandPart>& parts);
-
 // svg only for the commands that draw (drawing true).
 OutputFormat ParseFormat(const std::string& text, bool drawing = false);
 

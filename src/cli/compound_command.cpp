@@ -5,6 +5,7 @@
 #include "cli/cli_output.h"
 #include "cli/cli_stationing.h"
 #include "cli/cli_values.h"
+#include "cli/command_runner.h"
 #include "cli/commands.h"
 #include "cli/coordinate_list.h"
 #include "plan/compound_plan.h"
@@ -138,21 +139,6 @@ std::vector<StakedArc> StakeArcs(const CompoundOptions& o, int arcCount, const C
   return arcs;
 }
 
-std::vector<NamedValue> ReportValues(const CompoundCurve& c, int arcCount) {
-  std::vector<NamedValue> values;
-  for (int i = 0; i < arcCount; ++i) {
-    const ArcFields& arc = arcFields[i];
-    const std::string prefix = "arc" + std::to_string(i + 1) + "_";
-    values.push_back({prefix + "delta", ArcAngleDegrees(c.*arc.delta)});
-    values.push_back({prefix + "radius", c.*arc.radius});
-    values.push_back({prefix + "tangent", c.*arc.tangent});
-    values.push_back({prefix + "length", ArcLength(c.*arc.radius, c.*arc.delta)});
-  }
-  values.push_back({"tangent_pc_to_pi", c.tangentPcPi});
-  values.push_back({"tangent_pi_to_pt", c.tangentPiPt});
-  return values;
-}
-
 // Every arc's rows in one table, the arc's number first. An arc with an
 // offset has columns the others lack; their cells stay empty.
 DataTable StationsData(const std::vector<StakedArc>& arcs) {
@@ -179,69 +165,25 @@ DataTable StationsData(const std::vector<StakedArc>& arcs) {
   return data;
 }
 
-nlohmann::json Json(const CompoundOptions& o, const CompoundCurve& c, int arcCount, const std::vector<StakedArc>& arcs,
-                    bool withRows) {
-  nlohmann::json inputs = nlohmann::json::object();
-  inputs["radii"] = nlohmann::json::array();
-  inputs["deltas"] = nlohmann::json::array();
-  inputs["increments"] = nlohmann::json::array();
-  inputs["offsets"] = nlohmann::json::array();
-  for (int i = 0; i < arcCount; ++i) {
-    inputs["radii"].push_back(c.*arcFields[i].radius);
-    inputs["deltas"].push_back(JsonAngle(ArcAngleDegrees(c.*arcFields[i].delta)));
-    inputs["increments"].push_back(arcs[(std::size_t)i].curve.increment);
-    inputs["offsets"].push_back(arcs[(std::size_t)i].curve.offset1);
-  }
-  const char* knownName = o.known.pcGiven->count() > 0 ? "pc" : o.known.piGiven->count() > 0 ? "pi" : "pt";
-  inputs["known"] = knownName;
-  inputs["stations"] = nlohmann::json::array();
-  for (const StakedArc& arc : arcs)
-    for (double station : arc.typed) inputs["stations"].push_back(JsonStation(station));
-
-  nlohmann::json arcsJson = nlohmann::json::array();
-  for (int i = 0; i < arcCount; ++i) {
-    const StakedArc& arc = arcs[(std::size_t)i];
-    const SimpleCurve& a = arc.curve;
-    nlohmann::json one = {{"radius", a.radius},
-                          {"delta", JsonAngle(a.delta)},
-                          {"degree_of_curve", JsonAngle(a.degreeOfCurve)},
-                          {"tangent", c.*arcFields[i].tangent},
-                          {"length", ArcLength(c.*arcFields[i].radius, c.*arcFields[i].delta)},
-                          {"long_chord", a.longChord},
-                          {"from", JsonStation(arc.first)},
-                          {"to", JsonStation(arc.last)},
-                          {"increment", a.increment},
-                          {"offset", a.offset1},
-                          {"station_count", a.stationCount}};
-    if (withRows) one["rows"] = JsonRows(StationTableData(arc.table));
-    arcsJson.push_back(one);
-  }
-  nlohmann::json stations = {{"pc", JsonStation(c.pcStation)}, {"pcc", JsonStation(c.pccStation)}};
-  if (arcCount == 3) stations["pcc2"] = JsonStation(c.pcc2Station);
-  stations["pt"] = JsonStation(c.ptStation);
-  stations["pi"] = JsonStation(c.piStation);
-  return {{"command", "compound"},
-          {"inputs", inputs},
-          {"arcs", arcsJson},
-          {"stations", stations},
-          {"tangents", {{"pc_to_pi", c.tangentPcPi}, {"pi_to_pt", c.tangentPiPt}}}};
-}
-
 // The compound curve on the ground, or drawn from the origin without coordinates.
 CompoundCurvePlan Plan(const CompoundCurve& curve, int arcCount, const PlacementInput& input, KnownPoint known) {
   if (!input.placement) return PlanCompoundCurve(curve, arcCount, LocalPlacement(), KnownAt::Begin);
   return PlanCompoundCurve(curve, arcCount, *input.placement, KnownAtPoint(known));
 }
 
-std::string Run(const CompoundOptions& o) {
-  const OutputFormat format = ParseFormat(o.output.format, true);
-  const std::vector<std::string> shown =
-      ShownParts(o.output.show, {"report", "stations", "coordinates"},
-                                               {"report", "stations"}, "stations", format);
-  const PlacementInput placement = ReadPlacement(o.placement);
-  RequirePlacementForCoordinates(placement, shown);
+struct CompoundSolved {
   CompoundCurve curve;
-  const int arcCount = EnterArcs(o, curve);
+  int arcCount = 0;
+  std::vector<StakedArc> arcs;
+  CompoundCurvePlan plan;
+  PlacementInput placement;
+};
+
+CompoundSolved SolveCurve(const CompoundOptions& o, const PlacementInput& placement) {
+  CompoundSolved s;
+  s.placement = placement;
+  CompoundCurve& curve = s.curve;
+  const int arcCount = s.arcCount = EnterArcs(o, curve);
   const std::optional<CompoundCurve> solved = SolveCompoundCurve(curve, arcCount);
   if (!solved) Refuse(MessageName::ErrorInData);
   curve = *solved;
@@ -252,50 +194,99 @@ std::string Run(const CompoundOptions& o) {
   curve.pccStation = placed.stations.pcc;
   curve.pcc2Station = placed.stations.pcc2;
   const KnownPoint known = placed.known;
-  const std::vector<StakedArc> arcs = StakeArcs(o, arcCount, curve);
-  const CompoundCurvePlan plan = Plan(curve, arcCount, placement, known);
-
-  CommandOutput output;
-  if (format == OutputFormat::Svg) {
-    std::vector<double> offsets;
-    for (const StakedArc& arc : arcs) offsets.push_back(arc.curve.offset1);
-    output.svg = PlanSvg(CompoundCurveDrawing(plan, curve, offsets, placement.placement.has_value()));
-    return FormatOutput(output, format);
-  }
-  bool withRows = false;
-  for (const std::string& name : shown) {
-    CommandPart part{name, {}, {}};
-    if (name == "coordinates") {
-      // Each arc's stations from its own table; the offsets differ by arc,
-      // so the heading names none and each row its line.
-      std::vector<CoordinateRow> rows = plan.keyPoints;
-      for (int i = 0; i < arcCount; ++i) {
-        const StakedArc& arc = arcs[(std::size_t)i];
-        const std::vector<CoordinateRow> points =
-            ArcStationPoints(plan.arcs[(std::size_t)i], arc.table, arc.curve.offset1, arc.curve.offset2);
-        rows.insert(rows.end(), points.begin(), points.end());
-      }
-      part = CoordinatePart(rows, placement.survey, 0.0, 0.0);
-    } else if (name == "report") {
-      part.printed = PrintedCompoundReport(curve, arcCount);
-      part.data = ReportData(ReportValues(curve, arcCount));
-    } else {
-      withRows = true;
-      for (int i = 0; i < arcCount; ++i) {
-        const StakedArc& arc = arcs[(std::size_t)i];
-        part.printed.Append(PrintedArcTitle(ArcStretch(arcCount, i).printerTitle, arc.curve.offset1));
-        part.printed.Append(PrintedStationTable(arc.table));
-      }
-      part.data = StationsData(arcs);
-    }
-    output.parts.push_back(std::move(part));
-  }
-  output.json = Json(o, curve, arcCount, arcs, withRows);
-  if (placement.placement) output.json["inputs"]["placement"] = PlacementJson(placement);
-  for (const CommandPart& part : output.parts)
-    if (part.name == "coordinates") output.json["tables"]["coordinates"] = JsonRows(part.data);
-  return FormatOutput(output, format);
+  s.arcs = StakeArcs(o, arcCount, curve);
+  s.plan = Plan(curve, arcCount, placement, known);
+  return s;
 }
+
+std::string Draw(const CompoundSolved& s) {
+  std::vector<double> offsets;
+  for (const StakedArc& arc : s.arcs) offsets.push_back(arc.curve.offset1);
+  return PlanSvg(CompoundCurveDrawing(s.plan, s.curve, offsets, s.placement.placement.has_value()));
+}
+
+std::vector<ReportValue> Values(const CompoundOptions& o, const CompoundSolved& s,
+                                const std::vector<std::string>& shown) {
+  const CompoundCurve& c = s.curve;
+  std::vector<ReportValue> values = {TextValue("/command", "compound"), ListValue("/inputs/radii"),
+                                     ListValue("/inputs/deltas"), ListValue("/inputs/increments"),
+                                     ListValue("/inputs/offsets"), ListValue("/inputs/stations")};
+  const bool withRows = std::find(shown.begin(), shown.end(), "stations") != shown.end();
+  for (int i = 0; i < s.arcCount; ++i) {
+    const ArcFields& fields = arcFields[i];
+    const StakedArc& arc = s.arcs[(std::size_t)i];
+    const SimpleCurve& a = arc.curve;
+    const std::string prefix = "arc" + std::to_string(i + 1) + "_";
+    const std::string place = "/arcs/" + std::to_string(i) + "/";
+    const std::vector<ReportValue> one = {
+        NumberValue("", "/inputs/radii/-", c.*fields.radius),
+        AngleValueOf("", "/inputs/deltas/-", ArcAngleDegrees(c.*fields.delta)),
+        NumberValue("", "/inputs/increments/-", a.increment),
+        NumberValue("", "/inputs/offsets/-", a.offset1),
+        AngleValueOf(prefix + "delta", place + "delta", ArcAngleDegrees(c.*fields.delta)),
+        NumberValue(prefix + "radius", place + "radius", c.*fields.radius),
+        NumberValue(prefix + "tangent", place + "tangent", c.*fields.tangent),
+        NumberValue(prefix + "length", place + "length", ArcLength(c.*fields.radius, c.*fields.delta)),
+        AngleValueOf("", place + "degree_of_curve", a.degreeOfCurve),
+        NumberValue("", place + "long_chord", a.longChord),
+        StationValue("", place + "from", arc.first),
+        StationValue("", place + "to", arc.last),
+        NumberValue("", place + "increment", a.increment),
+        NumberValue("", place + "offset", a.offset1),
+        CountValue("", place + "station_count", a.stationCount)};
+    values.insert(values.end(), one.begin(), one.end());
+    if (withRows) values.push_back(RowsValue(place + "rows", StationTableData(arc.table)));
+  }
+  for (const StakedArc& arc : s.arcs)
+    for (double station : arc.typed) values.push_back(StationValue("", "/inputs/stations/-", station));
+  const char* knownName = o.known.pcGiven->count() > 0 ? "pc" : o.known.piGiven->count() > 0 ? "pi" : "pt";
+  values.push_back(TextValue("/inputs/known", knownName));
+  values.push_back(NumberValue("tangent_pc_to_pi", "/tangents/pc_to_pi", c.tangentPcPi));
+  values.push_back(NumberValue("tangent_pi_to_pt", "/tangents/pi_to_pt", c.tangentPiPt));
+  values.push_back(StationValue("", "/stations/pc", c.pcStation));
+  values.push_back(StationValue("", "/stations/pcc", c.pccStation));
+  if (s.arcCount == 3) values.push_back(StationValue("", "/stations/pcc2", c.pcc2Station));
+  values.push_back(StationValue("", "/stations/pt", c.ptStation));
+  values.push_back(StationValue("", "/stations/pi", c.piStation));
+  return values;
+}
+
+CommandPart Report(const CompoundSolved& s) { return {"", PrintedCompoundReport(s.curve, s.arcCount), {}}; }
+
+// Every arc's table under its title; in JSON each arc holds its own rows.
+CommandPart Stations(const CompoundSolved& s) {
+  CommandPart part;
+  for (int i = 0; i < s.arcCount; ++i) {
+    const StakedArc& arc = s.arcs[(std::size_t)i];
+    part.printed.Append(PrintedArcTitle(ArcStretch(s.arcCount, i).printerTitle, arc.curve.offset1));
+    part.printed.Append(PrintedStationTable(arc.table));
+  }
+  part.data = StationsData(s.arcs);
+  return part;
+}
+
+CommandPart Coordinates(const CompoundSolved& s) {
+  // Each arc's stations from its own table; the offsets differ by arc,
+  // so the heading names none and each row its line.
+  std::vector<CoordinateRow> rows = s.plan.keyPoints;
+  for (int i = 0; i < s.arcCount; ++i) {
+    const StakedArc& arc = s.arcs[(std::size_t)i];
+    const std::vector<CoordinateRow> points =
+        ArcStationPoints(s.plan.arcs[(std::size_t)i], arc.table, arc.curve.offset1, arc.curve.offset2);
+    rows.insert(rows.end(), points.begin(), points.end());
+  }
+  return CoordinatePart(rows, s.placement.survey, 0.0, 0.0);
+}
+
+const CommandTable<CompoundOptions, CompoundSolved> compoundCommand = {
+    "plan", &CompoundOptions::output, &CompoundOptions::placement, SolveCurve, Draw, Values,
+    {
+        {"report", true, false, PartPlace::Report, Report},
+        {"stations", true, true, PartPlace::Values, Stations},
+        {"coordinates", false, false, PartPlace::Tables, Coordinates},
+    }};
+
+std::string Run(const CompoundOptions& o) { return RunCommand(compoundCommand, o); }
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "cli/cli_output.h"
 #include "cli/cli_stationing.h"
 #include "cli/cli_values.h"
+#include "cli/command_runner.h"
 #include "cli/commands.h"
 #include "cli/coordinate_list.h"
 #include "plan/coordinate_table.h"
@@ -47,13 +48,6 @@ constexpr ElementOption elementOptions[] = {
     {"--external", K::External, "external distance, feet"},
 };
 constexpr std::size_t elementCount = std::size(elementOptions);
-
-// The three tables of the output menu, by their printed modes.
-struct TableOutput {
-  const char* name;
-  TableMode mode;
-};
-constexpr TableOutput tableOutputs[] = {{"deflections", 'd'}, {"chords", 'e'}, {"tangent-offsets", 'f'}};
 
 struct HorizontalOptions {
   std::string values[elementCount];
@@ -153,76 +147,19 @@ void SetOffsets(const std::vector<std::string>& texts, SimpleCurve& curve) {
   curve.offset2 = offsets[1];
 }
 
-std::vector<NamedValue> ReportValues(const SimpleCurve& c) {
-  return {{"pc_station", c.pcStation},
-          {"pi_station", c.piStation},
-          {"pt_station", c.ptStation},
-          {"station_count", (double)c.stationCount},
-          {"increment", c.increment},
-          {"delta", c.delta},
-          {"degree_of_curve", c.degreeOfCurve},
-          {"radius", c.radius},
-          {"tangent", c.tangent},
-          {"length_of_curve", c.lengthOfCurve},
-          {"long_chord", c.longChord},
-          {"external", c.external},
-          {"middle_ordinate", c.middleOrdinate},
-          {"deflection_per_foot", (double)DeflectionPerFoot(c.degreeOfCurve)},
-          {"offset1", c.offset1},
-          {"offset2", c.offset2}};
-}
-
-nlohmann::json Json(const HorizontalOptions& o, const SimpleCurve& c, const std::vector<double>& typedStations,
-                    const PlacementInput& placement, const std::vector<CommandPart>& parts) {
-  nlohmann::json inputs = nlohmann::json::object();
-  for (std::size_t i = 0; i < elementCount; ++i) {
-    if (o.given[i]->count() == 0) continue;
-    const ElementEntry& entry = EntryOf(elementOptions[i].element);
-    const std::string key = std::string(elementOptions[i].name + 2);
-    inputs[key] = entry.isAngle ? JsonAngle(c.*entry.field) : nlohmann::json(c.*entry.field);
-  }
-  if (o.pointGiven->count() > 0) inputs["point"] = {{"x", c.pointDistanceFromPi}, {"y", c.pointOffsetFromTangent}};
-  inputs["increment"] = c.increment;
-  inputs["offsets"] = nlohmann::json::array();
-  for (double offset : {c.offset1, c.offset2})
-    if (offset != 0.0) inputs["offsets"].push_back(offset);
-  inputs["stations"] = nlohmann::json::array();
-  for (double station : typedStations) inputs["stations"].push_back(JsonStation(station));
-  if (placement.placement) inputs["placement"] = PlacementJson(placement);
-
-  nlohmann::json json = {
-      {"command", "horizontal"},
-      {"inputs", inputs},
-      {"elements",
-       {{"radius", c.radius},
-        {"delta", JsonAngle(c.delta)},
-        {"degree_of_curve", JsonAngle(c.degreeOfCurve)},
-        {"tangent", c.tangent},
-        {"length_of_curve", c.lengthOfCurve},
-        {"long_chord", c.longChord},
-        {"external", c.external},
-        {"middle_ordinate", c.middleOrdinate},
-        {"deflection_per_foot", (double)DeflectionPerFoot(c.degreeOfCurve)}}},
-      {"stations",
-       {{"pc", JsonStation(c.pcStation)},
-        {"pi", JsonStation(c.piStation)},
-        {"pt", JsonStation(c.ptStation)},
-        {"count", c.stationCount},
-        {"first_subchord", c.firstSubchord},
-        {"last_subchord", c.lastSubchord}}},
-  };
-  json["tables"] = TablesJson(parts);
-  return json;
-}
-
-std::string Run(const HorizontalOptions& o) {
-  const OutputFormat format = ParseFormat(o.output.format, true);
-  const std::vector<std::string> shown =
-      ShownParts(o.output.show, {"report", "deflections", "chords", "tangent-offsets", "coordinates"},
-                       {"report", "deflections"}, "deflections", format);
-  const PlacementInput placement = ReadPlacement(o.placement);
-  RequirePlacementForCoordinates(placement, shown);
+struct HorizontalSolved {
   SimpleCurve curve;
+  std::vector<double> typed;
+  StationLayout layout;
+  StationTableCurve tableCurve;
+  SimpleCurvePlan plan;
+  PlacementInput placement;
+};
+
+HorizontalSolved SolveCurve(const HorizontalOptions& o, const PlacementInput& placement) {
+  HorizontalSolved s;
+  s.placement = placement;
+  SimpleCurve& curve = s.curve;
   const PairSolution solution = Solve(o, curve);
   if (solution.failure != SolverMessage::None) Refuse(solution.failure);
   curve.radius = solution.radius;
@@ -236,8 +173,9 @@ std::string Run(const HorizontalOptions& o) {
   curve.increment = IncrementValue(o.increment, o.incrementGiven->count() > 0, 100.0);
   if (StationsOverflow(curve.pcStation, curve.ptStation, curve.increment)) Refuse(MessageName::StationOverflow);
   SetOffsets(o.offsets, curve);
-  const std::vector<double> typed = TypedStations(o.stations);
-  const StationLayout layout = StakedStations(curve.increment, curve.pcStation, curve.ptStation, typed, 'a');
+  s.typed = TypedStations(o.stations);
+  const StationLayout& layout = s.layout =
+      StakedStations(curve.increment, curve.pcStation, curve.ptStation, s.typed, 'a');
   if (!layout.fallback) {
     curve.firstSubchord = layout.leadIn;
     curve.lastSubchord = layout.leadOut;
@@ -245,40 +183,87 @@ std::string Run(const HorizontalOptions& o) {
   curve.stationCount = (std::int16_t)layout.stations.size();
 
   // The deflections the coordinates and the drawing are laid out from.
-  const StationTableCurve tableCurve = DeflectionTableCurve(curve.degreeOfCurve, curve.radius, curve.offset1, curve.offset2);
-  const StationTable deflections = BuildStationTable('d', tableCurve, layout.stations, curve.pcStation);
+  s.tableCurve = DeflectionTableCurve(curve.degreeOfCurve, curve.radius, curve.offset1, curve.offset2);
+  const StationTable deflections = BuildStationTable('d', s.tableCurve, layout.stations, curve.pcStation);
   // Unplaced, the PC sits at the origin whichever station was given.
-  const SimpleCurvePlan plan = placement.placement
-                                   ? PlanSimpleCurve(curve, deflections, *placement.placement, known)
-                                   : PlanSimpleCurve(curve, deflections, LocalPlacement(), KnownAt::Begin);
-
-  CommandOutput output;
-  if (format == OutputFormat::Svg) {
-    output.svg = PlanSvg(SimpleCurveDrawing(plan, curve, placement.placement.has_value()));
-    return FormatOutput(output, format);
-  }
-  for (const std::string& name : shown) {
-    CommandPart part{name, {}, {}};
-    if (name == "report") {
-      part.printed = PrintedCurveData(curve);
-      part.data = ReportData(ReportValues(curve));
-    }
-    if (name == "coordinates") {
-      std::vector<CoordinateRow> rows = plan.keyPoints;
-      rows.insert(rows.end(), plan.stationPoints.begin(), plan.stationPoints.end());
-      part = CoordinatePart(rows, placement.survey, curve.offset1, curve.offset2);
-    }
-    for (const TableOutput& table : tableOutputs) {
-      if (name != table.name) continue;
-      const StationTable built = BuildStationTable(table.mode, tableCurve, layout.stations, curve.pcStation);
-      part.printed = PrintedStationTable(built);
-      part.data = StationTableData(built);
-    }
-    output.parts.push_back(std::move(part));
-  }
-  output.json = Json(o, curve, typed, placement, output.parts);
-  return FormatOutput(output, format);
+  s.plan = placement.placement ? PlanSimpleCurve(curve, deflections, *placement.placement, known)
+                               : PlanSimpleCurve(curve, deflections, LocalPlacement(), KnownAt::Begin);
+  return s;
 }
+
+std::string Draw(const HorizontalSolved& s) {
+  return PlanSvg(SimpleCurveDrawing(s.plan, s.curve, s.placement.placement.has_value()));
+}
+
+std::vector<ReportValue> Values(const HorizontalOptions& o, const HorizontalSolved& s, const std::vector<std::string>&) {
+  const SimpleCurve& c = s.curve;
+  std::vector<ReportValue> values = {TextValue("/command", "horizontal")};
+  for (std::size_t i = 0; i < elementCount; ++i) {
+    if (o.given[i]->count() == 0) continue;
+    const ElementEntry& entry = EntryOf(elementOptions[i].element);
+    const std::string place = std::string("/inputs/") + (elementOptions[i].name + 2);
+    values.push_back(entry.isAngle ? AngleValueOf("", place, c.*entry.field) : NumberValue("", place, c.*entry.field));
+  }
+  if (o.pointGiven->count() > 0) {
+    values.push_back(NumberValue("", "/inputs/point/x", c.pointDistanceFromPi));
+    values.push_back(NumberValue("", "/inputs/point/y", c.pointOffsetFromTangent));
+  }
+  values.push_back(ListValue("/inputs/offsets"));
+  for (double offset : {c.offset1, c.offset2})
+    if (offset != 0.0) values.push_back(NumberValue("", "/inputs/offsets/-", offset));
+  values.push_back(ListValue("/inputs/stations"));
+  for (double station : s.typed) values.push_back(StationValue("", "/inputs/stations/-", station));
+
+  const std::vector<ReportValue> report = {
+      StationValue("pc_station", "/stations/pc", c.pcStation),
+      StationValue("pi_station", "/stations/pi", c.piStation),
+      StationValue("pt_station", "/stations/pt", c.ptStation),
+      CountValue("station_count", "/stations/count", c.stationCount),
+      NumberValue("increment", "/inputs/increment", c.increment),
+      AngleValueOf("delta", "/elements/delta", c.delta),
+      AngleValueOf("degree_of_curve", "/elements/degree_of_curve", c.degreeOfCurve),
+      NumberValue("radius", "/elements/radius", c.radius),
+      NumberValue("tangent", "/elements/tangent", c.tangent),
+      NumberValue("length_of_curve", "/elements/length_of_curve", c.lengthOfCurve),
+      NumberValue("long_chord", "/elements/long_chord", c.longChord),
+      NumberValue("external", "/elements/external", c.external),
+      NumberValue("middle_ordinate", "/elements/middle_ordinate", c.middleOrdinate),
+      NumberValue("deflection_per_foot", "/elements/deflection_per_foot", (double)DeflectionPerFoot(c.degreeOfCurve)),
+      NumberValue("offset1", "", c.offset1),
+      NumberValue("offset2", "", c.offset2),
+      NumberValue("", "/stations/first_subchord", c.firstSubchord),
+      NumberValue("", "/stations/last_subchord", c.lastSubchord),
+      GroupValue("/tables")};
+  values.insert(values.end(), report.begin(), report.end());
+  return values;
+}
+
+CommandPart Report(const HorizontalSolved& s) { return {"", PrintedCurveData(s.curve), {}}; }
+
+CommandPart Coordinates(const HorizontalSolved& s) {
+  std::vector<CoordinateRow> rows = s.plan.keyPoints;
+  rows.insert(rows.end(), s.plan.stationPoints.begin(), s.plan.stationPoints.end());
+  return CoordinatePart(rows, s.placement.survey, s.curve.offset1, s.curve.offset2);
+}
+
+// The three tables of the output menu, by their printed modes.
+template <TableMode mode>
+CommandPart Table(const HorizontalSolved& s) {
+  const StationTable built = BuildStationTable(mode, s.tableCurve, s.layout.stations, s.curve.pcStation);
+  return {"", PrintedStationTable(built), StationTableData(built)};
+}
+
+const CommandTable<HorizontalOptions, HorizontalSolved> horizontalCommand = {
+    "plan", &HorizontalOptions::output, &HorizontalOptions::placement, SolveCurve, Draw, Values,
+    {
+        {"report", true, false, PartPlace::Report, Report},
+        {"deflections", true, true, PartPlace::Tables, Table<'d'>},
+        {"chords", false, false, PartPlace::Tables, Table<'e'>},
+        {"tangent-offsets", false, false, PartPlace::Tables, Table<'f'>},
+        {"coordinates", false, false, PartPlace::Tables, Coordinates},
+    }};
+
+std::string Run(const HorizontalOptions& o) { return RunCommand(horizontalCommand, o); }
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "cli/cli_output.h"
 #include "cli/cli_stationing.h"
 #include "cli/cli_values.h"
+#include "cli/command_runner.h"
 #include "cli/commands.h"
 #include "cli/coordinate_list.h"
 #include "plan/coordinate_table.h"
@@ -59,117 +60,100 @@ DataTable TableData(const std::vector<SpiralTableRow>& rows) {
   return data;
 }
 
-std::vector<NamedValue> ReportValues(const SpiralCurve& c, const SpiralInputs& in, double increment) {
-  return {{"pi_station", in.piStation},
-          {"delta", in.delta},
-          {"degree_of_curve", in.degreeOfCurve},
-          {"spiral_length", in.spiralLength},
-          {"increment", increment},
-          {"theta_spiral", c.thetaSpiralDegrees},
-          {"delta_circle", c.deltaCircle},
-          {"radius", c.radius},
-          {"ts_station", c.tsStation},
-          {"sc_station", c.scStation},
-          {"cs_station", c.csStation},
-          {"st_station", c.stStation},
-          {"spiral_chord", c.spiralChord},
-          {"long_tangent", c.longTangent},
-          {"short_tangent", c.shortTangent},
-          {"p", c.spiralP},
-          {"k", c.spiralK},
-          {"spiral_x", c.spiralX},
-          {"spiral_y", c.spiralY},
-          {"total_tangent", c.totalTangent},
-          {"circular_length", c.circularLength}};
-}
-
-nlohmann::json Json(const SpiralCurve& c, const SpiralInputs& in, double increment,
-                    const std::vector<CommandPart>& parts) {
-  nlohmann::json json = {
-      {"command", "spiral"},
-      {"inputs",
-       {{"pi", JsonStation(in.piStation)},
-        {"delta", JsonAngle(in.delta)},
-        {"degree_of_curve", JsonAngle(in.degreeOfCurve)},
-        {"spiral_length", in.spiralLength},
-        {"increment", increment}}},
-      {"elements",
-       {{"radius", c.radius},
-        {"theta_spiral", JsonAngle(c.thetaSpiralDegrees)},
-        {"delta_circle", JsonAngle(c.deltaCircle)},
-        {"circular_length", c.circularLength},
-        {"p", c.spiralP},
-        {"k", c.spiralK},
-        {"total_tangent", c.totalTangent},
-        {"spiral_x", c.spiralX},
-        {"spiral_y", c.spiralY},
-        {"spiral_chord", c.spiralChord},
-        {"long_tangent", c.longTangent},
-        {"short_tangent", c.shortTangent}}},
-      {"stations",
-       {{"pi", JsonStation(in.piStation)},
-        {"ts", JsonStation(c.tsStation)},
-        {"sc", JsonStation(c.scStation)},
-        {"cs", JsonStation(c.csStation)},
-        {"st", JsonStation(c.stStation)}}},
-  };
-  json["tables"] = TablesJson(parts);
-  return json;
-}
-
-std::string Run(const SpiralOptions& o) {
-  const OutputFormat format = ParseFormat(o.output.format, true);
-  const std::vector<std::string> shown =
-      ShownParts(o.output.show, {"report", "entering", "leaving", "coordinates"},
-                                               {"report", "entering", "leaving"}, "entering", format);
-  const PlacementInput placement = ReadPlacement(o.placement);
-  RequirePlacementForCoordinates(placement, shown);
+struct SpiralSolved {
   SpiralInputs in;
+  AngleValue delta, degree;  // as typed, for the report's DMS
+  double increment = 0.0;
+  SpiralCurve curve;
+  SpiralCurvePlan plan;
+  PlacementInput placement;
+};
+
+SpiralSolved Solve(const SpiralOptions& o, const PlacementInput& placement) {
+  SpiralSolved s;
+  s.placement = placement;
+  SpiralInputs& in = s.in;
   in.piStation = EnterNonZero("--pi", o.pi, ParseStation("--pi", o.pi), PiPrompt);
-  const AngleValue delta = EnterAngle("--delta", o.delta, DeltaPrompt);
-  const AngleValue degree = EnterAngle("--degree", o.degree, DegreePrompt);
-  in.delta = delta.decimal;
-  in.degreeOfCurve = degree.decimal;
+  s.delta = EnterAngle("--delta", o.delta, DeltaPrompt);
+  s.degree = EnterAngle("--degree", o.degree, DegreePrompt);
+  in.delta = s.delta.decimal;
+  in.degreeOfCurve = s.degree.decimal;
   in.spiralLength =
       EnterNonZero("--spiral-length", o.spiralLength, ParseNumber("--spiral-length", o.spiralLength), LengthPrompt);
-  const double increment = IncrementValue(o.increment, o.incrementGiven->count() > 0, 50.0);
+  s.increment = IncrementValue(o.increment, o.incrementGiven->count() > 0, 50.0);
 
-  const SpiralCurve curve = ComputeSpiralCurve(in);
-  if (curve.fault != SpiralFault::None) Refuse(MessageName::ErrorInData);
-  if (StationsOverflow(curve.tsStation, curve.scStation, increment)) Refuse(MessageName::StationOverflow);
+  s.curve = ComputeSpiralCurve(in);
+  if (s.curve.fault != SpiralFault::None) Refuse(MessageName::ErrorInData);
+  if (StationsOverflow(s.curve.tsStation, s.curve.scStation, s.increment)) Refuse(MessageName::StationOverflow);
 
   // Placed at the PI, or drawn from the TS at the origin without coordinates.
-  const SpiralCurvePlan plan = placement.placement
-                                   ? PlanSpiralCurve(curve, in.piStation, *placement.placement, KnownAt::Pi)
-                                   : PlanSpiralCurve(curve, in.piStation, LocalPlacement(), KnownAt::Begin);
-  CommandOutput output;
-  if (format == OutputFormat::Svg) {
-    output.svg = PlanSvg(SpiralCurveDrawing(plan, curve, in.delta, in.degreeOfCurve, placement.placement.has_value()));
-    return FormatOutput(output, format);
-  }
-  for (const std::string& name : shown) {
-    CommandPart part{name, {}, {}};
-    if (name == "coordinates") {
-      std::vector<CoordinateRow> rows = plan.keyPoints;
-      const std::vector<CoordinateRow> points =
-          SpiralStationPoints(plan, curve, in.degreeOfCurve, SpiralTableRows(curve, increment, false),
-                              SpiralArcStations(curve, increment), SpiralTableRows(curve, increment, true));
-      rows.insert(rows.end(), points.begin(), points.end());
-      part = CoordinatePart(rows, placement.survey, 0.0, 0.0);
-    } else if (name == "report") {
-      part.printed = PrintedSpiralReport(curve, in.piStation, delta.dms, degree.dms);
-      part.data = ReportData(ReportValues(curve, in, increment));
-    } else {
-      const bool leaving = name == "leaving";
-      part.printed = PrintedSpiralTable(curve, increment, leaving);
-      part.data = TableData(SpiralTableRows(curve, increment, leaving));
-    }
-    output.parts.push_back(std::move(part));
-  }
-  output.json = Json(curve, in, increment, output.parts);
-  if (placement.placement) output.json["inputs"]["placement"] = PlacementJson(placement);
-  return FormatOutput(output, format);
+  s.plan = placement.placement ? PlanSpiralCurve(s.curve, in.piStation, *placement.placement, KnownAt::Pi)
+                               : PlanSpiralCurve(s.curve, in.piStation, LocalPlacement(), KnownAt::Begin);
+  return s;
 }
+
+std::string Draw(const SpiralSolved& s) {
+  return PlanSvg(SpiralCurveDrawing(s.plan, s.curve, s.in.delta, s.in.degreeOfCurve, s.placement.placement.has_value()));
+}
+
+std::vector<ReportValue> Values(const SpiralOptions&, const SpiralSolved& s, const std::vector<std::string>&) {
+  const SpiralCurve& c = s.curve;
+  const SpiralInputs& in = s.in;
+  return {TextValue("/command", "spiral"),
+          StationValue("pi_station", "/inputs/pi", in.piStation),
+          StationValue("", "/stations/pi", in.piStation),
+          AngleValueOf("delta", "/inputs/delta", in.delta),
+          AngleValueOf("degree_of_curve", "/inputs/degree_of_curve", in.degreeOfCurve),
+          NumberValue("spiral_length", "/inputs/spiral_length", in.spiralLength),
+          NumberValue("increment", "/inputs/increment", s.increment),
+          AngleValueOf("theta_spiral", "/elements/theta_spiral", c.thetaSpiralDegrees),
+          AngleValueOf("delta_circle", "/elements/delta_circle", c.deltaCircle),
+          NumberValue("radius", "/elements/radius", c.radius),
+          StationValue("ts_station", "/stations/ts", c.tsStation),
+          StationValue("sc_station", "/stations/sc", c.scStation),
+          StationValue("cs_station", "/stations/cs", c.csStation),
+          StationValue("st_station", "/stations/st", c.stStation),
+          NumberValue("spiral_chord", "/elements/spiral_chord", c.spiralChord),
+          NumberValue("long_tangent", "/elements/long_tangent", c.longTangent),
+          NumberValue("short_tangent", "/elements/short_tangent", c.shortTangent),
+          NumberValue("p", "/elements/p", c.spiralP),
+          NumberValue("k", "/elements/k", c.spiralK),
+          NumberValue("spiral_x", "/elements/spiral_x", c.spiralX),
+          NumberValue("spiral_y", "/elements/spiral_y", c.spiralY),
+          NumberValue("total_tangent", "/elements/total_tangent", c.totalTangent),
+          NumberValue("circular_length", "/elements/circular_length", c.circularLength),
+          GroupValue("/tables")};
+}
+
+CommandPart Report(const SpiralSolved& s) {
+  return {"", PrintedSpiralReport(s.curve, s.in.piStation, s.delta.dms, s.degree.dms), {}};
+}
+
+CommandPart SpiralTable(const SpiralSolved& s, bool leaving) {
+  return {"", PrintedSpiralTable(s.curve, s.increment, leaving), TableData(SpiralTableRows(s.curve, s.increment, leaving))};
+}
+CommandPart Entering(const SpiralSolved& s) { return SpiralTable(s, false); }
+CommandPart Leaving(const SpiralSolved& s) { return SpiralTable(s, true); }
+
+CommandPart Coordinates(const SpiralSolved& s) {
+  std::vector<CoordinateRow> rows = s.plan.keyPoints;
+  const std::vector<CoordinateRow> points =
+      SpiralStationPoints(s.plan, s.curve, s.in.degreeOfCurve, SpiralTableRows(s.curve, s.increment, false),
+                          SpiralArcStations(s.curve, s.increment), SpiralTableRows(s.curve, s.increment, true));
+  rows.insert(rows.end(), points.begin(), points.end());
+  return CoordinatePart(rows, s.placement.survey, 0.0, 0.0);
+}
+
+const CommandTable<SpiralOptions, SpiralSolved> spiralCommand = {
+    "plan", &SpiralOptions::output, &SpiralOptions::placement, Solve, Draw, Values,
+    {
+        {"report", true, false, PartPlace::Report, Report},
+        {"entering", true, true, PartPlace::Tables, Entering},
+        {"leaving", true, false, PartPlace::Tables, Leaving},
+        {"coordinates", false, false, PartPlace::Tables, Coordinates},
+    }};
+
+std::string Run(const SpiralOptions& o) { return RunCommand(spiralCommand, o); }
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "cli/cli_output.h"
 #include "cli/cli_stationing.h"
 #include "cli/cli_values.h"
+#include "cli/command_runner.h"
 #include "cli/commands.h"
 #include "drawing/profile_charts.h"
 #include "lines/help_catalogue.h"
@@ -23,10 +24,15 @@ struct TransitionOptions {
   OutputOptions output;
 };
 
-std::string Run(const TransitionOptions& o) {
-  const OutputFormat format = ParseFormat(o.output.format, true);
-  ShownParts(o.output.show, {"table"}, {"table"}, "table", format, "offset line");
+struct TransitionSolved {
   TransitionStretch stretch;
+  std::vector<double> typed;
+  StationLayout layout;
+};
+
+TransitionSolved Solve(const TransitionOptions& o, const PlacementInput&) {
+  TransitionSolved s;
+  TransitionStretch& stretch = s.stretch;
   stretch.beginStation = ParseStation("--begin", o.begin);
   // An offset to the other side of the line is negative.
   stretch.beginOffset = ParseNumber("--begin-offset", o.beginOffset, true);
@@ -37,35 +43,37 @@ std::string Run(const TransitionOptions& o) {
   stretch.increment = IncrementValue(o.increment, o.incrementGiven->count() > 0, 100.0);
   if (StationsOverflow(stretch.beginStation, stretch.endStation, stretch.increment))
     Refuse(MessageName::StationOverflow);
-  const std::vector<double> typed = TypedStations(o.stations);
-  const StationLayout layout = StakedStations(stretch.increment, stretch.beginStation, stretch.endStation, typed, 'g');
-  const auto stationCount = (std::int16_t)layout.stations.size();
-
-  CommandOutput output;
-  if (format == OutputFormat::Svg) {
-    output.svg = StationChartSvg(TransitionChart(stretch, layout.stations));
-    return FormatOutput(output, format);
-  }
-  const StationTable built =
-      BuildStationTable('h', TransitionTableCurve(stretch), layout.stations, stretch.beginStation);
-  output.parts.push_back({"table", PrintedStationTable(built), StationTableData(built)});
-
-  nlohmann::json stations = nlohmann::json::array();
-  for (double station : typed) stations.push_back(JsonStation(station));
-  output.json = {
-      {"command", "transition"},
-      {"inputs",
-       {{"begin", JsonStation(stretch.beginStation)},
-        {"end", JsonStation(stretch.endStation)},
-        {"begin_offset", stretch.beginOffset},
-        {"end_offset", stretch.endOffset},
-        {"increment", stretch.increment},
-        {"stations", stations}}},
-      {"stations", {{"count", stationCount}}},
-      {"tables", {{"table", JsonRows(output.parts.front().data)}}},
-  };
-  return FormatOutput(output, format);
+  s.typed = TypedStations(o.stations);
+  s.layout = StakedStations(stretch.increment, stretch.beginStation, stretch.endStation, s.typed, 'g');
+  return s;
 }
+
+std::string Draw(const TransitionSolved& s) { return StationChartSvg(TransitionChart(s.stretch, s.layout.stations)); }
+
+std::vector<ReportValue> Values(const TransitionOptions&, const TransitionSolved& s, const std::vector<std::string>&) {
+  std::vector<ReportValue> values = {TextValue("/command", "transition"),
+                                     StationValue("", "/inputs/begin", s.stretch.beginStation),
+                                     StationValue("", "/inputs/end", s.stretch.endStation),
+                                     NumberValue("", "/inputs/begin_offset", s.stretch.beginOffset),
+                                     NumberValue("", "/inputs/end_offset", s.stretch.endOffset),
+                                     NumberValue("", "/inputs/increment", s.stretch.increment),
+                                     ListValue("/inputs/stations")};
+  for (double station : s.typed) values.push_back(StationValue("", "/inputs/stations/-", station));
+  values.push_back(CountValue("", "/stations/count", (std::int16_t)s.layout.stations.size()));
+  return values;
+}
+
+CommandPart Table(const TransitionSolved& s) {
+  const StationTable built =
+      BuildStationTable('h', TransitionTableCurve(s.stretch), s.layout.stations, s.stretch.beginStation);
+  return {"", PrintedStationTable(built), StationTableData(built)};
+}
+
+const CommandTable<TransitionOptions, TransitionSolved> transitionCommand = {
+    "offset line", &TransitionOptions::output, nullptr, Solve, Draw, Values,
+    {{"table", true, true, PartPlace::Tables, Table}}};
+
+std::string Run(const TransitionOptions& o) { return RunCommand(transitionCommand, o); }
 
 }  // namespace
 

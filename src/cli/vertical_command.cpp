@@ -4,6 +4,7 @@
 #include "cli/cli_output.h"
 #include "cli/cli_stationing.h"
 #include "cli/cli_values.h"
+#include "cli/command_runner.h"
 #include "cli/commands.h"
 #include "drawing/profile_charts.h"
 #include "lines/entry_refusals.h"
@@ -116,113 +117,97 @@ VerticalCurve Facts(const VerticalOptions& o, const AnchorOption& anchor, std::s
 
 double Percent(double fraction) { return (double)((long double)fraction * 100.0L); }
 
-nlohmann::json KValueJson(const VerticalCurve& c) {
-  const std::optional<double> k = KValue(c.grade1, c.grade2, c.verticalLength);
-  return k ? nlohmann::json(*k) : nlohmann::json(nullptr);
-}
+struct VerticalSolved {
+  const AnchorOption* anchor = nullptr;
+  VerticalCurve facts;  // as given
+  VerticalCurve curve;  // as solved and staked
+  std::vector<double> typed;
+  StationLayout layout;
+};
 
-nlohmann::json TurningPoint(const VerticalCurve& c) {
-  if (!HasTurningPoint(c)) return nullptr;
-  return {{"kind", c.rateOfGradeChange < 0.0 ? "high" : "low"},
-          {"station", JsonStation(c.turningPointStation)},
-          {"elevation", TurningPointElevation(c)}};
-}
-
-std::vector<NamedValue> ReportValues(const VerticalCurve& c) {
-  std::vector<NamedValue> values = {{"pvc_station", c.pvcStation},
-                                    {"pvc_elevation", c.pvcElevation},
-                                    {"pvi_station", c.pviStation},
-                                    {"pvi_elevation", c.pviElevation},
-                                    {"pvt_station", c.pvtStation},
-                                    {"pvt_elevation", c.pvtElevation},
-                                    {"g1_percent", Percent(c.grade1)},
-                                    {"g2_percent", Percent(c.grade2)},
-                                    {"length_of_curve", c.verticalLength}};
-  if (HasTurningPoint(c)) {
-    values.push_back({"turning_point_station", c.turningPointStation});
-    values.push_back({"turning_point_elevation", TurningPointElevation(c)});
-  }
-  values.push_back({"middle_ordinate", c.verticalMiddleOrdinate});
-  values.push_back({"rate_of_grade_change", c.rateOfGradeChange});
-  if (const std::optional<double> k = KValue(c.grade1, c.grade2, c.verticalLength)) values.push_back({"k", *k});
-  return values;
-}
-
-nlohmann::json Json(const VerticalOptions& o, const AnchorOption& anchor, const VerticalCurve& facts,
-                    const VerticalCurve& c, const std::vector<double>& typedStations,
-                    const std::vector<CommandPart>& parts) {
-  nlohmann::json inputs = {{anchor.name + 2, {{"station", JsonStation(facts.*anchor.station)},
-                                              {"elevation", facts.*anchor.elevation}}}};
-  if (o.g1Given->count() > 0) inputs["g1_percent"] = facts.grade1Percent;
-  if (o.g2Given->count() > 0) inputs["g2_percent"] = facts.grade2Percent;
-  if (o.lengthGiven->count() > 0) inputs["length"] = facts.verticalLength;
-  if (o.pointGiven->count() > 0)
-    inputs["point"] = {{"station", JsonStation(facts.knownPointStation)}, {"elevation", facts.knownPointElevation}};
-  inputs["increment"] = c.increment;
-  inputs["grade_constants"] = nlohmann::json::array();
-  for (double constant : {c.gradeConstant1, c.gradeConstant2, c.gradeConstant3, c.gradeConstant4})
-    if (constant != 0.0) inputs["grade_constants"].push_back(constant);
-  inputs["stations"] = nlohmann::json::array();
-  for (double station : typedStations) inputs["stations"].push_back(JsonStation(station));
-
-  nlohmann::json json = {
-      {"command", "vertical"},
-      {"inputs", inputs},
-      {"elements",
-       {{"g1_percent", Percent(c.grade1)},
-        {"g2_percent", Percent(c.grade2)},
-        {"length_of_curve", c.verticalLength},
-        {"middle_ordinate", c.verticalMiddleOrdinate},
-        {"rate_of_grade_change", c.rateOfGradeChange},
-        {"k", KValueJson(c)},
-        {"turning_point", TurningPoint(c)}}},
-      {"stations",
-       {{"pvc", {{"station", JsonStation(c.pvcStation)}, {"elevation", c.pvcElevation}}},
-        {"pvi", {{"station", JsonStation(c.pviStation)}, {"elevation", c.pviElevation}}},
-        {"pvt", {{"station", JsonStation(c.pvtStation)}, {"elevation", c.pvtElevation}}},
-        {"count", c.stationCount}}},
-  };
-  json["tables"] = TablesJson(parts);
-  return json;
-}
-
-std::string Run(const VerticalOptions& o) {
-  const OutputFormat format = ParseFormat(o.output.format, true);
-  const std::vector<std::string> shown = ShownParts(o.output.show, {"report", "elevations"}, {"report", "elevations"},
-                                                    "elevations", format, "profile");
-  const AnchorOption& anchor = Anchor(o);
+VerticalSolved Solve(const VerticalOptions& o, const PlacementInput&) {
+  VerticalSolved s;
+  s.anchor = &Anchor(o);
   const VerticalVariant variant = Variant(o);
-  const VerticalCurve facts = Facts(o, anchor, (std::size_t)(&anchor - anchorOptions));
-  const VerticalSolution solution = SolveVerticalCurve(facts, anchor.anchor, variant);
+  s.facts = Facts(o, *s.anchor, (std::size_t)(s.anchor - anchorOptions));
+  const VerticalSolution solution = SolveVerticalCurve(s.facts, s.anchor->anchor, variant);
   if (solution.fault != VerticalFault::None) Refuse(solution.fault);
   // A PVC typed before 0+00 as well as one the curve puts there.
   if (solution.curve.pvcStation < 0.0) Refuse(MessageName::NegativePvc);
-  VerticalCurve curve = solution.curve;
-  RecordTurningPointStation(curve);
-  const std::vector<double> typed = TypedStations(o.stations);
-  const StationLayout layout = StakedStations(curve.increment, curve.pvcStation, curve.pvtStation, typed, 'f');
-  curve.stationCount = (std::int16_t)layout.stations.size();
-
-  CommandOutput output;
-  if (format == OutputFormat::Svg) {
-    output.svg = StationChartSvg(VerticalCurveChart(curve));
-    return FormatOutput(output, format);
-  }
-  for (const std::string& name : shown) {
-    CommandPart part{name, {}, {}};
-    if (name == "report") {
-      part.printed = PrintedVerticalCurveData(curve);
-      part.data = ReportData(ReportValues(curve));
-    } else {
-      const StationTable built = BuildStationTable('z', ElevationTableCurve(curve), layout.stations, curve.pvcStation);
-      part.printed = PrintedStationTable(built);
-      part.data = StationTableData(built);
-    }
-    output.parts.push_back(std::move(part));
-  }
-  output.json = Json(o, anchor, facts, curve, typed, output.parts);
-  return FormatOutput(output, format);
+  s.curve = solution.curve;
+  RecordTurningPointStation(s.curve);
+  s.typed = TypedStations(o.stations);
+  s.layout = StakedStations(s.curve.increment, s.curve.pvcStation, s.curve.pvtStation, s.typed, 'f');
+  s.curve.stationCount = (std::int16_t)s.layout.stations.size();
+  return s;
 }
+
+std::string Draw(const VerticalSolved& s) { return StationChartSvg(VerticalCurveChart(s.curve)); }
+
+std::vector<ReportValue> Values(const VerticalOptions& o, const VerticalSolved& s, const std::vector<std::string>&) {
+  const VerticalCurve& facts = s.facts;
+  const VerticalCurve& c = s.curve;
+  const std::string anchor = std::string("/inputs/") + (s.anchor->name + 2);
+  std::vector<ReportValue> values = {TextValue("/command", "vertical"),
+                                     StationValue("", anchor + "/station", facts.*s.anchor->station),
+                                     NumberValue("", anchor + "/elevation", facts.*s.anchor->elevation)};
+  if (o.g1Given->count() > 0) values.push_back(NumberValue("", "/inputs/g1_percent", facts.grade1Percent));
+  if (o.g2Given->count() > 0) values.push_back(NumberValue("", "/inputs/g2_percent", facts.grade2Percent));
+  if (o.lengthGiven->count() > 0) values.push_back(NumberValue("", "/inputs/length", facts.verticalLength));
+  if (o.pointGiven->count() > 0) {
+    values.push_back(StationValue("", "/inputs/point/station", facts.knownPointStation));
+    values.push_back(NumberValue("", "/inputs/point/elevation", facts.knownPointElevation));
+  }
+  values.push_back(NumberValue("", "/inputs/increment", c.increment));
+  values.push_back(ListValue("/inputs/grade_constants"));
+  for (double constant : {c.gradeConstant1, c.gradeConstant2, c.gradeConstant3, c.gradeConstant4})
+    if (constant != 0.0) values.push_back(NumberValue("", "/inputs/grade_constants/-", constant));
+  values.push_back(ListValue("/inputs/stations"));
+  for (double station : s.typed) values.push_back(StationValue("", "/inputs/stations/-", station));
+
+  const std::vector<ReportValue> report = {
+      StationValue("pvc_station", "/stations/pvc/station", c.pvcStation),
+      NumberValue("pvc_elevation", "/stations/pvc/elevation", c.pvcElevation),
+      StationValue("pvi_station", "/stations/pvi/station", c.pviStation),
+      NumberValue("pvi_elevation", "/stations/pvi/elevation", c.pviElevation),
+      StationValue("pvt_station", "/stations/pvt/station", c.pvtStation),
+      NumberValue("pvt_elevation", "/stations/pvt/elevation", c.pvtElevation),
+      NumberValue("g1_percent", "/elements/g1_percent", Percent(c.grade1)),
+      NumberValue("g2_percent", "/elements/g2_percent", Percent(c.grade2)),
+      NumberValue("length_of_curve", "/elements/length_of_curve", c.verticalLength)};
+  values.insert(values.end(), report.begin(), report.end());
+  if (HasTurningPoint(c)) {
+    values.push_back(StationValue("turning_point_station", "/elements/turning_point/station", c.turningPointStation));
+    values.push_back(
+        NumberValue("turning_point_elevation", "/elements/turning_point/elevation", TurningPointElevation(c)));
+    values.push_back(TextValue("/elements/turning_point/kind", c.rateOfGradeChange < 0.0 ? "high" : "low"));
+  } else {
+    values.push_back(NumberValue("", "/elements/turning_point", std::nullopt));
+  }
+  values.push_back(NumberValue("middle_ordinate", "/elements/middle_ordinate", c.verticalMiddleOrdinate));
+  values.push_back(NumberValue("rate_of_grade_change", "/elements/rate_of_grade_change", c.rateOfGradeChange));
+  values.push_back(NumberValue("k", "/elements/k", KValue(c.grade1, c.grade2, c.verticalLength)));
+  values.push_back(CountValue("", "/stations/count", c.stationCount));
+  values.push_back(GroupValue("/tables"));
+  return values;
+}
+
+CommandPart Report(const VerticalSolved& s) { return {"", PrintedVerticalCurveData(s.curve), {}}; }
+
+CommandPart Elevations(const VerticalSolved& s) {
+  const StationTable built =
+      BuildStationTable('z', ElevationTableCurve(s.curve), s.layout.stations, s.curve.pvcStation);
+  return {"", PrintedStationTable(built), StationTableData(built)};
+}
+
+const CommandTable<VerticalOptions, VerticalSolved> verticalCommand = {
+    "profile", &VerticalOptions::output, nullptr, Solve, Draw, Values,
+    {
+        {"report", true, false, PartPlace::Report, Report},
+        {"elevations", true, true, PartPlace::Tables, Elevations},
+    }};
+
+std::string Run(const VerticalOptions& o) { return RunCommand(verticalCommand, o); }
 
 }  // namespace
 

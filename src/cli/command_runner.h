@@ -1,0 +1,102 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "cli/cli_output.h"
+#include "cli/commands.h"
+#include "cli/placement_options.h"
+#include "cli/report_values.h"
+
+// Where a part's data goes in the JSON object.
+enum class PartPlace {
+  Report,  // the report: its CSV is the values' report, its JSON the values themselves
+  Tables,  // its rows under /tables/<name>
+  Values,  // its rows placed by the command's values
+};
+
+// One output a command can show: its --show name, whether it is shown when
+// --show is not given, whether it is the CSV's when --show is not given, and
+// how it is built (the printed lines and, but for the report, the data).
+template <class Solved>
+struct CommandPartRow {
+  const char* name;
+  bool byDefault;
+  bool csvDefault;
+  PartPlace place;
+  CommandPart (*build)(const Solved& solved);
+};
+
+// A command as a table: its options' output and placement, how it solves,
+// draws and reports, and its parts in their --show order.
+template <class Options, class Solved>
+struct CommandTable {
+  const char* drawing;  // what --format svg draws, for the refusal of --show with it
+  OutputOptions Options::*output;
+  PlacementOptions Options::*placement;  // null: the command is not placed
+  Solved (*solve)(const Options& options, const PlacementInput& placement);
+  std::string (*draw)(const Solved& solved);
+  // The values of the report and of the JSON object; shown names the parts
+  // shown, for values that only some parts bring.
+  std::vector<ReportValue> (*values)(const Options& options, const Solved& solved,
+                                     const std::vector<std::string>& shown);
+  std::vector<CommandPartRow<Solved>> parts;
+};
+
+// The parts' names as --show knows them, the default ones and the CSV's.
+struct PartNames {
+  std::vector<std::string> known, defaults;
+  std::string csvDefault;
+};
+template <class Solved>
+PartNames NamesOf(const std::vector<CommandPartRow<Solved>>& parts) {
+  PartNames names;
+  for (const CommandPartRow<Solved>& part : parts) {
+    names.known.push_back(part.name);
+    if (part.byDefault) names.defaults.push_back(part.name);
+    if (part.csvDefault) names.csvDefault = part.name;
+  }
+  return names;
+}
+
+// The JSON object: the values, the placement as understood, and the rows of
+// the shown parts that go under /tables.
+nlohmann::json CommandJson(const std::vector<ReportValue>& values, const PlacementInput& placement,
+                           const std::vector<CommandPart>& parts, const std::vector<PartPlace>& places);
+
+// Reads --format and --show, places, solves, and writes the shown parts or
+// the drawing in the format.
+template <class Options, class Solved>
+std::string RunCommand(const CommandTable<Options, Solved>& command, const Options& options) {
+  const OutputOptions& output = options.*command.output;
+  const OutputFormat format = ParseFormat(output.format, true);
+  const PartNames names = NamesOf(command.parts);
+  const std::vector<std::string> shown =
+      ShownParts(output.show, names.known, names.defaults, names.csvDefault, format, command.drawing);
+  PlacementInput placement;
+  if (command.placement != nullptr) {
+    placement = ReadPlacement(options.*command.placement);
+    RequirePlacementForCoordinates(placement, shown);
+  }
+  const Solved solved = command.solve(options, placement);
+  CommandOutput written;
+  if (format == OutputFormat::Svg) {
+    written.svg = command.draw(solved);
+    return FormatOutput(written, format);
+  }
+
+  const std::vector<ReportValue> values = command.values(options, solved, shown);
+  std::vector<PartPlace> places;
+  for (const std::string& name : shown) {
+    for (const CommandPartRow<Solved>& part : command.parts) {
+      if (name != part.name) continue;
+      CommandPart built = part.build(solved);
+      built.name = name;
+      if (part.place == PartPlace::Report) built.data = ReportTable(values);
+      written.parts.push_back(std::move(built));
+      places.push_back(part.place);
+    }
+  }
+  if (format == OutputFormat::Json) written.json = CommandJson(values, placement, written.parts, places);
+  return FormatOutput(written, format);
+}

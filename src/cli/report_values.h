@@ -1,0 +1,51 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/cli_output.h"
+
+// How a value is written. In the CSV report every kind with a number is the
+// number at full precision; JSON writes an angle as decimal degrees and
+// degrees, minutes and seconds, a station as feet and notation, a count as
+// an integer.
+enum class ValueKind {
+  Number,  // a length, a grade, a ratio: the number itself
+  Angle,
+  Station,
+  Count,
+  Text,   // a word, only in JSON
+  Rows,   // a table's rows, only in JSON
+  List,   // an empty array that later places ending in /- append to
+  Group,  // an empty object, for a place that may stay empty
+};
+
+// One value a command reports. name is its row in the CSV report (empty:
+// JSON only); place is a JSON pointer into the command's object (empty: CSV
+// only). A number left empty is absent: no CSV row, null in JSON.
+struct ReportValue {
+  std::string name;
+  std::string place;
+  ValueKind kind = ValueKind::Number;
+  std::optional<double> number;
+  std::string text;
+  DataTable rows;
+};
+
+ReportValue NumberValue(std::string name, std::string place, std::optional<double> number);
+ReportValue AngleValueOf(std::string name, std::string place, double decimalDegrees);
+ReportValue StationValue(std::string name, std::string place, double station);
+ReportValue CountValue(std::string name, std::string place, int count);
+ReportValue TextValue(std::string place, std::string text);
+ReportValue RowsValue(std::string place, DataTable rows);
+ReportValue ListValue(std::string place);
+ReportValue GroupValue(std::string place);
+
+// The CSV report: name,value rows in the order of the list.
+DataTable ReportTable(const std::vector<ReportValue>& values);
+
+// The JSON object: each value at its place, in the order of the list.
+nlohmann::json ValuesJson(const std::vector<ReportValue>& values);
