@@ -4,60 +4,48 @@
 #include "horizontal/curve_elements.h"
 #include "shell/shared_state.h"
 
+namespace {
+
+// The store's fields beside the engine's, one list for both directions of
+// copying, so that they cannot drift apart.
+template <class Store, class Value, class Visit>
+void VerticalFields(Store& store, Value& value, Visit visit) {
+  visit(store.pvcStation, value.pvcStation);
+  visit(store.pviStation, value.pviStation);
+  visit(store.pvtStation, value.pvtStation);
+  visit(store.pvcElevation, value.pvcElevation);
+  visit(store.pviElevation, value.pviElevation);
+  visit(store.pvtElevation, value.pvtElevation);
+  visit(store.grade1Percent, value.grade1Percent);
+  visit(store.grade2Percent, value.grade2Percent);
+  visit(store.grade1, value.grade1);
+  visit(store.grade2, value.grade2);
+  visit(store.verticalLength, value.verticalLength);
+  visit(store.knownPointStation, value.knownPointStation);
+  visit(store.knownPointElevation, value.knownPointElevation);
+  visit(store.increment, value.increment);
+  visit(store.gradeConstant1, value.gradeConstant1);
+  visit(store.gradeConstant2, value.gradeConstant2);
+  visit(store.gradeConstant3, value.gradeConstant3);
+  visit(store.gradeConstant4, value.gradeConstant4);
+  visit(store.verticalMiddleOrdinate, value.verticalMiddleOrdinate);
+  visit(store.rateOfGradeChange, value.rateOfGradeChange);
+  visit(store.turningPointDistance, value.turningPointDistance);
+  visit(store.turningPointStation, value.turningPointStation);
+  visit(store.baseElevation, value.baseElevation);
+  visit(store.stationCount, value.stationCount);
+}
+
+}  // namespace
+
 VerticalCurve VerticalCurveOf(const CurveState& s) {
   VerticalCurve c;
-  c.pvcStation = s.pvcStation;
-  c.pviStation = s.pviStation;
-  c.pvtStation = s.pvtStation;
-  c.pvcElevation = s.pvcElevation;
-  c.pviElevation = s.pviElevation;
-  c.pvtElevation = s.pvtElevation;
-  c.grade1Percent = s.grade1Percent;
-  c.grade2Percent = s.grade2Percent;
-  c.grade1 = s.grade1;
-  c.grade2 = s.grade2;
-  c.verticalLength = s.verticalLength;
-  c.knownPointStation = s.knownPointStation;
-  c.knownPointElevation = s.knownPointElevation;
-  c.increment = s.increment;
-  c.gradeConstant1 = s.gradeConstant1;
-  c.gradeConstant2 = s.gradeConstant2;
-  c.gradeConstant3 = s.gradeConstant3;
-  c.gradeConstant4 = s.gradeConstant4;
-  c.verticalMiddleOrdinate = s.verticalMiddleOrdinate;
-  c.rateOfGradeChange = s.rateOfGradeChange;
-  c.turningPointDistance = s.turningPointDistance;
-  c.turningPointStation = s.turningPointStation;
-  c.baseElevation = s.baseElevation;
-  c.stationCount = s.stationCount;
+  VerticalFields(s, c, [](const auto& stored, auto& field) { field = stored; });
   return c;
 }
 
 void StoreVerticalCurve(CurveState& s, const VerticalCurve& c) {
-  s.pvcStation = c.pvcStation;
-  s.pviStation = c.pviStation;
-  s.pvtStation = c.pvtStation;
-  s.pvcElevation = c.pvcElevation;
-  s.pviElevation = c.pviElevation;
-  s.pvtElevation = c.pvtElevation;
-  s.grade1Percent = c.grade1Percent;
-  s.grade2Percent = c.grade2Percent;
-  s.grade1 = c.grade1;
-  s.grade2 = c.grade2;
-  s.verticalLength = c.verticalLength;
-  s.knownPointStation = c.knownPointStation;
-  s.knownPointElevation = c.knownPointElevation;
-  s.increment = c.increment;
-  s.gradeConstant1 = c.gradeConstant1;
-  s.gradeConstant2 = c.gradeConstant2;
-  s.gradeConstant3 = c.gradeConstant3;
-  s.gradeConstant4 = c.gradeConstant4;
-  s.verticalMiddleOrdinate = c.verticalMiddleOrdinate;
-  s.rateOfGradeChange = c.rateOfGradeChange;
-  s.turningPointDistance = c.turningPointDistance;
-  s.turningPointStation = c.turningPointStation;
-  s.baseElevation = c.baseElevation;
-  s.stationCount = c.stationCount;
+  VerticalFields(s, c, [](auto& stored, const auto& field) { stored = field; });
 }
 
 StationTableCurve StationTableCurveOf(const CurveState& s) {
@@ -77,100 +65,84 @@ StationTableCurve StationTableCurveOf(const CurveState& s) {
   return c;
 }
 
+namespace {
+
+// The store's fields beside the engine's, one list for both directions of
+// copying, so that they cannot drift apart.
+template <class Store, class Value, class Visit>
+void SimpleFields(Store& store, Value& value, Visit visit) {
+  visit(store.delta, value.delta);
+  visit(store.deltaDms, value.deltaDms);
+  visit(store.degreeOfCurve, value.degreeOfCurve);
+  visit(store.degreeDms, value.degreeDms);
+  visit(store.radius, value.radius);
+  visit(store.tangent, value.tangent);
+  visit(store.lengthOfCurve, value.lengthOfCurve);
+  visit(store.longChord, value.longChord);
+  visit(store.middleOrdinate, value.middleOrdinate);
+  visit(store.external, value.external);
+  visit(store.pointDistanceFromPi, value.pointDistanceFromPi);
+  visit(store.pointOffsetFromTangent, value.pointOffsetFromTangent);
+  visit(store.pcStation, value.pcStation);
+  visit(store.piStation, value.piStation);
+  visit(store.ptStation, value.ptStation);
+  visit(store.firstSubchord, value.firstSubchord);
+  visit(store.lastSubchord, value.lastSubchord);
+  visit(store.increment, value.increment);
+  visit(store.offset1, value.offset1);
+  visit(store.offset2, value.offset2);
+  visit(store.stationCount, value.stationCount);
+}
+
+}  // namespace
+
 SimpleCurve SimpleCurveOf(const CurveState& s) {
   SimpleCurve c;
-  c.delta = s.delta;
-  c.deltaDms = s.deltaDms;
-  c.degreeOfCurve = s.degreeOfCurve;
-  c.degreeDms = s.degreeDms;
-  c.radius = s.radius;
-  c.tangent = s.tangent;
-  c.lengthOfCurve = s.lengthOfCurve;
-  c.longChord = s.longChord;
-  c.middleOrdinate = s.middleOrdinate;
-  c.external = s.external;
-  c.pointDistanceFromPi = s.pointDistanceFromPi;
-  c.pointOffsetFromTangent = s.pointOffsetFromTangent;
-  c.pcStation = s.pcStation;
-  c.piStation = s.piStation;
-  c.ptStation = s.ptStation;
-  c.firstSubchord = s.firstSubchord;
-  c.lastSubchord = s.lastSubchord;
-  c.increment = s.increment;
-  c.offset1 = s.offset1;
-  c.offset2 = s.offset2;
-  c.stationCount = s.stationCount;
+  SimpleFields(s, c, [](const auto& stored, auto& field) { field = stored; });
   return c;
 }
 
 void StoreSimpleCurve(CurveState& s, const SimpleCurve& c) {
-  s.delta = c.delta;
-  s.deltaDms = c.deltaDms;
-  s.degreeOfCurve = c.degreeOfCurve;
-  s.degreeDms = c.degreeDms;
-  s.radius = c.radius;
-  s.tangent = c.tangent;
-  s.lengthOfCurve = c.lengthOfCurve;
-  s.longChord = c.longChord;
-  s.middleOrdinate = c.middleOrdinate;
-  s.external = c.external;
-  s.pointDistanceFromPi = c.pointDistanceFromPi;
-  s.pointOffsetFromTangent = c.pointOffsetFromTangent;
-  s.pcStation = c.pcStation;
-  s.piStation = c.piStation;
-  s.ptStation = c.ptStation;
-  s.firstSubchord = c.firstSubchord;
-  s.lastSubchord = c.lastSubchord;
-  s.increment = c.increment;
-  s.offset1 = c.offset1;
-  s.offset2 = c.offset2;
-  s.stationCount = c.stationCount;
+  SimpleFields(s, c, [](auto& stored, const auto& field) { stored = field; });
 }
+
+namespace {
+
+// The store's fields beside the engine's, one list for both directions of
+// copying, so that they cannot drift apart.
+template <class Store, class Value, class Visit>
+void CompoundFields(Store& store, Value& value, Visit visit) {
+  visit(store.radius1, value.radius1);
+  visit(store.radius2, value.radius2);
+  visit(store.radius3, value.radius3);
+  visit(store.delta1, value.delta1);
+  visit(store.delta2, value.delta2);
+  visit(store.delta3, value.delta3);
+  visit(store.delta1Dms, value.delta1Dms);
+  visit(store.delta2Dms, value.delta2Dms);
+  visit(store.delta3Dms, value.delta3Dms);
+  visit(store.tangent1, value.tangent1);
+  visit(store.tangent2, value.tangent2);
+  visit(store.tangent3, value.tangent3);
+  visit(store.tangentPcPi, value.tangentPcPi);
+  visit(store.tangentPiPt, value.tangentPiPt);
+  visit(store.pcStation, value.pcStation);
+  visit(store.piStation, value.piStation);
+  visit(store.ptStation, value.ptStation);
+  visit(store.pccStation, value.pccStation);
+  visit(store.pcc2Station, value.pcc2Station);
+}
+
+}  // namespace
 
 CompoundCurve CompoundCurveOf(const CurveState& s) {
   CompoundCurve c;
-  c.radius1 = s.radius1;
-  c.radius2 = s.radius2;
-  c.radius3 = s.radius3;
-  c.delta1 = s.delta1;
-  c.delta2 = s.delta2;
-  c.delta3 = s.delta3;
-  c.delta1Dms = s.delta1Dms;
-  c.delta2Dms = s.delta2Dms;
-  c.delta3Dms = s.delta3Dms;
-  c.tangent1 = s.tangent1;
-  c.tangent2 = s.tangent2;
-  c.tangent3 = s.tangent3;
-  c.tangentPcPi = s.tangentPcPi;
-  c.tangentPiPt = s.tangentPiPt;
-  c.pcStation = s.pcStation;
-  c.piStation = s.piStation;
-  c.ptStation = s.ptStation;
-  c.pccStation = s.pccStation;
-  c.pcc2Station = s.pcc2Station;
+  CompoundFields(s, c, [](const auto& stored, auto& field) { field = stored; });
   return c;
 }
 
 void StoreCompoundCurve(CurveState& s, const CompoundCurve& c) {
-  s.radius1 = c.radius1;
-  s.radius2 = c.radius2;
-  s.radius3 = c.radius3;
-  s.delta1 = c.delta1;
-  s.delta2 = c.delta2;
-  s.delta3 = c.delta3;
-  s.delta1Dms = c.delta1Dms;
-  s.delta2Dms = c.delta2Dms;
-  s.delta3Dms = c.delta3Dms;
-  s.tangent1 = c.tangent1;
-  s.tangent2 = c.tangent2;
-  s.tangent3 = c.tangent3;
-  s.tangentPcPi = c.tangentPcPi;
-  s.tangentPiPt = c.tangentPiPt;
-  s.pcStation = c.pcStation;
-  s.piStation = c.piStation;
-  s.ptStation = c.ptStation;
-  s.pccStation = c.pccStation;
-  s.pcc2Station = c.pcc2Station;
+  CompoundFields(s, c, [](auto& stored, const auto& field) { stored = field; });
 }
 
 namespace {
