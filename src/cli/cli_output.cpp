@@ -94,6 +94,10 @@ DataTable StationTableData(const StationTable& table) {
   return data;
 }
 
+CommandPart StationTablePart(const StationTable& table) {
+  return {"", PrintedStationTable(table), StationTableData(table)};
+}
+
 DataTable ReportData(const std::vector<NamedValue>& values) {
   DataTable data;
   data.columns = {"name", "value"};

@@ -59,6 +59,9 @@ struct CommandPart {
   PrintedDocument printed;
   DataTable data;
 };
+
+// A station table as a command's part: its printed lines and its data.
+CommandPart StationTablePart(const StationTable& table);
 struct CommandOutput {
   std::vector<CommandPart> parts;  // the ones asked for, in order
   nlohmann::json json;

@@ -25,11 +25,12 @@
 #include "stations/intermediate_stations.h"
 #include "stations/station_table.h"
 #include "stations/station_overflow.h"
+#include "lines/prompt_catalogue.h"
 
 namespace {
 
 // The printed mode of an arc's table, as the compound flow prints it.
-constexpr TableMode ArcTableMode = 'D';
+constexpr TableMode ArcTableMode = TableModeName::ArcChordsOnPrinter;
 
 // Each arc's fields and the prompts whose refusals its entries give.
 struct ArcFields {
@@ -41,9 +42,9 @@ struct ArcFields {
   PromptCode anglePrompt;
 };
 constexpr ArcFields arcFields[] = {
-    {&CompoundCurve::radius1, &CompoundCurve::delta1, &CompoundCurve::delta1Dms, &CompoundCurve::tangent1, 'p', 'c'},
-    {&CompoundCurve::radius2, &CompoundCurve::delta2, &CompoundCurve::delta2Dms, &CompoundCurve::tangent2, 'q', 'd'},
-    {&CompoundCurve::radius3, &CompoundCurve::delta3, &CompoundCurve::delta3Dms, &CompoundCurve::tangent3, 'r', 'e'},
+    {&CompoundCurve::radius1, &CompoundCurve::delta1, &CompoundCurve::delta1Dms, &CompoundCurve::tangent1, PromptName::FirstRadius, AngleName::DeltaOne},
+    {&CompoundCurve::radius2, &CompoundCurve::delta2, &CompoundCurve::delta2Dms, &CompoundCurve::tangent2, PromptName::SecondRadius, AngleName::DeltaTwo},
+    {&CompoundCurve::radius3, &CompoundCurve::delta3, &CompoundCurve::delta3Dms, &CompoundCurve::tangent3, PromptName::ThirdRadius, AngleName::DeltaThree},
 };
 
 struct CompoundOptions {
@@ -109,7 +110,7 @@ std::vector<StakedArc> StakeArcs(const CompoundOptions& o, int arcCount, const C
     const std::optional<std::size_t> holder = ArcHoldingStation(stretches, station);
     if (!holder)
       throw CheckFailure("--station " + FormatStation(station) + ": " +
-                         IntermediateStationRefusal(station, curve.pcStation, curve.ptStation, 'a', 0));
+                         IntermediateStationRefusal(station, curve.pcStation, curve.ptStation, StretchName::PcToPt, 0));
     arcs[*holder].typed.push_back(station);
   }
   // Arc by arc, as the flow checks them: the increment, the offset, the stations.

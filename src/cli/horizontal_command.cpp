@@ -26,6 +26,8 @@
 #include "horizontal/tangent_middle_ordinate.h"
 #include "stations/station_table.h"
 #include "stations/station_overflow.h"
+#include "lines/prompt_catalogue.h"
+#include "stations/intermediate_stations.h"
 
 namespace {
 
@@ -120,7 +122,8 @@ PairSolution Solve(const HorizontalOptions& o, SimpleCurve& curve) {
     const auto [x, y] = SplitPair("--point", o.point);
     curve.pointDistanceFromPi = ParseNumber("--point", x);
     curve.pointOffsetFromTangent = ParseNumber("--point", y);
-    for (auto [value, code] : {std::pair{curve.pointDistanceFromPi, 'n'}, std::pair{curve.pointOffsetFromTangent, 'o'}})
+    for (auto [value, code] : {std::pair{curve.pointDistanceFromPi, PromptName::DistanceFromPi},
+                               std::pair{curve.pointOffsetFromTangent, PromptName::DistanceFromTangent}})
       if (value == 0.0) throw CheckFailure("--point " + o.point + ": " + ZeroRefusal(code));
     return SolvePointAndElement(given[0]->element, curve);
   }
@@ -175,7 +178,7 @@ HorizontalSolved SolveCurve(const HorizontalOptions& o, const PlacementInput& pl
   SetOffsets(o.offsets, curve);
   s.typed = TypedStations(o.stations);
   const StationLayout& layout = s.layout =
-      StakedStations(curve.increment, curve.pcStation, curve.ptStation, s.typed, 'a');
+      StakedStations(curve.increment, curve.pcStation, curve.ptStation, s.typed, StretchName::PcToPt);
   if (!layout.fallback) {
     curve.firstSubchord = layout.leadIn;
     curve.lastSubchord = layout.leadOut;
@@ -184,7 +187,7 @@ HorizontalSolved SolveCurve(const HorizontalOptions& o, const PlacementInput& pl
 
   // The deflections the coordinates and the drawing are laid out from.
   s.tableCurve = DeflectionTableCurve(curve.degreeOfCurve, curve.radius, curve.offset1, curve.offset2);
-  const StationTable deflections = BuildStationTable('d', s.tableCurve, layout.stations, curve.pcStation);
+  const StationTable deflections = BuildStationTable(TableModeName::ChordsOnPrinter, s.tableCurve, layout.stations, curve.pcStation);
   // Unplaced, the PC sits at the origin whichever station was given.
   s.plan = placement.placement ? PlanSimpleCurve(curve, deflections, *placement.placement, known)
                                : PlanSimpleCurve(curve, deflections, LocalPlacement(), KnownAt::Begin);
@@ -249,17 +252,16 @@ CommandPart Coordinates(const HorizontalSolved& s) {
 // The three tables of the output menu, by their printed modes.
 template <TableMode mode>
 CommandPart Table(const HorizontalSolved& s) {
-  const StationTable built = BuildStationTable(mode, s.tableCurve, s.layout.stations, s.curve.pcStation);
-  return {"", PrintedStationTable(built), StationTableData(built)};
+  return StationTablePart(BuildStationTable(mode, s.tableCurve, s.layout.stations, s.curve.pcStation));
 }
 
 const CommandTable<HorizontalOptions, HorizontalSolved> horizontalCommand = {
     "plan", &HorizontalOptions::output, &HorizontalOptions::placement, SolveCurve, Draw, Values,
     {
         {"report", true, false, PartPlace::Report, Report},
-        {"deflections", true, true, PartPlace::Tables, Table<'d'>},
-        {"chords", false, false, PartPlace::Tables, Table<'e'>},
-        {"tangent-offsets", false, false, PartPlace::Tables, Table<'f'>},
+        {"deflections", true, true, PartPlace::Tables, Table<TableModeName::ChordsOnPrinter>},
+        {"chords", false, false, PartPlace::Tables, Table<TableModeName::ChordsFromPcOnPrinter>},
+        {"tangent-offsets", false, false, PartPlace::Tables, Table<TableModeName::TangentOffsetsOnPrinter>},
         {"coordinates", false, false, PartPlace::Tables, Coordinates},
     }};
 

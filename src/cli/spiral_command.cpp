@@ -18,6 +18,7 @@
 #include "spiral/spiral_report.h"
 #include "stations/station_list_builder.h"
 #include "stations/station_overflow.h"
+#include "lines/prompt_catalogue.h"
 
 namespace {
 
@@ -29,10 +30,10 @@ struct SpiralOptions {
 };
 
 // The entries' prompts, for their refusals.
-constexpr PromptCode PiPrompt = 'h';
-constexpr PromptCode DeltaPrompt = 'a';
-constexpr PromptCode DegreePrompt = 'b';
-constexpr PromptCode LengthPrompt = 'P';
+constexpr PromptCode PiPrompt = PromptName::PiStation;
+constexpr PromptCode DeltaPrompt = AngleName::Delta;
+constexpr PromptCode DegreePrompt = AngleName::DegreeOfCurve;
+constexpr PromptCode LengthPrompt = PromptName::SpiralLength;
 
 AngleValue EnterAngle(const char* option, const std::string& text, PromptCode code) {
   const AngleValue angle = ParseAngle(option, text);

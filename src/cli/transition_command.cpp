@@ -14,6 +14,7 @@
 #include "tools/trapezoidal_transition.h"
 #include "tools/transition_stretch.h"
 #include "stations/station_overflow.h"
+#include "stations/intermediate_stations.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ TransitionSolved Solve(const TransitionOptions& o, const PlacementInput&) {
   if (StationsOverflow(stretch.beginStation, stretch.endStation, stretch.increment))
     Refuse(MessageName::StationOverflow);
   s.typed = TypedStations(o.stations);
-  s.layout = StakedStations(stretch.increment, stretch.beginStation, stretch.endStation, s.typed, 'g');
+  s.layout = StakedStations(stretch.increment, stretch.beginStation, stretch.endStation, s.typed, StretchName::BeginningToEnding);
   return s;
 }
 
@@ -64,9 +65,8 @@ std::vector<ReportValue> Values(const TransitionOptions&, const TransitionSolved
 }
 
 CommandPart Table(const TransitionSolved& s) {
-  const StationTable built =
-      BuildStationTable('h', TransitionTableCurve(s.stretch), s.layout.stations, s.stretch.beginStation);
-  return {"", PrintedStationTable(built), StationTableData(built)};
+  return StationTablePart(BuildStationTable(TableModeName::TransitionOnPrinter, TransitionTableCurve(s.stretch),
+                                            s.layout.stations, s.stretch.beginStation));
 }
 
 const CommandTable<TransitionOptions, TransitionSolved> transitionCommand = {

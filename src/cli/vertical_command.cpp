@@ -14,6 +14,8 @@
 #include "vertical/k_value.h"
 #include "vertical/vertical_curve_data.h"
 #include "vertical/vertical_solver.h"
+#include "lines/prompt_catalogue.h"
+#include "stations/intermediate_stations.h"
 
 namespace {
 
@@ -96,7 +98,7 @@ VerticalCurve Facts(const VerticalOptions& o, const AnchorOption& anchor, std::s
   if (o.g2Given->count() > 0) facts.grade2Percent = ParseNumber("--g2", o.g2, true);
   if (o.lengthGiven->count() > 0) {
     facts.verticalLength = ParseNumber("--length", o.length);
-    if (facts.verticalLength == 0.0) throw CheckFailure("--length " + o.length + ": " + ZeroRefusal('w'));
+    if (facts.verticalLength == 0.0) throw CheckFailure("--length " + o.length + ": " + ZeroRefusal(PromptName::VerticalLength));
   }
   if (o.pointGiven->count() > 0) {
     const auto [station, elevation] = SplitPair("--point", o.point);
@@ -137,7 +139,7 @@ VerticalSolved Solve(const VerticalOptions& o, const PlacementInput&) {
   s.curve = solution.curve;
   RecordTurningPointStation(s.curve);
   s.typed = TypedStations(o.stations);
-  s.layout = StakedStations(s.curve.increment, s.curve.pvcStation, s.curve.pvtStation, s.typed, 'f');
+  s.layout = StakedStations(s.curve.increment, s.curve.pvcStation, s.curve.pvtStation, s.typed, StretchName::PvcToPvt);
   s.curve.stationCount = (std::int16_t)s.layout.stations.size();
   return s;
 }
@@ -195,9 +197,8 @@ std::vector<ReportValue> Values(const VerticalOptions& o, const VerticalSolved& 
 CommandPart Report(const VerticalSolved& s) { return {"", PrintedVerticalCurveData(s.curve), {}}; }
 
 CommandPart Elevations(const VerticalSolved& s) {
-  const StationTable built =
-      BuildStationTable('z', ElevationTableCurve(s.curve), s.layout.stations, s.curve.pvcStation);
-  return {"", PrintedStationTable(built), StationTableData(built)};
+  return StationTablePart(BuildStationTable(TableModeName::ElevationsOnPrinter, ElevationTableCurve(s.curve),
+                                            s.layout.stations, s.curve.pvcStation));
 }
 
 const CommandTable<VerticalOptions, VerticalSolved> verticalCommand = {
