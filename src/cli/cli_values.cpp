@@ -17,10 +17,18 @@ namespace {
   throw UsageError(option + " '" + text + "': " + why);
 }
 
-// Digits with at most one point; no exponent, no hexadecimal, no inf or nan.
+// Digits with at most one point and an optional power of ten (1e3, 2.5E-1);
+// no hexadecimal, no inf or nan.
 bool PlainDecimal(const std::string& text) {
-  static const std::regex form(R"([0-9]+(\.[0-9]*)?|\.[0-9]+)");
+  static const std::regex form(R"(([0-9]+(\.[0-9]*)?|\.[0-9]+)([eE][+-]?[0-9]+)?)");
   return std::regex_match(text, form);
+}
+
+std::string WithoutBlanks(const std::string& text) {
+  std::string kept;
+  for (char ch : text)
+    if (ch != ' ' && ch != '\t') kept += ch;
+  return kept;
 }
 
 double ToDouble(const std::string& option, const std::string& text) {
@@ -57,19 +65,25 @@ double ParseStation(const std::string& option, const std::string& text) {
   return station.feet;
 }
 
-AngleValue ParseAngle(const std::string& option, const std::string& text) {
-  if (!text.empty() && text[0] == '-') Refuse(option, text, "an angle cannot be negative");
+AngleValue ParseAngle(const std::string& option, const std::string& typed) {
+  // Blanks between the parts (30d 15m) are only spacing.
+  const std::string text = WithoutBlanks(typed);
+  if (!text.empty() && text[0] == '-') Refuse(option, typed, "an angle cannot be negative");
   AngleValue angle;
   if (PlainDecimal(text)) {
     angle.decimal = ToDouble(option, text);
     DecimalToDms(angle.decimal, angle.dms.degrees, angle.dms.minutes, angle.dms.seconds);
     return angle;
   }
-  // Degrees, then optional minutes and seconds, in one of three spellings.
+  // Degrees, then optional minutes (whole, or decimal when no seconds follow)
+  // and seconds, in one of three spellings; the unit of the last part may be
+  // left off (30d15 is 30d15m), and primes may be typographic.
+  static const std::string minutes = R"(([0-9]+(?:\.[0-9]*)?))";
+  static const std::string seconds = R"(([0-9]+(?:\.[0-9]*)?))";
   static const std::regex forms[] = {
-      std::regex(R"(([0-9]+)d(?:([0-9]+)m)?(?:([0-9]+(?:\.[0-9]*)?)s)?)"),
-      std::regex(R"(([0-9]+):([0-9]+)(?::([0-9]+(?:\.[0-9]*)?))?)"),
-      std::regex("([0-9]+)\u00b0(?:([0-9]+)')?(?:([0-9]+(?:\\.[0-9]*)?)\")?"),
+      std::regex("([0-9]+)d(?:" + minutes + "(?:m(?:" + seconds + "s?)?)?)?"),
+      std::regex("([0-9]+):" + minutes + "(?::" + seconds + ")?"),
+      std::regex("([0-9]+)\u00b0(?:" + minutes + "(?:(?:'|\u2032)(?:" + seconds + "(?:\"|\u2033)?)?)?)?"),
   };
   for (const std::regex& form : forms) {
     std::smatch parts;
@@ -77,8 +91,16 @@ AngleValue ParseAngle(const std::string& option, const std::string& text) {
     auto part = [&](int k) { return parts[k].matched ? ToDouble(option, parts[k].str()) : 0.0; };
     angle.dms = {part(1), part(2), part(3)};
     if (angle.dms.minutes >= 60.0 || angle.dms.seconds >= 60.0)
-      Refuse(option, text, "minutes and seconds must be below 60");
+      Refuse(option, typed, "minutes and seconds must be below 60");
+    const bool decimalMinutes = angle.dms.minutes != std::floor(angle.dms.minutes);
+    if (decimalMinutes && parts[3].matched) Refuse(option, typed, "minutes with a fraction take no seconds");
     angle.decimal = DmsToDecimal(angle.dms.degrees, angle.dms.minutes, angle.dms.seconds);
+    // Decimal minutes are written back as whole minutes and seconds.
+    if (decimalMinutes) {
+      const double whole = std::floor(angle.dms.minutes);
+      angle.dms.seconds = (angle.dms.minutes - whole) * 60.0;
+      angle.dms.minutes = whole;
+    }
     return angle;
   }
   Refuse(option, text, "is not an angle (write 30.5, 30d15m20.5s, 30:15:20.5 or 30\u00b015'20.5\")");
@@ -98,6 +120,12 @@ double ParseBearing(const std::string& option, const std::string& text) {
   const bool north = std::toupper((unsigned char)parts[1].str()[0]) == 'N';
   const bool east = std::toupper((unsigned char)parts[3].str()[0]) == 'E';
   return (double)AzimuthOfBearing({north, angle.decimal, east});
+}
+
+double ParseGrade(const std::string& option, const std::string& text) {
+  // A grade may carry its percent sign.
+  const bool percent = !text.empty() && text.back() == '%';
+  return ParseNumber(option, percent ? text.substr(0, text.size() - 1) : text, true);
 }
 
 std::pair<std::string, std::string> SplitPair(const std::string& option, const std::string& text) {

@@ -31,4 +31,7 @@ AngleValue ParseAngle(const std::string& option, const std::string& text);
 double ParseBearing(const std::string& option, const std::string& text);
 
 // Two values separated by a comma, each read by the given parser.
+// A grade in percent, minus allowed, with or without a trailing %.
+double ParseGrade(const std::string& option, const std::string& text);
+
 std::pair<std::string, std::string> SplitPair(const std::string& option, const std::string& text);

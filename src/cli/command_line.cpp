@@ -86,6 +86,42 @@ constexpr const char* programDescription =
     "curvecalc: road-alignment curves, their elements and staking tables.\n"
     "Without a command, the full-screen calculator.";
 
+// The parser's words for the faults a person makes most, said plainly: an
+// unknown command, an option of another command, an option given twice.
+std::string Explained(CLI::App& app, const CLI::ParseError& fault) {
+  const std::string command = CommandName(app);
+  const std::string what = fault.what();
+  if (dynamic_cast<const CLI::ExtrasError*>(&fault) != nullptr) {
+    const CLI::App* chosen = command.empty() ? nullptr : app.get_subcommand(command);
+    const std::vector<std::string> extras = chosen != nullptr ? chosen->remaining() : app.remaining();
+    const std::vector<CLI::App*> commands = app.get_subcommands([](CLI::App*) { return true; });
+    if (command.empty() && !extras.empty() && extras.front().rfind("-", 0) != 0) {
+      std::string names;
+      for (const CLI::App* other : commands) names += (names.empty() ? "" : ", ") + other->get_name();
+      return "unknown command '" + extras.front() + "': the commands are " + names;
+    }
+    for (const std::string& extra : extras) {
+      if (extra.rfind("--", 0) != 0) continue;
+      const std::string name = extra.substr(0, extra.find('='));
+      std::vector<std::string> owners;
+      for (const CLI::App* other : commands)
+        if (other->get_name() != command && other->get_option_no_throw(name) != nullptr)
+          owners.push_back("'" + other->get_name() + "'");
+      if (owners.empty()) continue;
+      std::string list;
+      for (std::size_t i = 0; i < owners.size(); ++i)
+        list += (i == 0 ? "" : i + 1 == owners.size() ? " and " : ", ") + owners[i];
+      return name + " is an option of " + list + (command.empty() ? "" : ", not of '" + command + "'");
+    }
+  }
+  const std::string repeated = ": At Most 1 required but received ";
+  if (const std::size_t at = what.find(repeated); at != std::string::npos) {
+    const std::string count = what.substr(at + repeated.size());
+    return what.substr(0, at) + " given " + (count == "2" ? "twice" : count + " times") + "; give it once";
+  }
+  return what;
+}
+
 // Reads the arguments into app; a status when that already answers them.
 std::optional<int> Parse(CLI::App& app, int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
   errno = 0;
@@ -99,7 +135,7 @@ std::optional<int> Parse(CLI::App& app, int argc, const char* const* argv, std::
     out << "curvecalc " CURVECALC_VERSION "\n";
     return Delivered(out, err, "", ExitStatus::Success);
   } catch (const CLI::ParseError& fault) {
-    return UsageFault(err, CommandName(app), fault.what());
+    return UsageFault(err, CommandName(app), Explained(app, fault));
   }
   return std::nullopt;
 }

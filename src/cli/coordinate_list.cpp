@@ -92,13 +92,22 @@ CommandPart CoordinatePart(const std::vector<CoordinateRow>& rows, const SurveyS
                                    (double)row.at.north,
                                    (double)row.at.east};
     if (const std::optional<StakeOut> s = StakeOutOf(survey, row.at)) {
-      const DmsAngle dms = AngleColumns(s->azimuth);
-      text += AngleText(dms) + "  " + FormatReal((double)s->distance, distanceWidth, 4);
-      cells.insert(cells.end(), {(double)s->azimuth, dms.degrees, dms.minutes, dms.seconds, (double)s->distance});
+      if (s->azimuth) {
+        const DmsAngle dms = AngleColumns(*s->azimuth);
+        text += AngleText(dms);
+        cells.insert(cells.end(), {(double)*s->azimuth, dms.degrees, dms.minutes, dms.seconds});
+      } else {
+        text += std::string(AngleText({}).size(), ' ');
+        cells.insert(cells.end(), 4, DataCell());
+      }
+      text += "  " + FormatReal((double)s->distance, distanceWidth, 4);
+      cells.push_back((double)s->distance);
       if (s->angleRight) {
         const DmsAngle turned = AngleColumns(*s->angleRight);
         text += AngleText(turned);
         cells.insert(cells.end(), {(double)*s->angleRight, turned.degrees, turned.minutes, turned.seconds});
+      } else if (survey.backsight) {
+        cells.insert(cells.end(), 4, DataCell());
       }
     }
     lines.push_back(text);

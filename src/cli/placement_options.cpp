@@ -1,6 +1,7 @@
 #include "cli/placement_options.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "cli/cli_errors.h"
 #include "cli/cli_output.h"
@@ -61,9 +62,11 @@ PlacementInput ReadPlacement(const PlacementOptions& o) {
     } else {
       placement.azimuth = ParseBearing("--bearing", o.bearing);
     }
-    if (o.turn == "left") placement.turn = Turn::Left;
-    else if (o.turn == "right") placement.turn = Turn::Right;
-    else throw UsageError("--turn '" + o.turn + "': is not left or right");
+    std::string turn;
+    for (char ch : o.turn) turn += (char)std::tolower((unsigned char)ch);
+    if (turn == "left" || turn == "l") placement.turn = Turn::Left;
+    else if (turn == "right" || turn == "r") placement.turn = Turn::Right;
+    else throw UsageError("--turn '" + o.turn + "': is not left or right (or L, R)");
     input.placement = placement;
   }
   if (o.fromGiven->count() > 0) {

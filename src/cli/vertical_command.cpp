@@ -94,8 +94,8 @@ VerticalCurve Facts(const VerticalOptions& o, const AnchorOption& anchor, std::s
   facts.*anchor.station = ParseStation(anchor.name, o.stations3[anchorIndex]);
   // Below the datum an elevation is negative.
   facts.*anchor.elevation = ParseNumber("--elevation", o.elevation, true);
-  if (o.g1Given->count() > 0) facts.grade1Percent = ParseNumber("--g1", o.g1, true);
-  if (o.g2Given->count() > 0) facts.grade2Percent = ParseNumber("--g2", o.g2, true);
+  if (o.g1Given->count() > 0) facts.grade1Percent = ParseGrade("--g1", o.g1);
+  if (o.g2Given->count() > 0) facts.grade2Percent = ParseGrade("--g2", o.g2);
   if (o.lengthGiven->count() > 0) {
     facts.verticalLength = ParseNumber("--length", o.length);
     if (facts.verticalLength == 0.0) throw CheckFailure("--length " + o.length + ": " + ZeroRefusal(PromptName::VerticalLength));

@@ -13,8 +13,10 @@ struct SurveySetup {
 // What a crew turns and tapes from the instrument to a point: the azimuth
 // and distance from the occupied point and, with a backsight, the angle
 // turned right from it.
+// At the occupied point itself there is no direction to turn: no azimuth and
+// no angle.
 struct StakeOut {
-  long double azimuth = 0.0L;
+  std::optional<long double> azimuth;
   long double distance = 0.0L;
   std::optional<long double> angleRight;
 };

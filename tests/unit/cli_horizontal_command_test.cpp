@@ -158,7 +158,7 @@ TEST(HorizontalCommandTest, FaultsNameTheirOptionOrTheCheck) {
       {{"horizontal", "--radius", "1", "--radius", "2", "--delta", "30", "--pc", "0"}, 2, "--radius"},
       {{"horizontal", "--radius", "abc", "--delta", "30", "--pc", "0"}, 2, "--radius 'abc': is not a number"},
       {{"horizontal", "--radius", "-5", "--delta", "30", "--pc", "0"}, 2, "--radius '-5': cannot be negative"},
-      {{"horizontal", "--radius", "1e3", "--delta", "30", "--pc", "0"}, 2, "is not a number"},
+      {{"horizontal", "--radius", "1e", "--delta", "30", "--pc", "0"}, 2, "is not a number"},
       {{"horizontal", "--radius", "nan", "--delta", "30", "--pc", "0"}, 2, "is not a number"},
       {{"horizontal", "--radius", "1000", "--delta", "30", "--pc", "12+3x"}, 2, "--pc '12+3x': is not a station"},
       {{"horizontal", "--radius", "1000", "--delta", "30x", "--pc", "0"}, 2, "--delta '30x': is not an angle"},

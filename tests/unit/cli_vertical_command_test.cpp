@@ -204,7 +204,7 @@ TEST(CliVerticalCommand, ErrorsNameTheirCauseAndExitWithTheirStatus) {
       {"--pvc 10+00 --elevation 100 --g1 2 --g2 -1 --length -400", 2, "--length '-400': cannot be negative"},
       {"--pvc -10+00" + curve, 1, "PVC station cannot be negative!"},
       {"--pvc 10+00" + curve + " --g1 3", 2, "--g1"},
-      {"--pvc 10+00 --elevation 100 --g1 2 --g2 -1 --length 4e2", 2, "--length '4e2': is not a number"},
+      {"--pvc 10+00 --elevation 100 --g1 2 --g2 -1 --length 4e+", 2, "--length '4e+': is not a number"},
       {"--pvc 10+00 --elevation 100 --g1 2 --g2 -1 --point 12+00", 2, "--point '12+00': needs two values"},
       {"--pvc 10+00 --elevation 100 --g1 2 --g2 -1 --point 12+00,-5", 1, "Error in Data"},
       {"--pvc 10+00" + curve + " --increment -5", 2, "--increment '-5': cannot be negative"},
