@@ -6,7 +6,9 @@
 #include "cli/cli_values.h"
 #include "cli/commands.h"
 #include "lines/message_catalogue.h"
+#include "numbers/number_text.h"
 #include "numbers/station_notation.h"
+#include "stations/station_overflow.h"
 #include "horizontal/station_derivation.h"
 #include "stations/intermediate_stations.h"
 
@@ -35,6 +37,13 @@ double IncrementValue(const std::string& text, bool given, double defaultValue) 
 void Refuse(unsigned char messageCode) {
   // Refusals are errors, whose words carry no values.
   throw CheckFailure(MessageSentence(messageCode));
+}
+
+void RequireStationsFit(double first, double last, double increment, long double limit) {
+  if (!StationsOverflow(first, last, increment, limit)) return;
+  throw CheckFailure(MessageSentence(MessageName::StationOverflow) + " (more than " +
+                     NumberText((double)limit) + " increments of " + NumberText(increment) +
+                     " ft from " + FormatStation(first) + " to " + FormatStation(last) + ")");
 }
 
 void AddKnownStationOptions(CLI::App* command, KnownStationOptions& o) {

@@ -8,6 +8,7 @@
 #include "lines/codes.h"
 #include "horizontal/station_derivation.h"
 #include "stations/station_list_builder.h"
+#include "stations/station_overflow.h"
 
 // The station list of a stretch as the full-screen flows build it: the
 // stations at the increment, then the typed intermediate stations, each
@@ -37,6 +38,10 @@ struct PlacedStations {
   CurveStations stations;
 };
 PlacedStations PlaceCurve(const KnownStationOptions& options, const StationedArcs& arcs);
+
+// More than limit increments from first to last is refused with the
+// full-screen program's message, naming the limit and the stretch.
+void RequireStationsFit(double first, double last, double increment, long double limit = StationIncrementLimit);
 
 // Fails with the message of code, worded as the full-screen program shows it.
 [[noreturn]] void Refuse(unsigned char messageCode);

@@ -119,7 +119,7 @@ std::vector<StakedArc> StakeArcs(const CompoundOptions& o, int arcCount, const C
     const ArcFields& fields = arcFields[i];
     SimpleCurve& c = arc.curve;
     c.increment = increments[(std::size_t)i];
-    if (StationsOverflow(arc.first, arc.last, c.increment)) Refuse(MessageName::StationOverflow);
+    RequireStationsFit(arc.first, arc.last, c.increment);
     const double radius = curve.*fields.radius;
     if (OffsetOverRadius(offsets[(std::size_t)i], radius)) Refuse(MessageName::OffsetOverRadius);
     c.offset1 = offsets[(std::size_t)i];

@@ -174,7 +174,7 @@ HorizontalSolved SolveCurve(const HorizontalOptions& o, const PlacementInput& pl
   curve.ptStation = placed.stations.pt;
   const KnownAt known = KnownAtPoint(placed.known);
   curve.increment = IncrementValue(o.increment, o.incrementGiven->count() > 0, 100.0);
-  if (StationsOverflow(curve.pcStation, curve.ptStation, curve.increment)) Refuse(MessageName::StationOverflow);
+  RequireStationsFit(curve.pcStation, curve.ptStation, curve.increment);
   SetOffsets(o.offsets, curve);
   s.typed = TypedStations(o.stations);
   const StationLayout& layout = s.layout =

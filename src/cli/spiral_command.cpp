@@ -85,7 +85,7 @@ SpiralSolved Solve(const SpiralOptions& o, const PlacementInput& placement) {
 
   s.curve = ComputeSpiralCurve(in);
   if (s.curve.fault != SpiralFault::None) Refuse(MessageName::ErrorInData);
-  if (StationsOverflow(s.curve.tsStation, s.curve.scStation, s.increment)) Refuse(MessageName::StationOverflow);
+  RequireStationsFit(s.curve.tsStation, s.curve.scStation, s.increment);
 
   // Placed at the PI, or drawn from the TS at the origin without coordinates.
   s.plan = placement.placement ? PlanSpiralCurve(s.curve, in.piStation, *placement.placement, KnownAt::Pi)

@@ -42,8 +42,7 @@ TransitionSolved Solve(const TransitionOptions& o, const PlacementInput&) {
     throw CheckFailure(HelpSentence(EndingNotAfterBeginning));
   stretch.endOffset = ParseNumber("--end-offset", o.endOffset, true);
   stretch.increment = IncrementValue(o.increment, o.incrementGiven->count() > 0, 100.0);
-  if (StationsOverflow(stretch.beginStation, stretch.endStation, stretch.increment))
-    Refuse(MessageName::StationOverflow);
+  RequireStationsFit(stretch.beginStation, stretch.endStation, stretch.increment);
   s.typed = TypedStations(o.stations);
   s.layout = StakedStations(stretch.increment, stretch.beginStation, stretch.endStation, s.typed, StretchName::BeginningToEnding);
   return s;

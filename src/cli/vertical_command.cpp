@@ -1,3 +1,4 @@
+#include <limits>
 #include <memory>
 
 #include "cli/cli_errors.h"
@@ -132,10 +133,14 @@ VerticalSolved Solve(const VerticalOptions& o, const PlacementInput&) {
   s.anchor = &Anchor(o);
   const VerticalVariant variant = Variant(o);
   s.facts = Facts(o, *s.anchor, (std::size_t)(s.anchor - anchorOptions));
-  const VerticalSolution solution = SolveVerticalCurve(s.facts, s.anchor->anchor, variant);
+  const VerticalSolution solution = SolveVerticalCurve(s.facts, s.anchor->anchor, variant,
+                                                             std::numeric_limits<long double>::infinity());
   if (solution.fault != VerticalFault::None) Refuse(solution.fault);
   // A PVC typed before 0+00 as well as one the curve puts there.
   if (solution.curve.pvcStation < 0.0) Refuse(MessageName::NegativePvc);
+  // The stations are counted against the command line's own limit.
+  RequireStationsFit(solution.curve.pvcStation, solution.curve.pvtStation, solution.curve.increment,
+                     VerticalIncrementLimit);
   s.curve = solution.curve;
   RecordTurningPointStation(s.curve);
   s.typed = TypedStations(o.stations);

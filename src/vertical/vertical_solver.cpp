@@ -260,7 +260,8 @@ bool AllFinite(std::initializer_list<double> values) {
 
 }  // namespace
 
-VerticalSolution SolveVerticalCurve(const VerticalCurve& facts, VerticalAnchor anchor, VerticalVariant variant) {
+VerticalSolution SolveVerticalCurve(const VerticalCurve& facts, VerticalAnchor anchor, VerticalVariant variant,
+                                    long double incrementLimit) {
   VerticalSolution result{VerticalFault::None, facts};
   const VerticalCase* found = FindCase(anchor, variant);
   if (found == nullptr) {
@@ -280,7 +281,7 @@ VerticalSolution SolveVerticalCurve(const VerticalCurve& facts, VerticalAnchor a
   }
   // The limit is checked on the curve that will be laid out, for the PVI
   // with a point too: the root that was not taken says nothing about it.
-  if (StationsOverflow(curve.pvcStation, curve.pvtStation, curve.increment, VerticalIncrementLimit)) {
+  if (StationsOverflow(curve.pvcStation, curve.pvtStation, curve.increment, incrementLimit)) {
     result.fault = MessageName::StationOverflow;
     return result;
   }

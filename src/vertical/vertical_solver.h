@@ -39,7 +39,10 @@ struct VerticalSolution {
 // decimal fractions among them. A solve never yields a value that is not a
 // finite number, nor a curve that leaves its known point outside PVC..PVT:
 // such input answers ErrorInData.
-VerticalSolution SolveVerticalCurve(const VerticalCurve& facts, VerticalAnchor anchor, VerticalVariant variant);
+// The command line lays out more increments than the screen's list holds:
+// incrementLimit says how many.
+VerticalSolution SolveVerticalCurve(const VerticalCurve& facts, VerticalAnchor anchor, VerticalVariant variant,
+                                    long double incrementLimit = VerticalIncrementLimit);
 
 // Grades from percent to fractions, then the middle ordinate, the rate of
 // grade change, the distance from the PVC to the zero slope (-10 when the

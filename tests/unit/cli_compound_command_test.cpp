@@ -137,10 +137,13 @@ TEST(CliCompoundCommand, RefusalsAndUsageFaults) {
        1, "curvecalc: compound: Error in Data"},
       {with({"--pi", "1+00"}), 1, "curvecalc: compound: P.C. Station is negative: This is not allowed"},
       {with({"--pt", "3+00"}), 1, "curvecalc: compound: P.C. Station is negative: This is not allowed"},
+      // The limit and the arc's stretch are named.
       {with({"--pc", "10+00", "--increment", "0.3"}), 1,
-       "curvecalc: compound: OverFlow of Stations! Pick Another Increment!"},
+       "curvecalc: compound: OverFlow of Stations! Pick Another Increment! (more than 1000 increments of 0.3 ft "
+       "from 10+00.00 to 13+49.07)"},
       {with({"--pc", "10+00", "--increment", "100", "--increment", "0.2"}), 1,
-       "curvecalc: compound: OverFlow of Stations! Pick Another Increment!"},
+       "curvecalc: compound: OverFlow of Stations! Pick Another Increment! (more than 1000 increments of 0.2 ft "
+       "from 13+49.07 to 16+10.87)"},
       {with({"--pc", "10+00", "--offset", "600"}), 1, "curvecalc: compound: Offset is larger than radius!"},
       {with({"--pc", "10+00", "--station", "30+00"}), 1,
        "curvecalc: compound: --station 30+00.00: Station is not between PC & PT"},
