@@ -65,8 +65,10 @@ std::vector<std::string> ChordBlock(const SimpleCurve& c, int increment, bool fo
   const StationLayout list = StationsBetween(increment, c.pcStation, c.ptStation);
   const std::vector<double>& listed = list.stations;
   const int stations = (int)listed.size();
-  const double leadIn = list.fallback ? 0.0 : listed[1] - listed[0];
-  const double leadOut = list.fallback ? 0.0 : listed[stations - 1] - listed[stations - 2];
+  // A curve so short that both ends are one full station has no step at all.
+  const bool steps = !list.fallback && stations >= 2;
+  const double leadIn = steps ? listed[1] - listed[0] : 0.0;
+  const double leadOut = steps ? listed[stations - 1] - listed[stations - 2] : 0.0;
   auto chordOf = [&](long double arc) { return ChordOfHalfAngle(r, ArcDeflection(arc, c.degreeOfCurve) * DegToRad); };
   const long double full = chordOf(increment);
   long double first = chordOf(leadIn);

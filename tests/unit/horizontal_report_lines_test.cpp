@@ -130,4 +130,21 @@ TEST(CurveDataLines, SubchordsAreTheTablesFirstAndLastChords) {
   }
 }
 
+// A curve so short beside its station that the PT is the PC's own number
+// makes a list of one station: the block shows full chords and that one.
+TEST(CurveDataLines, ACurveOfOneStationHasNoSubchords) {
+  SimpleCurve c;
+  c.radius = 1000;
+  c.delta = 1e-12;
+  ComputeCurveElements(c);
+  c.pcStation = 1000.0;  // a full station at every increment that divides it
+  c.ptStation = c.pcStation + c.lengthOfCurve;
+  for (int increment : {25, 50, 100}) {
+    const std::vector<std::string> block = ChordBlock(c, increment, false);
+    ASSERT_EQ(block.size(), 5u);
+    EXPECT_NE(block[0].find("# of stations 1"), std::string::npos) << block[0];
+    EXPECT_EQ(block[2].substr(block[2].find('=')), block[4].substr(block[4].find('='))) << increment;
+  }
+}
+
 }  // namespace
