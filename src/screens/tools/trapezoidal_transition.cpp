@@ -13,12 +13,15 @@
 #include "stations/station_table.h"
 #include "tools/trapezoidal_transition.h"
 #include "output/station_table_output.h"
+#include "lines/help_catalogue.h"
+#include "lines/prompt_catalogue.h"
+#include "stations/station_table_layouts.h"
 
 namespace {
 
 // Every entry of the chain is followed by the same clearing, escaped or not.
 bool Enter(double& value, PromptCode prompt, bool station) {
-  EnterValue(value, CancelFlag, true, prompt, !station, false);
+  EnterValue(value, CancelFlag, prompt, {.zeroAllowed = true, .plainNumber = !station});
   ClearLowerArea();
   ClearHelpArea();
   return !CancelFlag;
@@ -31,17 +34,17 @@ bool EnterTransition() {
   for (;;) {
     switch (stage) {
       case Stage::Beginning:
-        if (!Enter(cs.pcStation, 'I', true)) return false;
+        if (!Enter(cs.pcStation, PromptName::BeginningStation, true)) return false;
         stage = Stage::BeginningOffset;
         break;
       case Stage::BeginningOffset:
-        stage = Enter(cs.offset1, 'J', false) ? Stage::Ending : Stage::Beginning;
+        stage = Enter(cs.offset1, PromptName::BeginningOffset, false) ? Stage::Ending : Stage::Beginning;
         break;
       case Stage::Ending:
-        if (!Enter(cs.ptStation, 'K', true)) {
+        if (!Enter(cs.ptStation, PromptName::EndingStation, true)) {
           stage = Stage::BeginningOffset;
         } else if (!TransitionEndingAccepted(cs.pcStation, cs.ptStation)) {
-          ShowHelp(EndingNotAfterBeginning);
+          ShowHelp(HelpName::EndingNotAfterBeginning);
           ClearLowerArea();
           ClearHelpArea();
         } else {
@@ -49,10 +52,10 @@ bool EnterTransition() {
         }
         break;
       case Stage::EndingOffset:
-        stage = Enter(cs.offset2, 'L', false) ? Stage::Increment : Stage::Ending;
+        stage = Enter(cs.offset2, PromptName::EndingOffset, false) ? Stage::Increment : Stage::Ending;
         break;
       case Stage::Increment:
-        if (!Enter(cs.increment, 'j', false)) {
+        if (!Enter(cs.increment, PromptName::Increment, false)) {
           stage = Stage::EndingOffset;
         } else if (StationsOverflow(cs.pcStation, cs.ptStation, cs.increment)) {
           ShowMessage(MessageName::StationOverflow);
@@ -73,14 +76,14 @@ void TrapezoidalTransition(bool toPrinter) {
   ShowMessage(MessageName::BeginningAndEnding);
   // Leaving the question by Escape goes on to the table like No.
   bool leftByEscape = false;
-  AskIntermediateStations(leftByEscape, cs.pcStation, cs.ptStation, 'g');
+  AskIntermediateStations(leftByEscape, cs.pcStation, cs.ptStation, StretchName::BeginningToEnding);
   ClearLowerArea();
   ClearHelpArea();
   ClearWorkArea();
   ClearLowerArea();
   ClearHelpArea();
   printerTarget = toPrinter;
-  const TableMode mode = toPrinter ? 'h' : 'g';
+  const TableMode mode = toPrinter ? TableModeName::TransitionOnPrinter : TableModeName::TransitionOnScreen;
   PrintStationTable(mode, cs.pcStation);
   ClearLowerArea();
   ClearHelpArea();
