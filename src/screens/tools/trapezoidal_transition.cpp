@@ -34,16 +34,16 @@ bool EnterTransition() {
   for (;;) {
     switch (stage) {
       case Stage::Beginning:
-        if (!Enter(cs.pcStation, PromptName::BeginningStation, true)) return false;
+        if (!Enter(cs.transitionBegin, PromptName::BeginningStation, true)) return false;
         stage = Stage::BeginningOffset;
         break;
       case Stage::BeginningOffset:
-        stage = Enter(cs.offset1, PromptName::BeginningOffset, false) ? Stage::Ending : Stage::Beginning;
+        stage = Enter(cs.transitionBeginOffset, PromptName::BeginningOffset, false) ? Stage::Ending : Stage::Beginning;
         break;
       case Stage::Ending:
-        if (!Enter(cs.ptStation, PromptName::EndingStation, true)) {
+        if (!Enter(cs.transitionEnd, PromptName::EndingStation, true)) {
           stage = Stage::BeginningOffset;
-        } else if (!TransitionEndingAccepted(cs.pcStation, cs.ptStation)) {
+        } else if (!TransitionEndingAccepted(cs.transitionBegin, cs.transitionEnd)) {
           ShowHelp(HelpName::EndingNotAfterBeginning);
           ClearLowerArea();
           ClearHelpArea();
@@ -52,12 +52,12 @@ bool EnterTransition() {
         }
         break;
       case Stage::EndingOffset:
-        stage = Enter(cs.offset2, PromptName::EndingOffset, false) ? Stage::Increment : Stage::Ending;
+        stage = Enter(cs.transitionEndOffset, PromptName::EndingOffset, false) ? Stage::Increment : Stage::Ending;
         break;
       case Stage::Increment:
         if (!Enter(cs.increment, PromptName::Increment, false)) {
           stage = Stage::EndingOffset;
-        } else if (StationsOverflow(cs.pcStation, cs.ptStation, cs.increment)) {
+        } else if (StationsOverflow(cs.transitionBegin, cs.transitionEnd, cs.increment)) {
           ShowMessage(MessageName::StationOverflow);
         } else {
           return true;
@@ -72,11 +72,11 @@ bool EnterTransition() {
 void TrapezoidalTransition(bool toPrinter) {
   if (!EnterTransition()) return;
   CurveState& cs = curveState;
-  cs.stationCount = BuildStationList(cs.increment, cs.pcStation, cs.ptStation, true, cs.firstSubchord, cs.lastSubchord);
+  cs.stationCount = BuildStationList(cs.increment, cs.transitionBegin, cs.transitionEnd, true, cs.firstSubchord, cs.lastSubchord);
   ShowMessage(MessageName::BeginningAndEnding);
   // Leaving the question by Escape goes on to the table like No.
   bool leftByEscape = false;
-  AskIntermediateStations(leftByEscape, cs.pcStation, cs.ptStation, StretchName::BeginningToEnding);
+  AskIntermediateStations(leftByEscape, cs.transitionBegin, cs.transitionEnd, StretchName::BeginningToEnding);
   ClearLowerArea();
   ClearHelpArea();
   ClearWorkArea();
@@ -84,7 +84,7 @@ void TrapezoidalTransition(bool toPrinter) {
   ClearHelpArea();
   printerTarget = toPrinter;
   const TableMode mode = toPrinter ? TableModeName::TransitionOnPrinter : TableModeName::TransitionOnScreen;
-  PrintStationTable(mode, cs.pcStation);
+  PrintStationTable(mode, cs.transitionBegin);
   ClearLowerArea();
   ClearHelpArea();
 }
