@@ -5,10 +5,13 @@
 #include "shell/mouse.h"
 #include "shell/screen_regions.h"
 #include "shell/shared_state.h"
+#include "stations/station_table_layouts.h"
 
-void ShowHelp(HelpCode code) {
+namespace {
+
+void ShowHelpWith(HelpCode code, const HelpValues& values) {
   DrawHelpFrame();
-  const HelpBand band = HelpInBand(code, {curveState.offset1, curveState.offset2});
+  const HelpBand band = HelpInBand(code, values);
   if (!band.defined) return;
   HidePointer();
   GotoXY(8, 23);
@@ -18,3 +21,15 @@ void ShowHelp(HelpCode code) {
   ShowPointer();
   if (band.waits) WaitKeyOrButton(CancelFlag);
 }
+
+}  // namespace
+
+void ShowHelp(HelpCode code) { ShowHelpWith(code, {curveState.offset1, curveState.offset2}); }
+
+HelpValues TableOffsets(const CurveState& curve, TableMode mode) {
+  if (ModeInfo(mode).family == RowFamily::Transition)
+    return {curve.transitionBeginOffset, curve.transitionEndOffset};
+  return {curve.offset1, curve.offset2};
+}
+
+void ShowTableHelp(HelpCode code, TableMode mode) { ShowHelpWith(code, TableOffsets(curveState, mode)); }

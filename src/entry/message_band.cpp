@@ -6,13 +6,14 @@
 #include "shell/screen_regions.h"
 #include "shell/shared_state.h"
 
-MessageValues MessageValuesOf(const CurveState& c) {
+MessageValues MessageValuesOf(const CurveState& c, MessageCode code) {
   MessageValues values;
   values.lengthOfArc = c.lengthOfCurve;
   values.radius = c.radius;
   values.tangent = c.tangent;
-  values.pcStation = c.pcStation;
-  values.ptStation = c.ptStation;
+  const bool transition = code == MessageName::BeginningAndEnding;
+  values.pcStation = transition ? c.transitionBegin : c.pcStation;
+  values.ptStation = transition ? c.transitionEnd : c.ptStation;
   values.pccStation = c.pccStation;
   values.pcc2Station = c.pcc2Station;
   values.angleDms = c.deltaDms;
@@ -24,7 +25,7 @@ MessageValues MessageValuesOf(const CurveState& c) {
 
 void ShowMessage(MessageCode code) {
   DrawHelpFrame();
-  const MessageBand band = MessageInBand(code, MessageValuesOf(curveState));
+  const MessageBand band = MessageInBand(code, MessageValuesOf(curveState, code));
   if (!band.defined) return;
   HidePointer();
   GotoXY(band.column, 23);

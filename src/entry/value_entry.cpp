@@ -28,11 +28,6 @@ void WriteHidden(int column, int row, std::string_view text) {
 
 }  // namespace
 
-void EnterValue(double& value, bool& cancel, bool zeroAllowed, PromptCode code, bool plainNumber,
-                bool minusAllowed) {
-  EnterValue(value, cancel, code, {zeroAllowed, plainNumber, minusAllowed});
-}
-
 void EnterValue(double& value, bool& cancel, PromptCode code, const ValueEntryOptions& options) {
   const ValuePrompt* entry = FindValuePrompt(code);
   assert(entry != nullptr && "undefined prompt code");

@@ -18,8 +18,3 @@ struct ValueEntryOptions {
 // again. cancel is true on return when the user escaped; the value is then
 // meaningless.
 void EnterValue(double& value, bool& cancel, PromptCode code, const ValueEntryOptions& options);
-
-// The same with the options in a row, as the flows not yet moved to the
-// options call it.
-void EnterValue(double& value, bool& cancel, bool zeroAllowed, PromptCode code, bool plainNumber,
-                bool minusAllowed);

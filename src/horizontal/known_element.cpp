@@ -1,5 +1,7 @@
 #include "horizontal/known_element.h"
 
+#include "lines/prompt_catalogue.h"
+
 namespace {
 
 struct ElementRow {
@@ -10,14 +12,14 @@ struct ElementRow {
 
 // Delta and the degree of curve are angles; the rest are lengths in feet.
 constexpr ElementRow elements[] = {
-    {KnownElement::Delta, 'a', {true, 'a', &SimpleCurve::delta, &SimpleCurve::deltaDms}},
-    {KnownElement::DegreeOfCurve, 'b', {true, 'b', &SimpleCurve::degreeOfCurve, &SimpleCurve::degreeDms}},
-    {KnownElement::Radius, 'x', {false, 'b', &SimpleCurve::radius, nullptr}},
-    {KnownElement::Tangent, 'c', {false, 'f', &SimpleCurve::tangent, nullptr}},
-    {KnownElement::LengthOfArc, 'd', {false, 'c', &SimpleCurve::lengthOfCurve, nullptr}},
-    {KnownElement::LongChord, 'e', {false, 'd', &SimpleCurve::longChord, nullptr}},
-    {KnownElement::MiddleOrdinate, 'f', {false, 'e', &SimpleCurve::middleOrdinate, nullptr}},
-    {KnownElement::External, 'g', {false, 'a', &SimpleCurve::external, nullptr}},
+    {KnownElement::Delta, ElementCodeName::Delta, {true, AngleName::Delta, &SimpleCurve::delta, &SimpleCurve::deltaDms}},
+    {KnownElement::DegreeOfCurve, ElementCodeName::DegreeOfCurve, {true, AngleName::DegreeOfCurve, &SimpleCurve::degreeOfCurve, &SimpleCurve::degreeDms}},
+    {KnownElement::Radius, ElementCodeName::Radius, {false, PromptName::Radius, &SimpleCurve::radius, nullptr}},
+    {KnownElement::Tangent, ElementCodeName::Tangent, {false, PromptName::Tangent, &SimpleCurve::tangent, nullptr}},
+    {KnownElement::LengthOfArc, ElementCodeName::LengthOfArc, {false, PromptName::LengthOfArc, &SimpleCurve::lengthOfCurve, nullptr}},
+    {KnownElement::LongChord, ElementCodeName::LongChord, {false, PromptName::LongChord, &SimpleCurve::longChord, nullptr}},
+    {KnownElement::MiddleOrdinate, ElementCodeName::MiddleOrdinate, {false, PromptName::MiddleOrdinate, &SimpleCurve::middleOrdinate, nullptr}},
+    {KnownElement::External, ElementCodeName::External, {false, PromptName::ExternalDistance, &SimpleCurve::external, nullptr}},
 };
 
 }  // namespace

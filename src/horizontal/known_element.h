@@ -27,8 +27,18 @@ struct ElementEntry {
 
 const ElementEntry& EntryOf(KnownElement element);
 
-// The first element picked in the Horizontal pull-down, by its code letter
-// ('a' Delta, 'b' Degree of Curve, 'x' Radius, 'c' Tangent, 'd' Length of
-// Arc, 'e' Long Chord, 'f' Middle Ordinate, 'g' External). Any other letter
+// The code letters of the first element picked in the Horizontal pull-down.
+namespace ElementCodeName {
+inline constexpr char Delta = 'a';
+inline constexpr char DegreeOfCurve = 'b';
+inline constexpr char Radius = 'x';
+inline constexpr char Tangent = 'c';
+inline constexpr char LengthOfArc = 'd';
+inline constexpr char LongChord = 'e';
+inline constexpr char MiddleOrdinate = 'f';
+inline constexpr char External = 'g';
+}  // namespace ElementCodeName
+
+// The first element of its code letter (ElementCodeName). Any other letter
 // gives GivenPoint, which no second-element menu accepts.
 KnownElement ElementOfCode(char elementCode);

@@ -6,5 +6,12 @@ using PromptCode = unsigned char;   // value entry prompts, and the angle prompt
 using MessageCode = unsigned char;  // messages and results in the help band
 using HelpCode = unsigned char;     // help and notice lines
 using TableMode = unsigned char;    // layouts of the station table
-using CurveKind = unsigned char;    // 'a' simple, 'b' two-arc, 'c' three-arc
+using CurveKind = unsigned char;    // CurveKindName
+
+// The kinds of horizontal curve, by the number of arcs.
+namespace CurveKindName {
+inline constexpr CurveKind Simple = 'a';
+inline constexpr CurveKind TwoArc = 'b';
+inline constexpr CurveKind ThreeArc = 'c';
+}  // namespace CurveKindName
 

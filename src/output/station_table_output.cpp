@@ -37,12 +37,13 @@ std::size_t PrintStationTable(const TableMode& mode, const double& referenceStat
   }
   if (stationTableStarted != nullptr) stationTableStarted(table.info.mode);
   const bool toPrinter = table.info.printer;
-  const double offset1 = curveState.offset1, offset2 = curveState.offset2;
+  const HelpValues offsets = TableOffsets(curveState, table.info.mode);
+  const double offset1 = offsets.offset1, offset2 = offsets.offset2;
 
   HidePointer();
   if (!toPrinter && table.info.screenMode != TableModeName::ElevationsOnScreen && (offset1 != 0.0 || offset2 != 0.0))
-    ShowHelp(HelpName::Offsets);
-  if (!toPrinter && table.info.mode == TableModeName::ArcChordsOnScreen && offset1 != 0.0) ShowHelp(HelpName::FirstOffset);
+    ShowTableHelp(HelpName::Offsets, table.info.mode);
+  if (!toPrinter && table.info.mode == TableModeName::ArcChordsOnScreen && offset1 != 0.0) ShowTableHelp(HelpName::FirstOffset, table.info.mode);
 
   PrinterReport printer;
   const TableOutput output = OutputTable(PrintedStationTable(table), toPrinter, printer);

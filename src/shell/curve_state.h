@@ -32,6 +32,13 @@ struct CurveState {
   double offset2 = 0.0;  // the larger, or 0
   std::int16_t stationCount = 0;
 
+  // Trapezoidal transition: its own stretch, so that it leaves the simple
+  // curve's stations and offset lines alone (the increment is shared).
+  double transitionBegin = 0.0;        // beginning station, feet
+  double transitionEnd = 0.0;          // ending station, feet
+  double transitionBeginOffset = 0.0;  // offset at the beginning, feet
+  double transitionEndOffset = 0.0;    // offset at the ending, feet
+
   // Compound curves (central angles in radians; as typed, in the DMS fields).
   double radius1 = 0.0, radius2 = 0.0, radius3 = 0.0;
   double delta1 = 0.0, delta2 = 0.0, delta3 = 0.0;

@@ -54,9 +54,7 @@ StationTableCurve StationTableCurveOf(const CurveState& s) {
   c.radius = s.radius;
   c.offset1 = s.offset1;
   c.offset2 = s.offset2;
-  // The transition flow enters its stretch into the simple curve's fields,
-  // which the help line and the message of its stations read.
-  c.transition = {s.pcStation, s.ptStation, s.offset1, s.offset2, s.increment};
+  c.transition = {s.transitionBegin, s.transitionEnd, s.transitionBeginOffset, s.transitionEndOffset, s.increment};
   c.pvcStation = s.pvcStation;
   c.grade1 = s.grade1;
   c.rateOfGradeChange = s.rateOfGradeChange;

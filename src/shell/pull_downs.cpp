@@ -19,6 +19,7 @@
 #include "screens/tools/trapezoidal_transition.h"
 #include "screens/vertical/vertical_case_menu.h"
 #include "shell/keys.h"
+#include "horizontal/known_element.h"
 
 namespace {
 
@@ -35,14 +36,14 @@ struct PullDownItem {
 };
 
 constexpr PullDownItem horizontalItems[] = {
-    {" Delta                  ", [] { SecondElementMenu('a'); }},
-    {" Degree of Curve        ", [] { SecondElementMenu('b'); }},
-    {" Radius                 ", [] { SecondElementMenu('x'); }},
-    {" Tangent                ", [] { SecondElementMenu('c'); }},
-    {" Length of Arc          ", [] { SecondElementMenu('d'); }},
-    {" Length of Long Chord   ", [] { SecondElementMenu('e'); }},
-    {" Middle Ordinate        ", [] { SecondElementMenu('f'); }},
-    {" External               ", [] { SecondElementMenu('g'); }},
+    {" Delta                  ", [] { SecondElementMenu(ElementCodeName::Delta); }},
+    {" Degree of Curve        ", [] { SecondElementMenu(ElementCodeName::DegreeOfCurve); }},
+    {" Radius                 ", [] { SecondElementMenu(ElementCodeName::Radius); }},
+    {" Tangent                ", [] { SecondElementMenu(ElementCodeName::Tangent); }},
+    {" Length of Arc          ", [] { SecondElementMenu(ElementCodeName::LengthOfArc); }},
+    {" Length of Long Chord   ", [] { SecondElementMenu(ElementCodeName::LongChord); }},
+    {" Middle Ordinate        ", [] { SecondElementMenu(ElementCodeName::MiddleOrdinate); }},
+    {" External               ", [] { SecondElementMenu(ElementCodeName::External); }},
     {" Given Point on Curve   ", [] { GivenPointMenu(); }},
 };
 
@@ -54,9 +55,9 @@ constexpr PullDownItem compoundItems[] = {
 };
 
 constexpr PullDownItem verticalItems[] = {
-    {" PVC and Elevation ", [] { VerticalCaseMenu('a'); }},
-    {" PVI and Elevation ", [] { VerticalCaseMenu('b'); }},
-    {" PVT and Elevation ", [] { VerticalCaseMenu('c'); }},
+    {" PVC and Elevation ", [] { VerticalCaseMenu(VerticalAnchor::Pvc); }},
+    {" PVI and Elevation ", [] { VerticalCaseMenu(VerticalAnchor::Pvi); }},
+    {" PVT and Elevation ", [] { VerticalCaseMenu(VerticalAnchor::Pvt); }},
 };
 
 // Sector and annulus areas clear for themselves.

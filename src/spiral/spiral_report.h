@@ -8,6 +8,13 @@
 #include "lines/printed_document.h"
 #include "spiral/spiral_geometry.h"
 
+// The parts of the spiral output, by the letter a coverage count knows them.
+namespace SpiralPart {
+inline constexpr char Report = 'r';
+inline constexpr char EnteringTable = 'e';
+inline constexpr char LeavingTable = 'l';
+}  // namespace SpiralPart
+
 // The sixteen lines of the spiral curve report. The printer gets seconds with
 // two decimals, the screen with three.
 std::array<std::string, 16> SpiralReportLines(const SpiralCurve& curve, double piStation, const DmsAngle& typedDelta,

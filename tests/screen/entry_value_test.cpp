@@ -41,7 +41,7 @@ TEST_F(ValueEntryTest, DrawsTheBoxAndThePromptAndReturnsZeroWhenAllowed) {
     Write(std::string(80, 'x'));
   }
   machine.Type("\r");
-  EXPECT_EQ(RunUntilIdle([&] { EnterValue(value, CancelFlag, true, 'b', true, false); }), -2);
+  EXPECT_EQ(RunUntilIdle([&] { EnterValue(value, CancelFlag, 'b', {.zeroAllowed = true, .plainNumber = true, .minusAllowed = false}); }), -2);
   EXPECT_EQ(value, 0.0);
   EXPECT_FALSE(CancelFlag);
   EXPECT_EQ(Text(14, 1, 77), boxTop);
@@ -58,7 +58,7 @@ TEST_F(ValueEntryTest, DrawsTheBoxAndThePromptAndReturnsZeroWhenAllowed) {
 
 TEST_F(ValueEntryTest, ZeroRefusedShowsTheMessageUntilAKeyAndAsksAgain) {
   HeadlessSession session(machine);
-  session.Start([&] { EnterValue(value, CancelFlag, false, 'b', true, false); });
+  session.Start([&] { EnterValue(value, CancelFlag, 'b', {.zeroAllowed = false, .plainNumber = true, .minusAllowed = false}); });
   machine.Type("0.00000\r");
   session.Continue();
   EXPECT_FALSE(session.Finished());
@@ -80,7 +80,7 @@ TEST_F(ValueEntryTest, ZeroRefusedShowsTheMessageUntilAKeyAndAsksAgain) {
 // 110 in the band until a key, then the same question on a clean field.
 TEST_F(ValueEntryTest, AStationPastTheLimitIsAnErrorInDataAndAskedAgain) {
   HeadlessSession session(machine);
-  session.Start([&] { EnterValue(value, CancelFlag, false, 'g', false, false); });
+  session.Start([&] { EnterValue(value, CancelFlag, 'g', {.zeroAllowed = false, .plainNumber = false, .minusAllowed = false}); });
   machine.Type("99999999999+00.01\r");
   session.Continue();
   EXPECT_FALSE(session.Finished());
@@ -98,7 +98,7 @@ TEST_F(ValueEntryTest, AStationPastTheLimitIsAnErrorInDataAndAskedAgain) {
 
 TEST_F(ValueEntryTest, EscapeAtTheZeroMessageSetsCancelFlagAndStillAsksAgain) {
   HeadlessSession session(machine);
-  session.Start([&] { EnterValue(value, horizontalCancel, false, 'w', true, false); });
+  session.Start([&] { EnterValue(value, horizontalCancel, 'w', {.zeroAllowed = false, .plainNumber = true, .minusAllowed = false}); });
   machine.Type("\r");
   session.Continue();
   EXPECT_EQ(Inside(17), Padded("Length cannot be zero! <Hit any key to continue>"));
@@ -116,7 +116,7 @@ TEST_F(ValueEntryTest, EscapeAtTheZeroMessageSetsCancelFlagAndStillAsksAgain) {
 
 TEST_F(ValueEntryTest, AButtonAcknowledgesTheZeroMessage) {
   HeadlessSession session(machine);
-  session.Start([&] { EnterValue(value, CancelFlag, false, 'g', false, false); });
+  session.Start([&] { EnterValue(value, CancelFlag, 'g', {.zeroAllowed = false, .plainNumber = false, .minusAllowed = false}); });
   machine.Type("\r");
   session.Continue();
   EXPECT_EQ(Inside(17), Padded("PC Station cannot be zero! <Hit any key to continue>"));
@@ -132,7 +132,7 @@ TEST_F(ValueEntryTest, AButtonAcknowledgesTheZeroMessage) {
 TEST_F(ValueEntryTest, EscapeCancelsAtOnceWithoutTheZeroTest) {
   verticalCancel = false;
   machine.Type("\x1b");
-  EXPECT_EQ(RunUntilIdle([&] { EnterValue(value, verticalCancel, false, 'b', true, false); }), -2);
+  EXPECT_EQ(RunUntilIdle([&] { EnterValue(value, verticalCancel, 'b', {.zeroAllowed = false, .plainNumber = true, .minusAllowed = false}); }), -2);
   EXPECT_TRUE(verticalCancel);
   EXPECT_EQ(Inside(17), std::string(75, ' '));
 }
@@ -140,7 +140,7 @@ TEST_F(ValueEntryTest, EscapeCancelsAtOnceWithoutTheZeroTest) {
 TEST_F(ValueEntryTest, TheFlagGivenIsClearedWhenTheEntryStarts) {
   horizontalCancel = true;
   machine.Type("5\r");
-  RunUntilIdle([&] { EnterValue(value, horizontalCancel, false, 'f', true, false); });
+  RunUntilIdle([&] { EnterValue(value, horizontalCancel, 'f', {.zeroAllowed = false, .plainNumber = true, .minusAllowed = false}); });
   EXPECT_FALSE(horizontalCancel);
   EXPECT_DOUBLE_EQ(value, 5);
 }
@@ -162,7 +162,7 @@ TEST_F(ValueEntryTest, NotationAndSignComeFromTheCaller) {
   };
   for (const auto& c : cases) {
     machine.Type(c.keys);
-    RunUntilIdle([&] { EnterValue(value, CancelFlag, true, c.code, c.plainNumber, c.minusAllowed); });
+    RunUntilIdle([&] { EnterValue(value, CancelFlag, c.code, {.zeroAllowed = true, .plainNumber = c.plainNumber, .minusAllowed = c.minusAllowed}); });
     EXPECT_DOUBLE_EQ(value, c.value) << c.keys;
   }
 }
@@ -183,7 +183,7 @@ TEST_F(ValueEntryTest, PromptsAndZeroMessagesAsWritten) {
   };
   for (const auto& c : cases) {
     HeadlessSession session(machine);
-    session.Start([&] { EnterValue(value, CancelFlag, false, c.code, true, false); });
+    session.Start([&] { EnterValue(value, CancelFlag, c.code, {.zeroAllowed = false, .plainNumber = true, .minusAllowed = false}); });
     machine.Type("\r");
     session.Continue();
     EXPECT_EQ(Inside(15), Padded(c.prompt)) << c.code;
@@ -196,7 +196,7 @@ TEST_F(ValueEntryTest, PromptsAndZeroMessagesAsWritten) {
 
 TEST_F(ValueEntryTest, GradePromptsEndInTwoBlanks) {
   machine.Type("-3\r");
-  RunUntilIdle([&] { EnterValue(value, verticalCancel, true, 'u', true, true); });
+  RunUntilIdle([&] { EnterValue(value, verticalCancel, 'u', {.zeroAllowed = true, .plainNumber = true, .minusAllowed = true}); });
   EXPECT_EQ(Text(15, 3, 12), "g1 %  -3  ");
   EXPECT_DOUBLE_EQ(value, -3);
 }
@@ -219,7 +219,7 @@ TEST(PromptCatalogue, EveryCodeFromLowerATo_CapitalRAndNoOther) {
 
 TEST_F(ValueEntryTest, AnUndefinedCodeIsRefusedInDebugAndAsksWithNoPromptOtherwise) {
   machine.Type("5\r");
-  EXPECT_DEBUG_DEATH(RunUntilIdle([&] { EnterValue(value, CancelFlag, true, '!', true, false); }),
+  EXPECT_DEBUG_DEATH(RunUntilIdle([&] { EnterValue(value, CancelFlag, '!', {.zeroAllowed = true, .plainNumber = true, .minusAllowed = false}); }),
                      "undefined prompt code");
 #ifdef NDEBUG
   EXPECT_DOUBLE_EQ(value, 5);
@@ -229,7 +229,7 @@ TEST_F(ValueEntryTest, AnUndefinedCodeIsRefusedInDebugAndAsksWithNoPromptOtherwi
 
 TEST_F(ValueEntryTest, ZeroRefusedOnACodeWithoutAMessageStillSaysWhy) {
   HeadlessSession session(machine);
-  session.Start([&] { EnterValue(value, CancelFlag, false, 'j', true, false); });
+  session.Start([&] { EnterValue(value, CancelFlag, 'j', {.zeroAllowed = false, .plainNumber = true, .minusAllowed = false}); });
   machine.Type("\r");
   session.Continue();
   EXPECT_EQ(Inside(17), Padded("Value cannot be zero! <Hit any key to continue>"));

@@ -175,8 +175,12 @@ TEST_F(StationTableTest, HelpBandShowsTheOffsets) {
     ResetCrt();
     curveState.offset1 = c.offset1;
     curveState.offset2 = c.offset2;
+    curveState.transitionBeginOffset = c.offset1;
+    curveState.transitionEndOffset = c.offset2;
     curveState.pcStation = 1000;
     curveState.ptStation = 1100;
+    curveState.transitionBegin = 1000;
+    curveState.transitionEnd = 1100;
     HeadlessSession run(machine);
     Table(run, c.mode);
     EXPECT_EQ(Text(23, 8, 72), c.row23) << c.mode;
@@ -210,10 +214,10 @@ TEST_F(StationTableTest, TangentOffsets) {
 }
 
 TEST_F(StationTableTest, TrapezoidalTransition) {
-  curveState.pcStation = 1000;
-  curveState.ptStation = 1200;
-  curveState.offset1 = 12;
-  curveState.offset2 = 24;
+  curveState.transitionBegin = 1000;
+  curveState.transitionEnd = 1200;
+  curveState.transitionBeginOffset = 12;
+  curveState.transitionEndOffset = 24;
   Stations(1000, 50, 5);
   Table('g');
   EXPECT_EQ(Text(2, 1, 79), Pad("     Station        Offset      Distance         Total", 79));
@@ -370,6 +374,8 @@ TEST_F(PrintedStationTableTest, PrintedHeadingsMatchTheirStoredLengths) {
   Stations(1000, 100, 1);
   curveState.pcStation = 1000;
   curveState.ptStation = 1200;
+  curveState.transitionBegin = 1000;
+  curveState.transitionEnd = 1200;
   const struct {
     char mode;
     double offset1, offset2, constant1, constant2;
@@ -383,6 +389,8 @@ TEST_F(PrintedStationTableTest, PrintedHeadingsMatchTheirStoredLengths) {
     machine.printerBytes.clear();
     curveState.offset1 = c.offset1;
     curveState.offset2 = c.offset2;
+    curveState.transitionBeginOffset = c.offset1;
+    curveState.transitionEndOffset = c.offset2;
     curveState.gradeConstant1 = c.constant1;
     curveState.gradeConstant2 = c.constant2;
     Print(c.mode);

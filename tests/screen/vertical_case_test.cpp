@@ -42,7 +42,7 @@ class VerticalCaseTest : public HeadlessTest {
     session.reset();
     machine.ClearScript();
     session = std::make_unique<HeadlessSession>(machine);
-    session->Start([anchor] { VerticalCaseMenu(anchor); });
+    session->Start([anchor] { VerticalCaseMenu(static_cast<VerticalAnchor>(anchor)); });
   }
   // The program from its start: Alt-V, the anchor's item, Enter.
   void OpenFromBar(char anchor) {

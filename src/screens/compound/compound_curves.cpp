@@ -27,13 +27,10 @@
 #include "output/station_table_output.h"
 #include "shell/keys.h"
 #include "stations/station_overflow.h"
+#include "lines/prompt_catalogue.h"
+#include "stations/station_table_layouts.h"
 
 namespace {
-
-constexpr PromptCode IncrementPrompt = 'j';
-constexpr PromptCode OffsetPrompt = 'k';
-constexpr TableMode ScreenTable = 'A';
-constexpr TableMode PrinterTable = 'D';
 
 // One arc of the curve as the entries, the report and the staking see it.
 struct ArcData {
@@ -45,9 +42,9 @@ struct ArcData {
 };
 
 const ArcData arcData[] = {
-    {'p', 'c', &CurveState::radius1, &CurveState::delta1, &CurveState::delta1Dms},
-    {'q', 'd', &CurveState::radius2, &CurveState::delta2, &CurveState::delta2Dms},
-    {'r', 'e', &CurveState::radius3, &CurveState::delta3, &CurveState::delta3Dms},
+    {PromptName::FirstRadius, AngleName::DeltaOne, &CurveState::radius1, &CurveState::delta1, &CurveState::delta1Dms},
+    {PromptName::SecondRadius, AngleName::DeltaTwo, &CurveState::radius2, &CurveState::delta2, &CurveState::delta2Dms},
+    {PromptName::ThirdRadius, AngleName::DeltaThree, &CurveState::radius3, &CurveState::delta3, &CurveState::delta3Dms},
 };
 
 // Where an Escape at an arc's increment leads.
@@ -68,7 +65,7 @@ struct CompoundFlow {
 
 const CompoundFlow twoArcFlow = {
     2,
-    'b',
+    CurveKindName::TwoArc,
     16,
     {
         {MessageName::PcAndPcc, IncrementEscape::KnownStation},
@@ -78,7 +75,7 @@ const CompoundFlow twoArcFlow = {
 
 const CompoundFlow threeArcFlow = {
     3,
-    'c',
+    CurveKindName::ThreeArc,
     22,
     {
         {MessageName::PcAndPcc, IncrementEscape::KnownStation},
@@ -104,7 +101,7 @@ Stage EnterOne(const CompoundFlow& flow, int entry) {
   CurveState& s = curveState;
   double typedDegrees = 0.0;
   if (isRadius) {
-    EnterValue(s.*arc.radius, CancelFlag, false, arc.radiusPrompt, true, false);
+    EnterValue(s.*arc.radius, CancelFlag, arc.radiusPrompt, {});
   } else {
     DmsAngle& dms = s.*arc.dms;
     EnterDmsAngle(dms.degrees, dms.minutes, dms.seconds, typedDegrees, arc.anglePrompt, CancelFlag, false);
@@ -164,7 +161,7 @@ Stage ArcIncrement(const CompoundFlow& flow, int arc) {
   s.radius = s.*arcData[arc].radius;
   s.lengthOfCurve = ArcLength(s.radius, s.*arcData[arc].delta);
   ShowMessage(MessageName::LengthOfArc);
-  EnterValue(s.increment, CancelFlag, true, IncrementPrompt, true, false);
+  EnterValue(s.increment, CancelFlag, PromptName::Increment, {.zeroAllowed = true});
   ClearLowerArea();
   if (CancelFlag) {
     switch (stage.escape) {
@@ -188,7 +185,7 @@ Stage ArcOffset(const CompoundFlow& flow, int arc) {
   CurveState& s = curveState;
   double radius = s.*arcData[arc].radius;
   ShowMessage(MessageName::Radius);
-  EnterValue(s.offset1, CancelFlag, true, OffsetPrompt, true, false);
+  EnterValue(s.offset1, CancelFlag, PromptName::FirstOffset, {.zeroAllowed = true});
   // Tested before the Escape, as the entry left it.
   if (OffsetOverRadius(s.offset1, radius)) {
     ShowMessage(MessageName::OffsetOverRadius);
@@ -231,9 +228,9 @@ Stage ArcTables(const CompoundFlow& flow, int arc) {
   s.radius = s.*arcData[arc].radius;
   s.delta = ArcAngleDegrees(s.*arcData[arc].delta);
   ComputeCurveElements();
-  PrintStationTable(ScreenTable, CompoundCurveOf(s).*stretch.first);
+  PrintStationTable(TableModeName::ArcChordsOnScreen, CompoundCurveOf(s).*stretch.first);
   if (printerTarget && PrintArcTitle(stretch.printerTitle, s.offset1))
-    PrintStationTable(PrinterTable, CompoundCurveOf(s).*stretch.first);
+    PrintStationTable(TableModeName::ArcChordsOnPrinter, CompoundCurveOf(s).*stretch.first);
   if (arc + 1 < flow.arcCount) return {StageKind::ArcIncrement, arc + 1};
   return {StageKind::Done};
 }

@@ -15,6 +15,7 @@
 #include "shell/shared_station_list.h"
 #include "shell/keys.h"
 #include "stations/station_overflow.h"
+#include "lines/prompt_catalogue.h"
 
 namespace {
 
@@ -27,9 +28,9 @@ struct KnownStationEntry {
   double CurveState::*field;
 };
 constexpr KnownStationEntry knownStationEntries[] = {
-    {'g', &CurveState::pcStation},
-    {'h', &CurveState::piStation},
-    {'i', &CurveState::ptStation},
+    {PromptName::PcStation, &CurveState::pcStation},
+    {PromptName::PiStation, &CurveState::piStation},
+    {PromptName::PtStation, &CurveState::ptStation},
 };
 
 enum class Stage { KnownStation, Increment, Offsets, Stations, Output };
@@ -38,7 +39,7 @@ enum class Stage { KnownStation, Increment, Offsets, Stations, Output };
 Stage EnterOffsets(bool& cancel) {
   CurveState& c = curveState;
   ShowMessage(Msg::Radius);
-  EnterValue(c.offset1, cancel, true, 'k', true, false);
+  EnterValue(c.offset1, cancel, PromptName::FirstOffset, {.zeroAllowed = true});
   // An escaped entry holds no value to test.
   if (cancel) {
     ClearLowerArea();
@@ -54,7 +55,7 @@ Stage EnterOffsets(bool& cancel) {
     c.offset2 = 0.0;
     return Stage::Stations;
   }
-  EnterValue(c.offset2, cancel, true, 'l', true, false);
+  EnterValue(c.offset2, cancel, PromptName::SecondOffset, {.zeroAllowed = true});
   if (!cancel && OffsetOverRadius(c.offset2, c.radius)) {
     ShowMessage(Msg::OffsetOverRadius);
     ClearLowerArea();
@@ -76,7 +77,7 @@ void StationCurve(bool& cancel) {
     switch (stage) {
       case Stage::KnownStation:
         cancel = false;
-        KnownStationMenu(cancel, 'a');
+        KnownStationMenu(cancel, CurveKindName::Simple);
         if (cancel) {
           ClearHelpArea();
           ClearLowerArea();
@@ -86,7 +87,7 @@ void StationCurve(bool& cancel) {
         break;
       case Stage::Increment:
         ShowMessage(Msg::LengthOfArc);
-        EnterValue(c.increment, cancel, true, 'j', true, false);
+        EnterValue(c.increment, cancel, PromptName::Increment, {.zeroAllowed = true});
         ClearLowerArea();
         if (cancel)
           stage = Stage::KnownStation;
@@ -101,7 +102,7 @@ void StationCurve(bool& cancel) {
       case Stage::Stations:
         c.stationCount = BuildStationList(c.increment, c.pcStation, c.ptStation, true, c.firstSubchord, c.lastSubchord);
         ShowMessage(Msg::PcAndPt);
-        AskIntermediateStations(cancel, c.pcStation, c.ptStation, 'a');
+        AskIntermediateStations(cancel, c.pcStation, c.ptStation, StretchName::PcToPt);
         ClearLowerArea();
         ClearHelpArea();
         if (cancel) {
@@ -121,7 +122,7 @@ void StationCurve(bool& cancel) {
 }
 
 void KnownStationMenu(bool& cancel, CurveKind kind) {
-  if (kind == 'a') ShowMessage(Msg::TangentAndArc);
+  if (kind == CurveKindName::Simple) ShowMessage(Msg::TangentAndArc);
   MenuDescription menu;
   menu.boxLeft = 20;
   menu.topRow = 14;
@@ -133,7 +134,7 @@ void KnownStationMenu(bool& cancel, CurveKind kind) {
   auto choose = [&](int chosen, bool) {
     const KnownPoint known = (KnownPoint)chosen;
     const KnownStationEntry& entry = knownStationEntries[chosen - 1];
-    EnterValue(curveState.*entry.field, cancel, true, entry.prompt, false, false);
+    EnterValue(curveState.*entry.field, cancel, entry.prompt, {.zeroAllowed = true, .plainNumber = false});
     // An escaped entry holds no station to derive from.
     if (!cancel) DeriveStations(kind, known, curveState);
     key = Key::Escape;

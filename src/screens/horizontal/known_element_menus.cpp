@@ -14,6 +14,7 @@
 #include "shell/menu_loop.h"
 #include "shell/screen_regions.h"
 #include "shell/keys.h"
+#include "lines/prompt_catalogue.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ void EnterElement(K element, bool& cancel) {
     DmsAngle& dms = StoredElement(curveState, entry.dms);
     EnterDmsAngle(dms.degrees, dms.minutes, dms.seconds, value, entry.code, cancel, false);
   } else {
-    EnterValue(value, cancel, false, entry.code, true, false);
+    EnterValue(value, cancel, entry.code, {});
   }
 }
 
@@ -95,11 +96,11 @@ bool SolveAndStationPair(K first, K second) {
 bool SolveAndStationGivenPoint(K second) {
   const std::function<void()> stages[] = {
       [] {
-        EnterValue(curveState.pointDistanceFromPi, horizontalCancel, false, 'n', true, false);
+        EnterValue(curveState.pointDistanceFromPi, horizontalCancel, PromptName::DistanceFromPi, {});
         ClearLowerArea();
       },
       [] {
-        EnterValue(curveState.pointOffsetFromTangent, horizontalCancel, false, 'o', true, false);
+        EnterValue(curveState.pointOffsetFromTangent, horizontalCancel, PromptName::DistanceFromTangent, {});
         ClearLowerArea();
       },
       [&] {

@@ -11,6 +11,8 @@
 #include "stations/station_table.h"
 #include "output/station_table_output.h"
 #include "shell/keys.h"
+#include "lines/help_catalogue.h"
+#include "stations/station_table_layouts.h"
 
 namespace {
 
@@ -26,9 +28,12 @@ struct OutputRow {
   TableMode screen;
   TableMode printer;
 };
-constexpr OutputRow outputs[] = {{0, 0}, {'a', 'd'}, {'b', 'e'}, {'c', 'f'}};
-
-constexpr HelpCode HowToPrint = 104;
+constexpr OutputRow outputs[] = {
+    {0, 0},
+    {TableModeName::ChordsOnScreen, TableModeName::ChordsOnPrinter},
+    {TableModeName::ChordsFromPcOnScreen, TableModeName::ChordsFromPcOnPrinter},
+    {TableModeName::TangentOffsetsOnScreen, TableModeName::TangentOffsetsOnPrinter},
+};
 
 void RunOutput(int item, bool toPrinter) {
   const OutputRow& row = outputs[item - 1];
@@ -47,7 +52,7 @@ void OutputMenu() {
   ClearWorkArea();
   ClearLowerArea();
   Window(1, 1, 80, 23);
-  ShowHelp(HowToPrint);
+  ShowHelp(HelpName::HowToPrint);
   MenuDescription menu;
   menu.boxLeft = 16;
   menu.topRow = 4;

@@ -20,11 +20,10 @@
 #include "shell/shared_station_list.h"
 #include "shell/keys.h"
 #include "stations/station_overflow.h"
+#include "lines/help_catalogue.h"
+#include "lines/prompt_catalogue.h"
 
 namespace {
-
-constexpr HelpCode EnteringHelp = 107;
-constexpr HelpCode LeavingHelp = 108;
 
 // The report and the tables go either to the screen or, with nothing shown,
 // to the printer; one printed report covers all three, so a printer failure
@@ -57,25 +56,25 @@ bool EnterSpiral(SpiralCurve& curve) {
   for (;;) {
     switch (stage) {
       case Stage::Pi:
-        EnterValue(cs.piStation, CancelFlag, false, 'h', false, false);
+        EnterValue(cs.piStation, CancelFlag, PromptName::PiStation, {.plainNumber = false});
         if (CancelFlag) return false;
         stage = Stage::Delta;
         break;
       case Stage::Delta:
-        EnterDmsAngle(cs.deltaDms.degrees, cs.deltaDms.minutes, cs.deltaDms.seconds, cs.delta, 'a', CancelFlag, false);
+        EnterDmsAngle(cs.deltaDms.degrees, cs.deltaDms.minutes, cs.deltaDms.seconds, cs.delta, AngleName::Delta, CancelFlag, false);
         stage = CancelFlag ? Stage::Pi : Stage::Degree;
         break;
       case Stage::Degree:
-        EnterDmsAngle(cs.degreeDms.degrees, cs.degreeDms.minutes, cs.degreeDms.seconds, cs.degreeOfCurve, 'b',
+        EnterDmsAngle(cs.degreeDms.degrees, cs.degreeDms.minutes, cs.degreeDms.seconds, cs.degreeOfCurve, AngleName::DegreeOfCurve,
                       CancelFlag, false);
         stage = CancelFlag ? Stage::Delta : Stage::Length;
         break;
       case Stage::Length:
-        EnterValue(cs.spiralLength, CancelFlag, false, 'P', true, false);
+        EnterValue(cs.spiralLength, CancelFlag, PromptName::SpiralLength, {});
         stage = CancelFlag ? Stage::Degree : Stage::Increment;
         break;
       case Stage::Increment:
-        EnterValue(cs.increment, CancelFlag, true, 'j', true, false);
+        EnterValue(cs.increment, CancelFlag, PromptName::Increment, {.zeroAllowed = true});
         stage = CancelFlag ? Stage::Length : Stage::Compute;
         break;
       case Stage::Compute:
@@ -104,7 +103,7 @@ bool EnterSpiral(SpiralCurve& curve) {
 
 // False when the printer failed.
 bool ShowReport(const SpiralCurve& curve, Output& out) {
-  if (spiralOutputStarted != nullptr) spiralOutputStarted('r', out.toPrinter);
+  if (spiralOutputStarted != nullptr) spiralOutputStarted(SpiralPart::Report, out.toPrinter);
   ClearLowerArea();
   ClearHelpArea();
   ClearWorkArea();
@@ -122,14 +121,14 @@ bool ShowReport(const SpiralCurve& curve, Output& out) {
 // One layout table: the entering spiral from the TS to the SC, or the leaving
 // spiral from the ST back to the CS. False when the printer failed.
 bool ShowLayoutTable(const SpiralCurve& curve, bool leaving, Output& out) {
-  if (spiralOutputStarted != nullptr) spiralOutputStarted(leaving ? 'l' : 'e', out.toPrinter);
+  if (spiralOutputStarted != nullptr) spiralOutputStarted(leaving ? SpiralPart::LeavingTable : SpiralPart::EnteringTable, out.toPrinter);
   CurveState& cs = curveState;
   const double first = leaving ? curve.csStation : curve.tsStation;
   const double last = leaving ? curve.stStation : curve.scStation;
   cs.stationCount = BuildStationList(cs.increment, first, last, true, cs.firstSubchord, cs.lastSubchord);
   ClearLowerArea();
   ClearHelpArea();
-  ShowHelp(leaving ? LeavingHelp : EnteringHelp);
+  ShowHelp(leaving ? HelpName::LeavingSpiralStations : HelpName::EnteringSpiralStations);
   const PrintedDocument table = out.toPrinter ? PrintedSpiralTable(curve, cs.increment, leaving)
                                               : SpiralTableOnScreen(curve, cs.increment, leaving);
   // Escape at a full page ends this table only.

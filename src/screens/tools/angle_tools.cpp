@@ -7,6 +7,7 @@
 #include "numbers/angles.h"
 #include "shell/screen_regions.h"
 #include "tools/area_formulas.h"
+#include "lines/prompt_catalogue.h"
 
 namespace {
 
@@ -21,10 +22,10 @@ void ShowDmsOf(double angle, MessageCode code) {
 bool EnterTwoAngles() {
   CurveState& cs = curveState;
   for (;;) {
-    EnterDmsAngle(cs.deltaDms.degrees, cs.deltaDms.minutes, cs.deltaDms.seconds, cs.delta, 'g', CancelFlag, false);
+    EnterDmsAngle(cs.deltaDms.degrees, cs.deltaDms.minutes, cs.deltaDms.seconds, cs.delta, AngleName::FirstAngleInDms, CancelFlag, false);
     ClearLowerArea();
     if (CancelFlag) return false;
-    EnterDmsAngle(cs.degreeDms.degrees, cs.degreeDms.minutes, cs.degreeDms.seconds, cs.degreeOfCurve, 'h',
+    EnterDmsAngle(cs.degreeDms.degrees, cs.degreeDms.minutes, cs.degreeDms.seconds, cs.degreeOfCurve, AngleName::SecondAngleInDms,
                   CancelFlag, false);
     ClearLowerArea();
     if (!CancelFlag) return true;
@@ -43,7 +44,7 @@ void CombineAngles(double (*combine)(double, double)) {
 }  // namespace
 
 void ConvertDecimalToDms() {
-  EnterValue(curveState.delta, CancelFlag, false, 'H', true, false);
+  EnterValue(curveState.delta, CancelFlag, PromptName::DecimalAngle, {});
   if (!CancelFlag) ShowDmsOf(curveState.delta, MessageName::DmsResult);
   ClearLowerArea();
   ClearHelpArea();
@@ -51,7 +52,7 @@ void ConvertDecimalToDms() {
 
 void ConvertDmsToDecimal() {
   CurveState& cs = curveState;
-  EnterDmsAngle(cs.deltaDms.degrees, cs.deltaDms.minutes, cs.deltaDms.seconds, cs.delta, 'f', CancelFlag, false);
+  EnterDmsAngle(cs.deltaDms.degrees, cs.deltaDms.minutes, cs.deltaDms.seconds, cs.delta, AngleName::AngleInDms, CancelFlag, false);
   if (!CancelFlag) ShowMessage(MessageName::DecimalResult);
   ClearLowerArea();
   ClearHelpArea();

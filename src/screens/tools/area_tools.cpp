@@ -9,6 +9,7 @@
 #include "entry/value_entry.h"
 #include "shell/screen_regions.h"
 #include "tools/area_formulas.h"
+#include "lines/prompt_catalogue.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ void ClearEverything() {
 
 bool EnterDelta() {
   DmsAngle& typed = curveState.deltaDms;
-  EnterDmsAngle(typed.degrees, typed.minutes, typed.seconds, curveState.delta, 'a', CancelFlag, false);
+  EnterDmsAngle(typed.degrees, typed.minutes, typed.seconds, curveState.delta, AngleName::Delta, CancelFlag, false);
   return !CancelFlag;
 }
 
@@ -43,10 +44,12 @@ void HeronsFormula() {
     double* value;
     PromptCode prompt;
   };
-  const Side sides[] = {{&cs.sideOne, 'M'}, {&cs.sideTwo, 'N'}, {&cs.sideThree, 'O'}};
+  const Side sides[] = {{&cs.sideOne, PromptName::TriangleSideOne},
+                        {&cs.sideTwo, PromptName::TriangleSideTwo},
+                        {&cs.sideThree, PromptName::TriangleSideThree}};
   int k = 0;
   while (k < 3) {
-    EnterValue(*sides[k].value, CancelFlag, true, sides[k].prompt, true, false);
+    EnterValue(*sides[k].value, CancelFlag, sides[k].prompt, {.zeroAllowed = true});
     ClearBoxAndBand();
     if (!CancelFlag) {
       ++k;
@@ -70,7 +73,7 @@ void HeronsFormula() {
 void SectorArea() {
   CurveState& cs = curveState;
   for (;;) {
-    EnterValue(cs.radius, CancelFlag, false, 'b', true, false);
+    EnterValue(cs.radius, CancelFlag, PromptName::Radius, {});
     if (CancelFlag) break;
     if (!EnterDelta()) continue;
     ShowArea(SectorAreaOf(cs.radius, cs.delta));
@@ -84,11 +87,11 @@ void AnnulusArea() {
   enum class Stage { Radius1, Radius2, Delta } stage = Stage::Radius1;
   for (;;) {
     if (stage == Stage::Radius1) {
-      EnterValue(cs.radius1, CancelFlag, false, 'Q', true, false);
+      EnterValue(cs.radius1, CancelFlag, PromptName::SpiralRadius1, {});
       if (CancelFlag) break;
       stage = Stage::Radius2;
     } else if (stage == Stage::Radius2) {
-      EnterValue(cs.radius2, CancelFlag, false, 'R', true, false);
+      EnterValue(cs.radius2, CancelFlag, PromptName::SpiralRadius2, {});
       if (CancelFlag) {
         stage = Stage::Radius1;
         continue;

@@ -13,12 +13,15 @@
 #include "stations/station_table.h"
 #include "tools/trapezoidal_transition.h"
 #include "output/station_table_output.h"
+#include "lines/help_catalogue.h"
+#include "lines/prompt_catalogue.h"
+#include "stations/station_table_layouts.h"
 
 namespace {
 
 // Every entry of the chain is followed by the same clearing, escaped or not.
 bool Enter(double& value, PromptCode prompt, bool station) {
-  EnterValue(value, CancelFlag, true, prompt, !station, false);
+  EnterValue(value, CancelFlag, prompt, {.zeroAllowed = true, .plainNumber = !station});
   ClearLowerArea();
   ClearHelpArea();
   return !CancelFlag;
@@ -31,17 +34,17 @@ bool EnterTransition() {
   for (;;) {
     switch (stage) {
       case Stage::Beginning:
-        if (!Enter(cs.pcStation, 'I', true)) return false;
+        if (!Enter(cs.transitionBegin, PromptName::BeginningStation, true)) return false;
         stage = Stage::BeginningOffset;
         break;
       case Stage::BeginningOffset:
-        stage = Enter(cs.offset1, 'J', false) ? Stage::Ending : Stage::Beginning;
+        stage = Enter(cs.transitionBeginOffset, PromptName::BeginningOffset, false) ? Stage::Ending : Stage::Beginning;
         break;
       case Stage::Ending:
-        if (!Enter(cs.ptStation, 'K', true)) {
+        if (!Enter(cs.transitionEnd, PromptName::EndingStation, true)) {
           stage = Stage::BeginningOffset;
-        } else if (!TransitionEndingAccepted(cs.pcStation, cs.ptStation)) {
-          ShowHelp(EndingNotAfterBeginning);
+        } else if (!TransitionEndingAccepted(cs.transitionBegin, cs.transitionEnd)) {
+          ShowHelp(HelpName::EndingNotAfterBeginning);
           ClearLowerArea();
           ClearHelpArea();
         } else {
@@ -49,12 +52,12 @@ bool EnterTransition() {
         }
         break;
       case Stage::EndingOffset:
-        stage = Enter(cs.offset2, 'L', false) ? Stage::Increment : Stage::Ending;
+        stage = Enter(cs.transitionEndOffset, PromptName::EndingOffset, false) ? Stage::Increment : Stage::Ending;
         break;
       case Stage::Increment:
-        if (!Enter(cs.increment, 'j', false)) {
+        if (!Enter(cs.increment, PromptName::Increment, false)) {
           stage = Stage::EndingOffset;
-        } else if (StationsOverflow(cs.pcStation, cs.ptStation, cs.increment)) {
+        } else if (StationsOverflow(cs.transitionBegin, cs.transitionEnd, cs.increment)) {
           ShowMessage(MessageName::StationOverflow);
         } else {
           return true;
@@ -69,19 +72,19 @@ bool EnterTransition() {
 void TrapezoidalTransition(bool toPrinter) {
   if (!EnterTransition()) return;
   CurveState& cs = curveState;
-  cs.stationCount = BuildStationList(cs.increment, cs.pcStation, cs.ptStation, true, cs.firstSubchord, cs.lastSubchord);
+  cs.stationCount = BuildStationList(cs.increment, cs.transitionBegin, cs.transitionEnd, true, cs.firstSubchord, cs.lastSubchord);
   ShowMessage(MessageName::BeginningAndEnding);
   // Leaving the question by Escape goes on to the table like No.
   bool leftByEscape = false;
-  AskIntermediateStations(leftByEscape, cs.pcStation, cs.ptStation, 'g');
+  AskIntermediateStations(leftByEscape, cs.transitionBegin, cs.transitionEnd, StretchName::BeginningToEnding);
   ClearLowerArea();
   ClearHelpArea();
   ClearWorkArea();
   ClearLowerArea();
   ClearHelpArea();
   printerTarget = toPrinter;
-  const TableMode mode = toPrinter ? 'h' : 'g';
-  PrintStationTable(mode, cs.pcStation);
+  const TableMode mode = toPrinter ? TableModeName::TransitionOnPrinter : TableModeName::TransitionOnScreen;
+  PrintStationTable(mode, cs.transitionBegin);
   ClearLowerArea();
   ClearHelpArea();
 }

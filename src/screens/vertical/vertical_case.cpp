@@ -15,6 +15,8 @@
 #include "output/station_table_output.h"
 #include "vertical/grade_constants.h"
 #include "screens/vertical/vertical_curve_data_output.h"
+#include "lines/prompt_catalogue.h"
+#include "stations/station_table_layouts.h"
 
 bool caseBackedOut = false;
 
@@ -40,14 +42,14 @@ struct AnchorEntries {
 
 constexpr AnchorEntries anchorEntries[] = {
     {VerticalAnchor::Pvc,
-     {'s', &CurveState::pvcStation, true, Notation::Station, Sign::Positive},
-     {'t', &CurveState::pvcElevation, true, Notation::Plain, Sign::Positive}},
+     {PromptName::PvcStation, &CurveState::pvcStation, true, Notation::Station, Sign::Positive},
+     {PromptName::PvcElevation, &CurveState::pvcElevation, true, Notation::Plain, Sign::Positive}},
     {VerticalAnchor::Pvi,
-     {'D', &CurveState::pviStation, true, Notation::Station, Sign::Positive},
-     {'E', &CurveState::pviElevation, true, Notation::Plain, Sign::Positive}},
+     {PromptName::PviStation, &CurveState::pviStation, true, Notation::Station, Sign::Positive},
+     {PromptName::PviElevation, &CurveState::pviElevation, true, Notation::Plain, Sign::Positive}},
     {VerticalAnchor::Pvt,
-     {'F', &CurveState::pvtStation, true, Notation::Station, Sign::Positive},
-     {'G', &CurveState::pvtElevation, true, Notation::Plain, Sign::Positive}},
+     {PromptName::PvtStation, &CurveState::pvtStation, true, Notation::Station, Sign::Positive},
+     {PromptName::PvtElevation, &CurveState::pvtElevation, true, Notation::Plain, Sign::Positive}},
 };
 
 // The facts after the anchor, each with the variants that ask it.
@@ -57,26 +59,26 @@ struct FactEntry {
 };
 
 const FactEntry factEntries[] = {
-    {{'u', &CurveState::grade1Percent, true, Notation::Plain, Sign::Signed},
+    {{PromptName::FirstGrade, &CurveState::grade1Percent, true, Notation::Plain, Sign::Signed},
      {V::GradesLength, V::GradesPoint, V::FirstGradeLengthPoint}},
-    {{'v', &CurveState::grade2Percent, true, Notation::Plain, Sign::Signed},
+    {{PromptName::SecondGrade, &CurveState::grade2Percent, true, Notation::Plain, Sign::Signed},
      {V::GradesLength, V::GradesPoint, V::SecondGradeLengthPoint}},
-    {{'w', &CurveState::verticalLength, false, Notation::Plain, Sign::Positive},
+    {{PromptName::VerticalLength, &CurveState::verticalLength, false, Notation::Plain, Sign::Positive},
      {V::GradesLength, V::FirstGradeLengthPoint, V::SecondGradeLengthPoint}},
-    {{'B', &CurveState::knownPointStation, true, Notation::Station, Sign::Positive},
+    {{PromptName::KnownPointStation, &CurveState::knownPointStation, true, Notation::Station, Sign::Positive},
      {V::GradesPoint, V::FirstGradeLengthPoint, V::SecondGradeLengthPoint}},
-    {{'C', &CurveState::knownPointElevation, true, Notation::Plain, Sign::Positive},
+    {{PromptName::KnownPointElevation, &CurveState::knownPointElevation, true, Notation::Plain, Sign::Positive},
      {V::GradesPoint, V::FirstGradeLengthPoint, V::SecondGradeLengthPoint}},
 };
 
-constexpr VerticalEntry incrementEntry = {'j', &CurveState::increment, true, Notation::Plain, Sign::Positive};
+constexpr VerticalEntry incrementEntry = {PromptName::Increment, &CurveState::increment, true, Notation::Plain, Sign::Positive};
 
 // In the table's columns, after the centre line; the first zero ends them.
 constexpr VerticalEntry gradeConstantEntries[] = {
-    {'x', &CurveState::gradeConstant1, true, Notation::Plain, Sign::Signed},
-    {'y', &CurveState::gradeConstant2, true, Notation::Plain, Sign::Signed},
-    {'z', &CurveState::gradeConstant3, true, Notation::Plain, Sign::Signed},
-    {'A', &CurveState::gradeConstant4, true, Notation::Plain, Sign::Signed},
+    {PromptName::GradeConstant1, &CurveState::gradeConstant1, true, Notation::Plain, Sign::Signed},
+    {PromptName::GradeConstant2, &CurveState::gradeConstant2, true, Notation::Plain, Sign::Signed},
+    {PromptName::GradeConstant3, &CurveState::gradeConstant3, true, Notation::Plain, Sign::Signed},
+    {PromptName::GradeConstant4, &CurveState::gradeConstant4, true, Notation::Plain, Sign::Signed},
 };
 
 struct EntryChain {
@@ -106,7 +108,9 @@ bool AskEntries(const EntryChain& chain, int& index) {
   while (index < count) {
     const VerticalEntry& e = chain.entries[index];
     double value = 0.0;
-    EnterValue(value, verticalCancel, e.zeroAllowed, e.code, e.notation == Notation::Plain, e.sign == Sign::Signed);
+    EnterValue(value, verticalCancel, e.code,
+               {.zeroAllowed = e.zeroAllowed, .plainNumber = e.notation == Notation::Plain,
+                .minusAllowed = e.sign == Sign::Signed});
     ClearLowerArea();
     if (verticalCancel) {
       if (index == 0) return false;
@@ -155,14 +159,14 @@ void SolveVerticalCase(VerticalAnchor anchor, VerticalVariant variant, bool toPr
     ClearHelpArea();
     ClearLowerArea();
     ClearWorkArea();
-    const TableMode mode = toPrinter ? 'z' : 'y';
+    const TableMode mode = toPrinter ? TableModeName::ElevationsOnPrinter : TableModeName::ElevationsOnScreen;
 
     // An Escape at the report stays in the flag, which the dialog only ever
     // sets: the stations are still offered, and then the case goes back.
     double leadIn = 0.0, leadOut = 0.0;
     curveState.stationCount =
         BuildStationList(curveState.increment, curveState.pvcStation, curveState.pvtStation, true, leadIn, leadOut);
-    AskIntermediateStations(verticalCancel, curveState.pvcStation, curveState.pvtStation, 'f');
+    AskIntermediateStations(verticalCancel, curveState.pvcStation, curveState.pvtStation, StretchName::PvcToPvt);
     if (verticalCancel) {
       ClearLowerArea();
       ClearHelpArea();

@@ -7,6 +7,7 @@
 #include "shell/menu_state.h"
 #include "screens/vertical/vertical_case.h"
 #include "shell/keys.h"
+#include "lines/help_catalogue.h"
 
 namespace {
 
@@ -19,7 +20,8 @@ constexpr const char* caseItems[] = {
 };
 
 // The help line that says what the item's inputs mean, one per item.
-constexpr HelpCode caseHelp[] = {97, 98, 99, 100};
+constexpr HelpCode caseHelp[] = {HelpName::GradesAndLength, HelpName::GradesAndPoint,
+                                  HelpName::FirstGradeLengthAndPoint, HelpName::SecondGradeLengthAndPoint};
 
 MenuDescription CaseMenu() {
   MenuDescription menu;
@@ -44,12 +46,12 @@ int caseKey = Key::StayOpen;
 
 }  // namespace
 
-void VerticalCaseMenu(char anchor) {
+void VerticalCaseMenu(VerticalAnchor anchor) {
   static const MenuDescription menu = CaseMenu();
   MenuHooks hooks;
   hooks.choose = [anchor](int item, bool toPrinter) {
     printerTarget = toPrinter;
-    SolveVerticalCase((VerticalAnchor)anchor, (VerticalVariant)item, toPrinter);
+    SolveVerticalCase(anchor, (VerticalVariant)item, toPrinter);
     // Backing out of the first entry keeps the menu; a finished case closes it.
     if (caseBackedOut) {
       caseBackedOut = false;

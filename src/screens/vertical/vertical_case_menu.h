@@ -1,5 +1,7 @@
 #pragma once
 
-// The case menu of a vertical curve known by its PVC ('a'), PVI ('b') or
-// PVT ('c'), and each chosen case from first entry to table.
-void VerticalCaseMenu(char anchor);
+#include "vertical/vertical_solver.h"
+
+// The case menu of a vertical curve known by its PVC, PVI or PVT, and each
+// chosen case from first entry to table.
+void VerticalCaseMenu(VerticalAnchor anchor);
