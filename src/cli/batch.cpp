@@ -199,8 +199,13 @@ int RunCsv(const std::vector<Problem>& problems, std::ostream& out, std::ostream
         status = ExitStatus::Refused;
         continue;
       }
-      std::istringstream rows(answer.out.substr(end + 2));
-      for (std::string row; std::getline(rows, row);) out << problem.line << "," << row << "\n";
+      // Each record after the header, its line's number first, ended as the
+      // command ends it: CR LF.
+      for (std::size_t from = end + 2, next; from < answer.out.size(); from = next + 2) {
+        next = answer.out.find("\r\n", from);
+        if (next == std::string::npos) next = answer.out.size();
+        out << problem.line << "," << answer.out.substr(from, next - from) << "\r\n";
+      }
     }
   }
   return status;

@@ -1,7 +1,6 @@
 #include "cli/cli_output.h"
 
 #include <algorithm>
-#include <sstream>
 
 #include "cli/cli_errors.h"
 #include "numbers/station_notation.h"
@@ -9,9 +8,17 @@
 
 namespace {
 
+// A spreadsheet takes a text that begins with + - = @ (or a tab or CR) for a
+// number or a formula: station +25.00 would become 25, line -OS1 an error.
+// A leading ' is the mark it reads as "this is text", and hides.
+std::string SpreadsheetText(const std::string& text) {
+  if (text.empty() || std::string("+-=@\t\r").find(text.front()) == std::string::npos) return text;
+  return "'" + text;
+}
+
 std::string CellText(const DataCell& cell) {
   if (cell.isNull) return {};
-  return cell.isText ? cell.text : NumberText(cell.number);
+  return cell.isText ? SpreadsheetText(cell.text) : NumberText(cell.number);
 }
 
 std::string CsvField(const std::string& text) {
@@ -35,10 +42,13 @@ nlohmann::json JsonCell(const DataCell& cell) {
   return cell.isText ? nlohmann::json(cell.text) : nlohmann::json(cell.number);
 }
 
+// Every name between the commas, empty ones too (getline drops a last one).
 std::vector<std::string> SplitList(const std::string& list) {
   std::vector<std::string> names;
-  std::stringstream stream(list);
-  for (std::string name; std::getline(stream, name, ',');) names.push_back(name);
+  std::size_t from = 0;
+  for (std::size_t comma; (comma = list.find(',', from)) != std::string::npos; from = comma + 1)
+    names.push_back(list.substr(from, comma - from));
+  names.push_back(list.substr(from));
   return names;
 }
 
@@ -105,25 +115,33 @@ DataTable ReportData(const std::vector<NamedValue>& values) {
   return data;
 }
 
-std::vector<std::string> ShownParts(const std::string& showList, const std::vector<std::string>& known,
-                                    const std::vector<std::string>& defaults, const std::string& csvDefault,
-                                    OutputFormat format, const std::string& drawing) {
+std::vector<std::string> ShownParts(const std::optional<std::string>& showList, const std::vector<std::string>& known,
+                                    const std::vector<std::string>& defaults, OutputFormat format,
+                                    const std::string& drawing) {
   if (format == OutputFormat::Svg) {
-    if (!showList.empty())
-      throw UsageError("--show '" + showList + "': --format svg draws the " + drawing + ", it shows no tables");
+    if (showList)
+      throw UsageError("--show '" + *showList + "': --format svg draws the " + drawing + ", it shows no tables");
     return {};
   }
-  if (showList.empty()) return format == OutputFormat::Csv ? std::vector<std::string>{csvDefault} : defaults;
-  std::vector<std::string> names = SplitList(showList);
-  if (names.empty()) throw UsageError("--show '" + showList + "': name at least one of " + Joined(known));
+  // A CSV holds one table: a script reading it gets the table it named,
+  // never one picked for it while the others are left out.
+  if (!showList) {
+    if (format == OutputFormat::Csv && defaults.size() != 1)
+      throw UsageError("--format csv writes one table: name it with --show, one of " + Joined(known));
+    return defaults;
+  }
+  const std::vector<std::string> names = SplitList(*showList);
   for (const std::string& name : names) {
+    if (name.empty())
+      throw UsageError("--show '" + *showList + "': a name is empty; name one or more of " + Joined(known) +
+                       ", parted by commas");
     if (std::find(known.begin(), known.end(), name) == known.end())
-      throw UsageError("--show '" + showList + "': '" + name + "' is not one of " + Joined(known));
+      throw UsageError("--show '" + *showList + "': '" + name + "' is not one of " + Joined(known));
     if (std::count(names.begin(), names.end(), name) > 1)
-      throw UsageError("--show '" + showList + "': '" + name + "' is named twice");
+      throw UsageError("--show '" + *showList + "': '" + name + "' is named twice");
   }
   if (format == OutputFormat::Csv && names.size() != 1)
-    throw UsageError("--show '" + showList + "': with --format csv name exactly one of " + Joined(known));
+    throw UsageError("--show '" + *showList + "': --format csv writes one table: name exactly one of " + Joined(known));
   return names;
 }
 

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,9 @@ struct DataTable {
 };
 
 // RFC 4180: a header line of the column names, then a line per row, CR LF
-// line ends, fields quoted only where they must be.
+// line ends, fields quoted only where they must be. A text beginning with
+// + - = @, a tab or a CR is written after a ' so that a spreadsheet keeps it
+// as text (station +25.00, line -OS1); numbers are written as they are.
 std::string CsvText(const DataTable& table);
 
 // The rows as objects with the column names as keys.
@@ -69,12 +72,13 @@ struct CommandOutput {
 };
 
 // The parts named in a --show list (comma separated), checked against the
-// names a command has; an empty list gives the defaults. With CSV exactly
-// one part must be named, and an empty list gives csvDefault. A drawing
-// shows no part: with svg the list must be empty (drawing names what is drawn).
-std::vector<std::string> ShownParts(const std::string& showList, const std::vector<std::string>& known,
-                                    const std::vector<std::string>& defaults, const std::string& csvDefault,
-                                    OutputFormat format, const std::string& drawing = "plan");
+// names a command has; without --show, the defaults. A CSV holds exactly one
+// part: several named, or several by default, are refused naming the parts.
+// A drawing shows no part: with svg --show must not be given (drawing names
+// what is drawn).
+std::vector<std::string> ShownParts(const std::optional<std::string>& showList, const std::vector<std::string>& known,
+                                    const std::vector<std::string>& defaults, OutputFormat format,
+                                    const std::string& drawing = "plan");
 
 // svg only for the commands that draw (drawing true).
 OutputFormat ParseFormat(const std::string& text, bool drawing = false);

@@ -17,7 +17,7 @@ void AddOutputOptions(CLI::App* command, OutputOptions& options, const std::stri
   AddValue(command, "--format", options.format,
            drawing ? "text (the printed lines), csv, json or svg (a drawing); default text"
                    : "text (the printed lines), csv or json; default text");
-  if (!showHelp.empty()) AddValue(command, "--show", options.show, showHelp);
+  if (!showHelp.empty()) options.showGiven = AddValue(command, "--show", options.show, showHelp);
 }
 
 CLI::Option* AddValue(CLI::App* command, const std::string& name, std::string& value, const std::string& help) {

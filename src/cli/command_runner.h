@@ -16,13 +16,14 @@ enum class PartPlace {
 };
 
 // One output a command can show: its --show name, whether it is shown when
-// --show is not given, whether it is the CSV's when --show is not given, and
-// how it is built (the printed lines and, but for the report, the data).
+// --show is not given, the line naming it in text when it is one of several
+// tables (null: the report, or a part that names itself), and how it is
+// built (the printed lines and, but for the report, the data).
 template <class Solved>
 struct CommandPartRow {
   const char* name;
   bool byDefault;
-  bool csvDefault;
+  const char* title;
   PartPlace place;
   CommandPart (*build)(const Solved& solved);
 };
@@ -43,10 +44,9 @@ struct CommandTable {
   std::vector<CommandPartRow<Solved>> parts;
 };
 
-// The parts' names as --show knows them, the default ones and the CSV's.
+// The parts' names as --show knows them and the default ones.
 struct PartNames {
   std::vector<std::string> known, defaults;
-  std::string csvDefault;
 };
 template <class Solved>
 PartNames NamesOf(const std::vector<CommandPartRow<Solved>>& parts) {
@@ -54,15 +54,20 @@ PartNames NamesOf(const std::vector<CommandPartRow<Solved>>& parts) {
   for (const CommandPartRow<Solved>& part : parts) {
     names.known.push_back(part.name);
     if (part.byDefault) names.defaults.push_back(part.name);
-    if (part.csvDefault) names.csvDefault = part.name;
   }
   return names;
 }
+
+// The help of --show, from the parts, so that it cannot drift from them.
+std::string ShowHelp(const PartNames& names);
 
 // The JSON object: the values, the placement as understood, and the rows of
 // the shown parts that go under /tables.
 nlohmann::json CommandJson(const std::vector<ReportValue>& values, const PlacementInput& placement,
                            const std::vector<CommandPart>& parts, const std::vector<PartPlace>& places);
+
+// A table's printed lines under a line naming it.
+PrintedDocument Titled(const char* title, const PrintedDocument& printed);
 
 // Reads --format and --show, places, solves, and writes the shown parts or
 // the drawing in the format.
@@ -72,7 +77,9 @@ std::string RunCommand(const CommandTable<Options, Solved>& command, const Optio
   const OutputFormat format = ParseFormat(output.format, true);
   const PartNames names = NamesOf(command.parts);
   const std::vector<std::string> shown =
-      ShownParts(output.show, names.known, names.defaults, names.csvDefault, format, command.drawing);
+      ShownParts(output.showGiven != nullptr && output.showGiven->count() > 0 ? std::optional(output.show)
+                                                                               : std::nullopt,
+                 names.known, names.defaults, format, command.drawing);
   PlacementInput placement;
   if (command.placement != nullptr) {
     placement = ReadPlacement(options.*command.placement);
@@ -86,12 +93,19 @@ std::string RunCommand(const CommandTable<Options, Solved>& command, const Optio
   }
 
   const std::vector<ReportValue> values = command.values(options, solved, shown);
+  // Two tables may share a heading (deflections and chords, the two
+  // spirals): of several, each is under a line naming it.
+  std::size_t tables = 0;
+  for (const std::string& name : shown)
+    for (const CommandPartRow<Solved>& part : command.parts)
+      if (name == part.name && part.title != nullptr) ++tables;
   std::vector<PartPlace> places;
   for (const std::string& name : shown) {
     for (const CommandPartRow<Solved>& part : command.parts) {
       if (name != part.name) continue;
       CommandPart built = part.build(solved);
       built.name = name;
+      if (tables > 1 && part.title != nullptr) built.printed = Titled(part.title, built.printed);
       if (part.place == PartPlace::Report) built.data = ReportTable(values);
       written.parts.push_back(std::move(built));
       places.push_back(part.place);

@@ -49,6 +49,7 @@ NewCommand<Options> AddCommand(CLI::App& app, CommandRun& run, const std::string
 struct OutputOptions {
   std::string format = "text";
   std::string show;
+  CLI::Option* showGiven = nullptr;  // --show '' is given, and refused, unlike no --show
 };
 // drawing: the command also draws (--format svg).
 void AddOutputOptions(CLI::App* command, OutputOptions& options, const std::string& showHelp, bool drawing = false);

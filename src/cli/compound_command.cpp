@@ -255,11 +255,15 @@ std::vector<ReportValue> Values(const CompoundOptions& o, const CompoundSolved& 
 CommandPart Report(const CompoundSolved& s) { return {"", PrintedCompoundReport(s.curve, s.arcCount), {}}; }
 
 // Every arc's table under its title; in JSON each arc holds its own rows.
+// The printer names an arc only with its offset; here an arc without one is
+// named too, or its table would not say which arc it is.
 CommandPart Stations(const CompoundSolved& s) {
   CommandPart part;
   for (int i = 0; i < s.arcCount; ++i) {
     const StakedArc& arc = s.arcs[(std::size_t)i];
-    part.printed.Append(PrintedArcTitle(ArcStretch(s.arcCount, i).printerTitle, arc.curve.offset1));
+    const char* title = ArcStretch(s.arcCount, i).printerTitle;
+    if (arc.curve.offset1 == 0.0) part.printed.Line(title);
+    part.printed.Append(PrintedArcTitle(title, arc.curve.offset1));
     part.printed.Append(PrintedStationTable(arc.table));
   }
   part.data = StationsData(s.arcs);
@@ -282,9 +286,9 @@ CommandPart Coordinates(const CompoundSolved& s) {
 const CommandTable<CompoundOptions, CompoundSolved> compoundCommand = {
     "plan", &CompoundOptions::output, &CompoundOptions::placement, SolveCurve, Draw, Values,
     {
-        {"report", true, false, PartPlace::Report, Report},
-        {"stations", true, true, PartPlace::Values, Stations},
-        {"coordinates", false, false, PartPlace::Tables, Coordinates},
+        {"report", true, nullptr, PartPlace::Report, Report},
+        {"stations", true, nullptr, PartPlace::Values, Stations},  // names each arc
+        {"coordinates", false, "****Coordinates****", PartPlace::Tables, Coordinates},
     }};
 
 std::string Run(const CompoundOptions& o) { return RunCommand(compoundCommand, o); }
@@ -305,5 +309,5 @@ void AddCompoundCommand(CLI::App& app, CommandRun& run) {
   AddValues(command, "--offset", o.offsets, "an offset line, feet: once for every arc or once per arc");
   AddValues(command, "--station", o.stations, "an intermediate station, staked on the arc that holds it");
   AddPlacementOptions(command, o.placement, "the PC, PI or PT (the station given)");
-  AddOutputOptions(command, o.output, "report, stations, coordinates (comma list; default report,stations)", true);
+  AddOutputOptions(command, o.output, ShowHelp(NamesOf(compoundCommand.parts)), true);
 }

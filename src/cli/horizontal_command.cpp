@@ -258,11 +258,14 @@ CommandPart Table(const HorizontalSolved& s) {
 const CommandTable<HorizontalOptions, HorizontalSolved> horizontalCommand = {
     "plan", &HorizontalOptions::output, &HorizontalOptions::placement, SolveCurve, Draw, Values,
     {
-        {"report", true, false, PartPlace::Report, Report},
-        {"deflections", true, true, PartPlace::Tables, Table<TableModeName::ChordsOnPrinter>},
-        {"chords", false, false, PartPlace::Tables, Table<TableModeName::ChordsFromPcOnPrinter>},
-        {"tangent-offsets", false, false, PartPlace::Tables, Table<TableModeName::TangentOffsetsOnPrinter>},
-        {"coordinates", false, false, PartPlace::Tables, Coordinates},
+        {"report", true, nullptr, PartPlace::Report, Report},
+        {"deflections", true, "****Deflection Angles & Chord Lengths****", PartPlace::Tables,
+         Table<TableModeName::ChordsOnPrinter>},
+        {"chords", false, "****Length of Chords from PC to Each Station****", PartPlace::Tables,
+         Table<TableModeName::ChordsFromPcOnPrinter>},
+        {"tangent-offsets", false, "****Tangent Offsets****", PartPlace::Tables,
+         Table<TableModeName::TangentOffsetsOnPrinter>},
+        {"coordinates", false, "****Coordinates****", PartPlace::Tables, Coordinates},
     }};
 
 std::string Run(const HorizontalOptions& o) { return RunCommand(horizontalCommand, o); }
@@ -289,7 +292,5 @@ void AddHorizontalCommand(CLI::App& app, CommandRun& run) {
   AddValues(command, "--offset", o.offsets, "an offset line, feet (up to twice)");
   AddValues(command, "--station", o.stations, "an intermediate station (any number of times)");
   AddPlacementOptions(command, o.placement, "the PC, PI or PT (the station given)");
-  AddOutputOptions(command, o.output, "report, deflections, chords, tangent-offsets, coordinates (comma list; default "
-                                      "report,deflections)",
-                   true);
+  AddOutputOptions(command, o.output, ShowHelp(NamesOf(horizontalCommand.parts)), true);
 }

@@ -148,10 +148,10 @@ CommandPart Coordinates(const SpiralSolved& s) {
 const CommandTable<SpiralOptions, SpiralSolved> spiralCommand = {
     "plan", &SpiralOptions::output, &SpiralOptions::placement, Solve, Draw, Values,
     {
-        {"report", true, false, PartPlace::Report, Report},
-        {"entering", true, true, PartPlace::Tables, Entering},
-        {"leaving", true, false, PartPlace::Tables, Leaving},
-        {"coordinates", false, false, PartPlace::Tables, Coordinates},
+        {"report", true, nullptr, PartPlace::Report, Report},
+        {"entering", true, "****Entering Spiral, TS to SC****", PartPlace::Tables, Entering},
+        {"leaving", true, "****Leaving Spiral, ST to CS****", PartPlace::Tables, Leaving},
+        {"coordinates", false, "****Coordinates****", PartPlace::Tables, Coordinates},
     }};
 
 std::string Run(const SpiralOptions& o) { return RunCommand(spiralCommand, o); }
@@ -167,7 +167,5 @@ void AddSpiralCommand(CLI::App& app, CommandRun& run) {
   AddValue(command, "--spiral-length", o.spiralLength, "length of each spiral, feet")->required();
   o.incrementGiven = AddValue(command, "--increment", o.increment, "station increment, feet (default 50)");
   AddPlacementOptions(command, o.placement, "the PI");
-  AddOutputOptions(command, o.output, "report, entering, leaving, coordinates (comma list; default report, entering, "
-                                      "leaving; csv: one of entering, leaving, coordinates)",
-                   true);
+  AddOutputOptions(command, o.output, ShowHelp(NamesOf(spiralCommand.parts)), true);
 }

@@ -70,7 +70,7 @@ CommandPart Table(const TransitionSolved& s) {
 
 const CommandTable<TransitionOptions, TransitionSolved> transitionCommand = {
     "offset line", &TransitionOptions::output, nullptr, Solve, Draw, Values,
-    {{"table", true, true, PartPlace::Tables, Table}}};
+    {{"table", true, "****Trapezoidal Transition****", PartPlace::Tables, Table}}};
 
 std::string Run(const TransitionOptions& o) { return RunCommand(transitionCommand, o); }
 
@@ -87,5 +87,5 @@ void AddTransitionCommand(CLI::App& app, CommandRun& run) {
   AddValue(command, "--end-offset", o.endOffset, "offset at the ending station, feet")->required();
   o.incrementGiven = AddValue(command, "--increment", o.increment, "station increment, feet (default 100)");
   AddValues(command, "--station", o.stations, "an intermediate station (any number of times)");
-  AddOutputOptions(command, o.output, "table (the one output; default table)", true);
+  AddOutputOptions(command, o.output, ShowHelp(NamesOf(transitionCommand.parts)), true);
 }

@@ -112,6 +112,10 @@ VerticalCurve Facts(const VerticalOptions& o, const AnchorOption& anchor, std::s
   for (std::size_t k = 0; k < o.constants.size(); ++k) *constants[k] = ParseNumber("--constant", o.constants[k], true);
   for (std::size_t k = 0; k < o.constants.size(); ++k) {
     if (*constants[k] != 0.0) continue;
+    // As on the screen a zero ends the constants: one after it would be lost.
+    if (k + 1 < o.constants.size())
+      throw UsageError("--constant " + o.constants[k] + ": a zero ends the grade constants, so --constant " +
+                       o.constants[k + 1] + " after it would be left out; give the zero last, or leave it out");
     EndGradeConstantsAt(facts, (int)k);
     break;
   }
@@ -209,8 +213,8 @@ CommandPart Elevations(const VerticalSolved& s) {
 const CommandTable<VerticalOptions, VerticalSolved> verticalCommand = {
     "profile", &VerticalOptions::output, nullptr, Solve, Draw, Values,
     {
-        {"report", true, false, PartPlace::Report, Report},
-        {"elevations", true, true, PartPlace::Tables, Elevations},
+        {"report", true, nullptr, PartPlace::Report, Report},
+        {"elevations", true, "****Elevations****", PartPlace::Tables, Elevations},
     }};
 
 std::string Run(const VerticalOptions& o) { return RunCommand(verticalCommand, o); }
@@ -234,7 +238,8 @@ void AddVerticalCommand(CLI::App& app, CommandRun& run) {
                      ->type_name("STATION,ELEVATION");
   o.incrementGiven = AddValue(command, "--increment", o.increment, "station increment, feet (default 100)");
   AddValues(command, "--constant", o.constants,
-            "a grade constant added to the centre line, feet (up to four times, minus allowed; a zero ends them)");
+            "a grade constant added to the centre line, feet (up to four times, minus allowed; a zero ends them "
+            "and comes last)");
   AddValues(command, "--station", o.stations, "an intermediate station (any number of times)");
-  AddOutputOptions(command, o.output, "report, elevations (comma list; default report,elevations)", true);
+  AddOutputOptions(command, o.output, ShowHelp(NamesOf(verticalCommand.parts)), true);
 }

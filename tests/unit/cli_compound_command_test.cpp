@@ -196,7 +196,8 @@ std::vector<std::string> Fields(const std::string& line) {
 // The deflection of a station on an arc is half the central angle from the
 // arc's first station: l / 2R radians.
 TEST(CliCompoundCommand, CsvHasEveryArcsRowsWithTheirDeflections) {
-  const CommandLineRun r = RunCommand(Args({"compound", "--pc", "10+00", "--format", "csv", "--station", "14+10",
+  const CommandLineRun r = RunCommand(Args({"compound", "--pc", "10+00", "--format", "csv", "--show", "stations",
+                                           "--station", "14+10",
                                           "--offset", "0", "--offset", "10"},
                                          twoArcs));
   ASSERT_EQ(r.status, 0) << r.err;
@@ -252,7 +253,7 @@ TEST(CliCompoundCommand, CsvHasEveryArcsRowsWithTheirDeflections) {
   EXPECT_TRUE(found);
 }
 
-TEST(CliCompoundCommand, TextIsTheReportThenEachArcUnderItsTitleWhenOffset) {
+TEST(CliCompoundCommand, TextIsTheReportThenEachArcUnderItsTitle) {
   const CommandLineRun r = RunCommand(Args({"compound", "--pc", "20+00", "--offset", "5"}, threeArcs));
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out.find_first_of("\r\f"), std::string::npos);
@@ -265,12 +266,15 @@ TEST(CliCompoundCommand, TextIsTheReportThenEachArcUnderItsTitleWhenOffset) {
     ASSERT_NE(next, std::string::npos) << title;
     at = next + 1;
   }
-  // Without an offset no title at all; --show stations leaves the report out.
+  // Without an offset the title alone (the printer leaves it out too, but
+  // then a table would not say which arc it is); --show stations leaves the
+  // report out.
   const CommandLineRun plain = RunCommand(Args({"compound", "--pc", "20+00", "--show", "stations"}, threeArcs));
   ASSERT_EQ(plain.status, 0) << plain.err;
-  EXPECT_EQ(plain.out.find("****"), std::string::npos);
+  EXPECT_EQ(plain.out.find("Offset ="), std::string::npos);
   EXPECT_EQ(plain.out.find("Arc One"), std::string::npos);
-  EXPECT_EQ(plain.out.rfind("     Station  Deg  Min  Sec     CL", 0), 0u) << plain.out.substr(0, 80);
+  EXPECT_EQ(plain.out.rfind("****Arc from PC to PCC1****\n     Station  Deg  Min  Sec     CL", 0), 0u)
+      << plain.out.substr(0, 80);
 }
 
 }  // namespace

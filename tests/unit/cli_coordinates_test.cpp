@@ -351,7 +351,8 @@ TEST(CoordinatesTest, CsvAndJsonNameTheColumns) {
             "azimuth_seconds,distance\r");
   // The radius point has no station and no line.
   EXPECT_NE(csv.out.find("\r\nRP,,,,,4292.893218813"), std::string::npos) << csv.out;
-  EXPECT_NE(csv.out.find("\r\n,1000,10+00.00,-OS1,-10,"), std::string::npos) << csv.out;
+  // A line whose name begins with - is kept as text by a spreadsheet.
+  EXPECT_NE(csv.out.find("\r\n,1000,10+00.00,'-OS1,-10,"), std::string::npos) << csv.out;
 
   const nlohmann::json json = Json(curve);
   const nlohmann::json& placement = json["inputs"]["placement"];

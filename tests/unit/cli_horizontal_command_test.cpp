@@ -81,7 +81,7 @@ TEST(HorizontalCommandTest, TheDeflectionTableInEachFormat) {
   EXPECT_EQ(text.out.find('\f'), std::string::npos);
 
   Args csvArgs = curve;
-  csvArgs.insert(csvArgs.end(), {"--format", "csv"});
+  csvArgs.insert(csvArgs.end(), {"--format", "csv", "--show", "deflections"});
   const CommandLineRun csv = RunCurvecalc(csvArgs);
   ASSERT_EQ(csv.status, 0) << csv.err;
   std::istringstream lines(csv.out);

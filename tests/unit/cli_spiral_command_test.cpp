@@ -108,7 +108,7 @@ TEST(CliSpiralCommand, CsvRowsAreClothoidPoints) {
     bool leaving;
     std::vector<double> stations;
   } cases[] = {
-      {With({"--format", "csv"}), false, {e.ts, 4600, 4650, 4700, 4750, e.sc}},
+      {With({"--format", "csv", "--show", "entering"}), false, {e.ts, 4600, 4650, 4700, 4750, e.sc}},
       {With({"--format", "csv", "--show", "entering", "--increment", "100"}), false, {e.ts, 4600, 4700, e.sc}},
       {With({"--format", "csv", "--show", "leaving"}), true, {e.st, 5350, 5300, 5250, 5200, e.cs}},
       {With({"--format", "csv", "--show", "leaving", "--increment", "0"}), true, {e.st, e.cs}},
@@ -148,19 +148,22 @@ TEST(CliSpiralCommand, TextIsTheReportAndBothTablesAsPrinted) {
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out.find_first_of("\r\f"), std::string::npos);
   const std::vector<std::string> lines = SplitLines(r.out, "\n");
-  // Sixteen report lines and the empty one its form feed leaves, then a
-  // heading and six rows for each spiral.
-  ASSERT_EQ(lines.size(), 17u + 7u + 7u);
+  // Sixteen report lines and the empty one its form feed leaves, then for
+  // each spiral the line naming it, a heading and six rows.
+  ASSERT_EQ(lines.size(), 17u + 8u + 8u);
   EXPECT_EQ(lines[2], "  delta:          30 deg  0 min 0.00 sec                        ");
   EXPECT_EQ(lines[7], "  TS:              45+92.59 Tangent Spiral                       ");
   EXPECT_EQ(lines[16], "");
   const std::string heading = "  Station      Deflection      L. Chord    S. Chord     Tangent      Offset  ";
-  EXPECT_EQ(lines[17], heading);
-  EXPECT_EQ(lines[23], "  47+92.59    1   39  59.61    199.9323     42.5867    199.8477      5.8146  ");
-  EXPECT_EQ(lines[24], heading);
-  EXPECT_EQ(lines[25].substr(0, 12), "  53+92.59  ");
-  EXPECT_EQ(lines[30].substr(0, 12), "  51+92.59  ");
+  EXPECT_EQ(lines[17], "****Entering Spiral, TS to SC****");
+  EXPECT_EQ(lines[18], heading);
+  EXPECT_EQ(lines[24], "  47+92.59    1   39  59.61    199.9323     42.5867    199.8477      5.8146  ");
+  EXPECT_EQ(lines[25], "****Leaving Spiral, ST to CS****");
+  EXPECT_EQ(lines[26], heading);
+  EXPECT_EQ(lines[27].substr(0, 12), "  53+92.59  ");
+  EXPECT_EQ(lines[32].substr(0, 12), "  51+92.59  ");
 
+  // Alone, a table is as printed, with no line naming it.
   const CommandLineRun leaving = RunCommand(With({"--show", "leaving"}));
   ASSERT_EQ(leaving.status, 0);
   EXPECT_EQ(leaving.out, r.out.substr(r.out.find(heading + "\n  53+92.59")));

@@ -107,7 +107,8 @@ TEST(CliVerticalCommand, TextIsTheReportAndTheElevationTableAsPrinted) {
 }
 
 // Grade constants are added to the centre line, a column each; a zero ends
-// them as it does on the screen. Intermediate stations go in order.
+// them as it does on the screen (and comes last). Intermediate stations go in
+// order.
 TEST(CliVerticalCommand, ConstantsAndIntermediateStationsInCsv) {
   const struct {
     const char* extra;
@@ -117,13 +118,14 @@ TEST(CliVerticalCommand, ConstantsAndIntermediateStationsInCsv) {
       {"", "station,station_text,elevation", {}},
       {"--constant 0.5 --constant=-0.25", "station,station_text,elevation,elevation_constant1,elevation_constant2",
        {0.5, -0.25}},
-      {"--constant -1 --constant 0 --constant 2", "station,station_text,elevation,elevation_constant1", {-1.0}},
+      {"--constant -1 --constant 0", "station,station_text,elevation,elevation_constant1", {-1.0}},
+      {"--constant 0", "station,station_text,elevation", {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.extra);
     const CommandLineRun run =
         Vertical(std::string("--pvc 10+00 --elevation 100 --g1 2 --g2 -1 --length 400 --increment 150 "
-                             "--station 11+25.5 --format csv ") +
+                             "--station 11+25.5 --format csv --show elevations ") +
                  c.extra);
     ASSERT_EQ(run.status, 0) << run.err;
     std::istringstream lines(run.out);
@@ -210,9 +212,17 @@ TEST(CliVerticalCommand, ErrorsNameTheirCauseAndExitWithTheirStatus) {
       {"--pvc 10+00" + curve + " --increment -5", 2, "--increment '-5': cannot be negative"},
       {"--pvc 10+00" + curve + " --constant 1 --constant 2 --constant 3 --constant 4 --constant 5", 2,
        "--constant is given at most four times"},
+      {"--pvc 10+00" + curve + " --constant 0 --constant 1", 2,
+       "--constant 0: a zero ends the grade constants, so --constant 1 after it would be left out; give the zero "
+       "last, or leave it out"},
+      {"--pvc 10+00" + curve + " --constant 0.5 --constant 0 --constant 0", 2,
+       "--constant 0: a zero ends the grade constants, so --constant 0 after it"},
+      {"--pvc 10+00" + curve + " --format csv", 2,
+       "--format csv writes one table: name it with --show, one of report, elevations"},
       {"--pvc 10+00" + curve + " --radius 100", 2, "--radius"},
       {"--pvc 10+00" + curve + " --show deflections", 2, "'deflections' is not one of report, elevations"},
-      {"--pvc 10+00" + curve + " --format csv --show report,elevations", 2, "with --format csv name exactly one"},
+      {"--pvc 10+00" + curve + " --format csv --show report,elevations", 2,
+       "--format csv writes one table: name exactly one of report, elevations"},
       {"--pvc 10+00" + curve + " --format xml", 2, "--format 'xml': is not one of text, csv, json"},
       // checks
       {"--pvc 10+00 --elevation 100 --g1 2 --g2 -1 --length 0", 1, "--length 0: Length cannot be zero!"},
@@ -239,7 +249,7 @@ TEST(CliVerticalCommand, IncrementsAtTheLimitAndZero) {
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(nlohmann::json::parse(run.out)["tables"]["elevations"].size(), 891u);
 
-  run = Vertical("--pvc 10+00 --elevation 100 --g1 2 --g2 -1 --length 400 --increment 0 --format csv");
+  run = Vertical("--pvc 10+00 --elevation 100 --g1 2 --g2 -1 --length 400 --increment 0 --format csv --show elevations");
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "station,station_text,elevation\r\n1000,10+00.00,100\r\n1400,14+00.00,102\r\n");
 }
