@@ -119,6 +119,8 @@ TEST(CommandLineStationLimit, ReportsCountEveryStation) {
       {"horizontal --radius 1000 --length 500 --pc 10+00", {"stations", "count"}, 64001},
       {"vertical --pvc 10+00 --elevation 100 --g1 2 --g2 -2 --length 500", {"stations", "count"}, 64001},
       {"transition --begin 10+00 --begin-offset 12 --end 15+00 --end-offset 24", {"stations", "count"}, 64001},
+      // A typed station finds room in a list this long.
+      {"horizontal --radius 1000 --length 500 --pc 10+00 --station 12+00.001", {"stations", "count"}, 64002},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.command);
