@@ -12,8 +12,9 @@
 #include "stations/station_overflow.h"
 
 // The command line holds its stations in lists of its own, not in the
-// full-screen program's list of 1100: a stretch may have this many increments,
-// and the list room for as many typed stations again as the screen's has.
+// full-screen program's list of 1100: a stretch may have this many
+// increments, and its list keeps the screen's room of 100 beyond them for
+// typed stations.
 inline constexpr long double CommandLineIncrementLimit = 100000.0L;
 inline constexpr std::size_t CommandLineStationCapacity =
     (std::size_t)CommandLineIncrementLimit + (std::size_t)(StationList::capacity - StationIncrementLimit);
