@@ -14,10 +14,10 @@
 
 StationLayout StakedStations(double increment, double first, double last, const std::vector<double>& typed,
                              char rangeLetter) {
-  StationLayout layout = StationsBetween(increment, first, last);
+  StationLayout layout = StationsBetween(increment, first, last, CommandLineIncrementLimit);
   for (double station : typed) {
     const std::string refusal =
-        IntermediateStationRefusal(station, first, last, rangeLetter, layout.stations.size());
+        IntermediateStationRefusal(station, first, last, rangeLetter, layout.stations.size(), CommandLineStationCapacity);
     if (!refusal.empty()) throw CheckFailure("--station " + FormatStation(station) + ": " + refusal);
     InsertInOrder(layout.stations, station);
   }

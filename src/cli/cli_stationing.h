@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,14 @@
 #include "horizontal/station_derivation.h"
 #include "stations/station_list_builder.h"
 #include "stations/station_overflow.h"
+
+// The command line holds its stations in lists of its own, not in the
+// full-screen program's list of 1100: a stretch may have this many
+// increments, and its list keeps the screen's room of 100 beyond them for
+// typed stations.
+inline constexpr long double CommandLineIncrementLimit = 100000.0L;
+inline constexpr std::size_t CommandLineStationCapacity =
+    (std::size_t)CommandLineIncrementLimit + (std::size_t)(StationList::capacity - StationIncrementLimit);
 
 // The station list of a stretch as the full-screen flows build it: the
 // stations at the increment, then the typed intermediate stations, each
@@ -41,7 +50,7 @@ PlacedStations PlaceCurve(const KnownStationOptions& options, const StationedArc
 
 // More than limit increments from first to last is refused with the
 // full-screen program's message, naming the limit and the stretch.
-void RequireStationsFit(double first, double last, double increment, long double limit = StationIncrementLimit);
+void RequireStationsFit(double first, double last, double increment, long double limit = CommandLineIncrementLimit);
 
 // Fails with the message of code, worded as the full-screen program shows it.
 [[noreturn]] void Refuse(unsigned char messageCode);

@@ -130,7 +130,7 @@ std::vector<StakedArc> StakeArcs(const CompoundOptions& o, int arcCount, const C
       c.firstSubchord = layout.leadIn;
       c.lastSubchord = layout.leadOut;
     }
-    c.stationCount = (std::int16_t)layout.stations.size();
+    c.stationCount = (int)layout.stations.size();
     c.radius = radius;
     c.delta = ArcAngleDegrees(curve.*fields.delta);
     ComputeCurveElements(c);

@@ -183,7 +183,7 @@ HorizontalSolved SolveCurve(const HorizontalOptions& o, const PlacementInput& pl
     curve.firstSubchord = layout.leadIn;
     curve.lastSubchord = layout.leadOut;
   }
-  curve.stationCount = (std::int16_t)layout.stations.size();
+  curve.stationCount = (int)layout.stations.size();
 
   // The deflections the coordinates and the drawing are laid out from.
   s.tableCurve = DeflectionTableCurve(curve.degreeOfCurve, curve.radius, curve.offset1, curve.offset2);
@@ -241,7 +241,9 @@ std::vector<ReportValue> Values(const HorizontalOptions& o, const HorizontalSolv
   return values;
 }
 
-CommandPart Report(const HorizontalSolved& s) { return {"", PrintedCurveData(s.curve), {}}; }
+CommandPart Report(const HorizontalSolved& s) {
+  return {"", PrintedCurveData(s.curve, CommandLineIncrementLimit), {}};
+}
 
 CommandPart Coordinates(const HorizontalSolved& s) {
   std::vector<CoordinateRow> rows = s.plan.keyPoints;

@@ -131,7 +131,8 @@ CommandPart Report(const SpiralSolved& s) {
 }
 
 CommandPart SpiralTable(const SpiralSolved& s, bool leaving) {
-  return {"", PrintedSpiralTable(s.curve, s.increment, leaving), TableData(SpiralTableRows(s.curve, s.increment, leaving))};
+  const std::vector<SpiralTableRow> rows = SpiralTableRows(s.curve, s.increment, leaving, CommandLineIncrementLimit);
+  return {"", PrintedSpiralTable(s.curve, s.increment, leaving, CommandLineIncrementLimit), TableData(rows)};
 }
 CommandPart Entering(const SpiralSolved& s) { return SpiralTable(s, false); }
 CommandPart Leaving(const SpiralSolved& s) { return SpiralTable(s, true); }
@@ -139,8 +140,10 @@ CommandPart Leaving(const SpiralSolved& s) { return SpiralTable(s, true); }
 CommandPart Coordinates(const SpiralSolved& s) {
   std::vector<CoordinateRow> rows = s.plan.keyPoints;
   const std::vector<CoordinateRow> points =
-      SpiralStationPoints(s.plan, s.curve, s.in.degreeOfCurve, SpiralTableRows(s.curve, s.increment, false),
-                          SpiralArcStations(s.curve, s.increment), SpiralTableRows(s.curve, s.increment, true));
+      SpiralStationPoints(s.plan, s.curve, s.in.degreeOfCurve,
+                          SpiralTableRows(s.curve, s.increment, false, CommandLineIncrementLimit),
+                          SpiralArcStations(s.curve, s.increment, CommandLineIncrementLimit),
+                          SpiralTableRows(s.curve, s.increment, true, CommandLineIncrementLimit));
   rows.insert(rows.end(), points.begin(), points.end());
   return CoordinatePart(rows, s.placement.survey, 0.0, 0.0);
 }

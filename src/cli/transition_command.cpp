@@ -59,7 +59,7 @@ std::vector<ReportValue> Values(const TransitionOptions&, const TransitionSolved
                                      NumberValue("", "/inputs/increment", s.stretch.increment),
                                      ListValue("/inputs/stations")};
   for (double station : s.typed) values.push_back(StationValue("", "/inputs/stations/-", station));
-  values.push_back(CountValue("", "/stations/count", (std::int16_t)s.layout.stations.size()));
+  values.push_back(CountValue("", "/stations/count", (int)s.layout.stations.size()));
   return values;
 }
 

@@ -143,13 +143,12 @@ VerticalSolved Solve(const VerticalOptions& o, const PlacementInput&) {
   // A PVC typed before 0+00 as well as one the curve puts there.
   if (solution.curve.pvcStation < 0.0) Refuse(MessageName::NegativePvc);
   // The stations are counted against the command line's own limit.
-  RequireStationsFit(solution.curve.pvcStation, solution.curve.pvtStation, solution.curve.increment,
-                     VerticalIncrementLimit);
+  RequireStationsFit(solution.curve.pvcStation, solution.curve.pvtStation, solution.curve.increment);
   s.curve = solution.curve;
   RecordTurningPointStation(s.curve);
   s.typed = TypedStations(o.stations);
   s.layout = StakedStations(s.curve.increment, s.curve.pvcStation, s.curve.pvtStation, s.typed, StretchName::PvcToPvt);
-  s.curve.stationCount = (std::int16_t)s.layout.stations.size();
+  s.curve.stationCount = (int)s.layout.stations.size();
   return s;
 }
 

@@ -55,14 +55,14 @@ std::vector<std::string> CurveDataHeader(const SimpleCurve& c) {
   };
 }
 
-std::vector<std::string> ChordBlock(const SimpleCurve& c, int increment, bool forPrinter) {
+std::vector<std::string> ChordBlock(const SimpleCurve& c, int increment, bool forPrinter, long double limit) {
   const long double r = c.radius;
   // The sub-chords are the first and last steps of the very list a table at
   // this increment is made over: a PC or PT within half a hundredth of a foot
   // of a full station stands in its place, and the step beside it is a full
   // step and a little more, not a few thousandths. The two-station fallback
   // (too many increments) has no such list behind it and shows full chords.
-  const StationLayout list = StationsBetween(increment, c.pcStation, c.ptStation);
+  const StationLayout list = StationsBetween(increment, c.pcStation, c.ptStation, limit);
   const std::vector<double>& listed = list.stations;
   const int stations = (int)listed.size();
   // A curve so short that both ends are one full station has no step at all.
@@ -116,7 +116,7 @@ std::vector<std::string> ChordBlock(const SimpleCurve& c, int increment, bool fo
   };
 }
 
-PrintedDocument PrintedCurveData(const SimpleCurve& curve) {
+PrintedDocument PrintedCurveData(const SimpleCurve& curve, long double limit) {
   PrintedDocument printed;
   printed.Line(CurveDataTitle());
   printed.headingEntries = 1;
@@ -124,7 +124,7 @@ PrintedDocument PrintedCurveData(const SimpleCurve& curve) {
   printed.Line("  ");
   printed.Line("  ");
   for (int increment : StandardIncrements) {
-    for (const std::string& line : ChordBlock(curve, increment, true)) printed.Line(line);
+    for (const std::string& line : ChordBlock(curve, increment, true, limit)) printed.Line(line);
     printed.Line(" ");
     printed.Line(" ");
   }

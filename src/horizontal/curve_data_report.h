@@ -5,6 +5,7 @@
 
 #include "horizontal/simple_curve.h"
 #include "lines/printed_document.h"
+#include "stations/station_overflow.h"
 
 // The elements of the stationed simple curve and, for each standard
 // increment, its first sub-chord, full chord and last sub-chord on the centre
@@ -17,8 +18,10 @@ std::string CurveDataTitle();
 
 // The eight lines under the title, the same on both targets.
 std::vector<std::string> CurveDataHeader(const SimpleCurve& curve);
-// The five lines of one standard increment (25, 50, 75 or 100).
-std::vector<std::string> ChordBlock(const SimpleCurve& curve, int increment, bool forPrinter);
+// The five lines of one standard increment (25, 50, 75 or 100), over the
+// list a table at that increment holds (up to limit increments).
+std::vector<std::string> ChordBlock(const SimpleCurve& curve, int increment, bool forPrinter,
+                                    long double limit = StationIncrementLimit);
 
 // The block as the screen shows it, one increment at a time: its first line
 // padded by five blanks, then the request for a key.
@@ -26,4 +29,4 @@ std::vector<std::string> ScreenChordBlock(const SimpleCurve& curve, int incremen
 
 // The printed report: title, elements and the four increments' chords; it
 // ejects its page with a form feed alone.
-PrintedDocument PrintedCurveData(const SimpleCurve& curve);
+PrintedDocument PrintedCurveData(const SimpleCurve& curve, long double limit = StationIncrementLimit);

@@ -26,5 +26,5 @@ struct SimpleCurve {
   double increment = 0.0;  // feet between stations
   double offset1 = 0.0;    // feet: the smaller offset line, or 0
   double offset2 = 0.0;    // feet: the larger, or 0
-  std::int16_t stationCount = 0;
+  int stationCount = 0;
 };

@@ -60,8 +60,8 @@ SpiralCurvePlan PlanSpiralCurve(const SpiralCurve& c, double piStation, const Pl
   return plan;
 }
 
-std::vector<double> SpiralArcStations(const SpiralCurve& c, double increment) {
-  std::vector<double> stations = StationsBetween(increment, c.scStation, c.csStation).stations;
+std::vector<double> SpiralArcStations(const SpiralCurve& c, double increment, long double limit) {
+  std::vector<double> stations = StationsBetween(increment, c.scStation, c.csStation, limit).stations;
   stations.erase(std::remove_if(stations.begin(), stations.end(),
                                 [&](double s) { return !(s > c.scStation && s < c.csStation); }),
                  stations.end());

@@ -27,7 +27,8 @@ SpiralCurvePlan PlanSpiralCurve(const SpiralCurve& curve, double piStation, cons
 
 // The arc's stations at the increment, strictly between the SC and the CS:
 // the spiral tables already stake both ends.
-std::vector<double> SpiralArcStations(const SpiralCurve& curve, double increment);
+std::vector<double> SpiralArcStations(const SpiralCurve& curve, double increment,
+                                      long double limit = StationIncrementLimit);
 
 // The centre-line points of the rows of the spiral tables (entering: TS to
 // SC; leaving: ST back to CS), each at its row's x and y, in the order of

@@ -30,7 +30,7 @@ struct CurveState {
   double increment = 0.0;
   double offset1 = 0.0;  // the smaller offset line
   double offset2 = 0.0;  // the larger, or 0
-  std::int16_t stationCount = 0;
+  int stationCount = 0;
 
   // Trapezoidal transition: its own stretch, so that it leaves the simple
   // curve's stations and offset lines alone (the increment is shared).

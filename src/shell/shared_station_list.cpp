@@ -4,8 +4,8 @@
 #include "stations/station_list_builder.h"
 #include "stations/station_list_insert.h"
 
-std::int16_t BuildStationList(double increment, double first, double last, bool fillList, double& leadIn,
-                              double& leadOut) {
+int BuildStationList(double increment, double first, double last, bool fillList, double& leadIn,
+                     double& leadOut) {
   return WriteStationList(fillList ? &stationList : nullptr, increment, first, last, leadIn, leadOut);
 }
 

@@ -8,8 +8,8 @@
 // The stations of first..last at increment (stations/station_list_builder.h)
 // into the shared list; with fillList false it only counts, leaving the list
 // untouched. The fallback leaves leadIn and leadOut as they were.
-std::int16_t BuildStationList(double increment, double first, double last, bool fillList, double& leadIn,
-                              double& leadOut);
+int BuildStationList(double increment, double first, double last, bool fillList, double& leadIn,
+                     double& leadOut);
 
 bool StationListed(double station);
 // False when the list is full.

@@ -84,10 +84,11 @@ PrintedDocument PrintedSpiralReport(const SpiralCurve& curve, double piStation, 
   return printed;
 }
 
-std::vector<SpiralTableRow> SpiralTableRows(const SpiralCurve& curve, double increment, bool leaving) {
+std::vector<SpiralTableRow> SpiralTableRows(const SpiralCurve& curve, double increment, bool leaving,
+                                            long double limit) {
   const double first = leaving ? curve.csStation : curve.tsStation;
   const double last = leaving ? curve.stStation : curve.scStation;
-  std::vector<double> stations = StationsBetween(increment, first, last).stations;
+  std::vector<double> stations = StationsBetween(increment, first, last, limit).stations;
   // The leaving spiral is laid out from its origin at the ST.
   if (leaving) std::reverse(stations.begin(), stations.end());
   std::vector<SpiralTableRow> rows;
@@ -101,12 +102,12 @@ std::vector<SpiralTableRow> SpiralTableRows(const SpiralCurve& curve, double inc
   return rows;
 }
 
-PrintedDocument PrintedSpiralTable(const SpiralCurve& curve, double increment, bool leaving) {
+PrintedDocument PrintedSpiralTable(const SpiralCurve& curve, double increment, bool leaving, long double limit) {
   PrintedDocument printed;
   printed.Line(SpiralTableHeading());
   printed.headingEntries = 1;
   std::vector<std::string> lines;
-  for (const SpiralTableRow& row : SpiralTableRows(curve, increment, leaving)) lines.push_back(row.text);
+  for (const SpiralTableRow& row : SpiralTableRows(curve, increment, leaving, limit)) lines.push_back(row.text);
   AppendPrinterPages(printed, lines, {PrintedDocument::Piece::PageBreak, PrintedDocument::Piece::PageBreak});
   return printed;
 }

@@ -7,6 +7,7 @@
 #include "numbers/dms_angle.h"
 #include "lines/printed_document.h"
 #include "spiral/spiral_geometry.h"
+#include "stations/station_overflow.h"
 
 // The parts of the spiral output, by the letter a coverage count knows them.
 namespace SpiralPart {
@@ -44,12 +45,15 @@ struct SpiralTableRow {
 };
 
 // The rows of the entering spiral (TS to SC) or of the leaving one (ST back
-// to CS), at the increment over the spiral's stations.
-std::vector<SpiralTableRow> SpiralTableRows(const SpiralCurve& curve, double increment, bool leaving);
+// to CS), at the increment over the spiral's stations (more than limit
+// increments: the two ends alone).
+std::vector<SpiralTableRow> SpiralTableRows(const SpiralCurve& curve, double increment, bool leaving,
+                                            long double limit = StationIncrementLimit);
 
 // The printed table: the heading, then the rows in printer pages with a bare
 // form feed after each full page and one at the end.
-PrintedDocument PrintedSpiralTable(const SpiralCurve& curve, double increment, bool leaving);
+PrintedDocument PrintedSpiralTable(const SpiralCurve& curve, double increment, bool leaving,
+                                   long double limit = StationIncrementLimit);
 
 // The same table as the screen shows it: the heading, then the rows within
 // 79 columns, unpaged.

@@ -2,8 +2,6 @@
 
 #include <string_view>
 
-#include "stations/station_list.h"
-
 namespace {
 
 struct StretchMessage {
@@ -34,8 +32,8 @@ std::string ListFullMessage() { return "Station list is full"; }
 bool StationInStretch(double station, double first, double last) { return station >= first && station <= last; }
 
 std::string IntermediateStationRefusal(double station, double first, double last, char rangeLetter,
-                                       std::size_t listed) {
-  if (listed >= (std::size_t)StationList::capacity) return ListFullMessage();
+                                       std::size_t listed, std::size_t capacity) {
+  if (listed >= capacity) return ListFullMessage();
   if (!StationInStretch(station, first, last)) return OutsideStretchMessage(rangeLetter);
   return {};
 }

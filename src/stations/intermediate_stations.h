@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string>
 
+#include "stations/station_list.h"
+
 // Intermediate stations added to the stations of a stretch first..last: what
 // is taken and what is said when one is refused.
 
@@ -26,7 +28,8 @@ std::string OutsideStretchMessage(char rangeLetter);
 std::string ListFullMessage();
 
 // Why a station would be refused for a list of listed stations over
-// first..last: the list is full, or the station lies outside (the message of
+// first..last: the list (of capacity stations; the full-screen list unless
+// the caller holds more) is full, or the station lies outside (the message of
 // rangeLetter). Empty when it is taken.
 std::string IntermediateStationRefusal(double station, double first, double last, char rangeLetter,
-                                       std::size_t listed);
+                                       std::size_t listed, std::size_t capacity = StationList::capacity);

@@ -31,12 +31,12 @@ long double LastFullAtOrBefore(long double increment, long double last) {
 
 }  // namespace
 
-StationLayout StationsBetween(double increment, double first, double last) {
+StationLayout StationsBetween(double increment, double first, double last, long double limit) {
   StationLayout layout;
   std::vector<double>& list = layout.stations;
   // A negative or non-finite increment cannot come from the entries; it takes
   // the fallback too rather than loop.
-  if (increment == 0.0 || StationsOverflow(first, last, increment) || !(increment > 0.0) ||
+  if (increment == 0.0 || StationsOverflow(first, last, increment, limit) || !(increment > 0.0) ||
       !std::isfinite(increment) || !std::isfinite(first) || !std::isfinite(last)) {
     list = {first, last};
     layout.fallback = true;
@@ -58,9 +58,9 @@ StationLayout StationsBetween(double increment, double first, double last) {
   const bool firstOnFull = leadIn < HalfHundredth;
   list.push_back(first);
   double previous = first;
-  // At most 1000 full stations lie on the normal road; the bound keeps
+  // At most limit full stations lie on the normal road; the bound keeps
   // stations too large for their increment from running on.
-  for (long double k = firstOnFull ? 1.0L : 0.0L; k < fullStations && k < 1001.0L; k += 1.0L) {
+  for (long double k = firstOnFull ? 1.0L : 0.0L; k < fullStations && k < limit + 1.0L; k += 1.0L) {
     const double station = (double)((long double)first + leadIn + k * increment);
     // A full station a rounding error past the first station is the first
     // station itself, already listed.
@@ -75,8 +75,8 @@ StationLayout StationsBetween(double increment, double first, double last) {
   return layout;
 }
 
-std::int16_t WriteStationList(StationList* list, double increment, double first, double last, double& leadIn,
-                              double& leadOut) {
+int WriteStationList(StationList* list, double increment, double first, double last, double& leadIn,
+                     double& leadOut) {
   const StationLayout layout = StationsBetween(increment, first, last);
   // The two-station fallback leaves the leads as they were.
   if (!layout.fallback) {
@@ -85,7 +85,7 @@ std::int16_t WriteStationList(StationList* list, double increment, double first,
   }
   if (list != nullptr)
     for (std::size_t i = 0; i < layout.stations.size(); ++i) (*list)[(int)i + 1] = layout.stations[i];
-  return (std::int16_t)layout.stations.size();
+  return (int)layout.stations.size();
 }
 
 bool InsertInOrder(std::vector<double>& stations, double station) {

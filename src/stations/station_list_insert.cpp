@@ -8,7 +8,7 @@ bool StationListed(const StationList& list, int count, double station) {
   return false;
 }
 
-bool InsertStation(StationList& list, std::int16_t& count, double station) {
+bool InsertStation(StationList& list, int& count, double station) {
   const int listed = count < 0 ? 0 : count;
   if (listed >= StationList::capacity) return false;
   list[listed + 1] = station;
@@ -19,6 +19,6 @@ bool InsertStation(StationList& list, std::int16_t& count, double station) {
       list[k] = station;
     }
   }
-  count = (std::int16_t)(listed + 1);
+  count = listed + 1;
   return true;
 }

@@ -14,4 +14,4 @@ inline constexpr long double DuplicateTolerance = 0.00005L;
 bool StationListed(const StationList& list, int count, double station);
 // Places the station in order and counts it. False when the list has no room
 // left: it is never written beyond its last entry.
-bool InsertStation(StationList& list, std::int16_t& count, double station);
+bool InsertStation(StationList& list, int& count, double station);

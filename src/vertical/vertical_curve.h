@@ -21,5 +21,5 @@ struct VerticalCurve {
   double turningPointDistance = 0.0;  // from the PVC; -10 for equal grades
   double turningPointStation = 0.0;
   double baseElevation = 0.0;  // the curve's elevation at the PVC
-  std::int16_t stationCount = 0;
+  int stationCount = 0;
 };

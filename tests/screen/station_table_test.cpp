@@ -43,7 +43,7 @@ class StationTableTest : public HeadlessTest {
 
   void Stations(double first, double step, int count) {
     for (int i = 1; i <= count; ++i) stationList[i] = first + (i - 1) * step;
-    curveState.stationCount = (std::int16_t)count;
+    curveState.stationCount = (int)count;
   }
 
   // Rows 3 to 2 + n of the rows window, each trimmed of trailing blanks.

@@ -9,7 +9,7 @@
 // stationCount.
 inline void FillStationList(const std::vector<double>& stations) {
   for (std::size_t i = 0; i < stations.size(); ++i) stationList[(int)i + 1] = stations[i];
-  curveState.stationCount = (std::int16_t)stations.size();
+  curveState.stationCount = (int)stations.size();
 }
 
 inline std::vector<double> ListedStations() {

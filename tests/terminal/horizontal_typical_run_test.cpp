@@ -2,50 +2,33 @@
 
 #include <string>
 
-#include "tmux_pane.h"
+#include "screen_steps.h"
 
 namespace {
-
-const std::string Down = "\x1B[B";
 
 // A simple curve staked from its PC, in the real binary: Horizontal, Radius,
 // Delta, the two values, the PC, increment and offsets, no intermediate
 // stations, then the deflection table on the screen and on the printer.
 TEST(HorizontalTypicalRun, DeflectionTableOnTheScreenThenInThePrinterFile) {
   TmuxPane pane(80, 25);
-  auto rowStarts = [&](int row, const std::string& start) {
-    return pane.WaitFor([&] { return pane.Row(row).rfind(start, 0) == 0; });
-  };
-  ASSERT_TRUE(rowStarts(1, "    Horizontal")) << pane.Row(1);
-  pane.Send("\x1Bh");
-  ASSERT_TRUE(rowStarts(5, "   │ Radius")) << pane.Row(5);
-  pane.Send(Down + Down + "\r");
-  ASSERT_TRUE(rowStarts(3, "   │ Delta                  ► │ │ Delta")) << pane.Row(3);
-  pane.Send("\r");
-  ASSERT_TRUE(rowStarts(15, "║ Enter Radius in feet: ")) << pane.Row(15);
-  pane.Send("1000\r");
-  ASSERT_TRUE(rowStarts(15, "║ Enter Delta Angle: ")) << pane.Row(15);
-  pane.Send("30\r0\r0\r");
-  ASSERT_TRUE(rowStarts(15, "                    │ PC Station")) << pane.Row(15);
+  ASSERT_TRUE(SimpleCurveToPcPrompt(pane));
   EXPECT_EQ(pane.Text(23, 10, 61), "Tangent = 267.9492 ft    Length of Arc = 523.5988 ft");
-  pane.Send("\r");
-  ASSERT_TRUE(rowStarts(15, "║ Enter PC Station: ")) << pane.Row(15);
   pane.Send("10+00\r");
-  ASSERT_TRUE(rowStarts(15, "║ Enter Increment (Distance Between Stations): ")) << pane.Row(15);
+  ASSERT_TRUE(RowStarts(pane, 15, "║ Enter Increment (Distance Between Stations): ")) << pane.Row(15);
   pane.Send("100\r");
-  ASSERT_TRUE(rowStarts(15, "║ Enter Offset Distance #1: ")) << pane.Row(15);
+  ASSERT_TRUE(RowStarts(pane, 15, "║ Enter Offset Distance #1: ")) << pane.Row(15);
   pane.Send("0\r");
-  ASSERT_TRUE(rowStarts(15, "║ Do you need intermediate stations?")) << pane.Row(15);
+  ASSERT_TRUE(RowStarts(pane, 15, "║ Do you need intermediate stations?")) << pane.Row(15);
   EXPECT_EQ(pane.Text(23, 15, 44), " PC = 10+00.00   PT = 15+23.60");
   pane.Send("n");
-  ASSERT_TRUE(rowStarts(6, "                │ Deflection Angles & Chord Lengths")) << pane.Row(6);
+  ASSERT_TRUE(RowStarts(pane, 6, "                │ Deflection Angles & Chord Lengths")) << pane.Row(6);
 
   pane.Send(Down + "\r");
-  ASSERT_TRUE(rowStarts(2, "     Station  Deg  Min  Sec     CL")) << pane.Row(2);
+  ASSERT_TRUE(RowStarts(pane, 2, "     Station  Deg  Min  Sec     CL")) << pane.Row(2);
   EXPECT_EQ(pane.Text(4, 1, 49), "    11+00.00    2  51  53.24   99.958 [   99.958]");
   EXPECT_EQ(pane.Text(9, 1, 49), "    15+23.60   15   0   0.00   23.598 [  517.638]");
   pane.Send(" ");
-  ASSERT_TRUE(rowStarts(6, "                │ Deflection Angles & Chord Lengths")) << pane.Row(6);
+  ASSERT_TRUE(RowStarts(pane, 6, "                │ Deflection Angles & Chord Lengths")) << pane.Row(6);
 
   // Ctrl-J is Ctrl-Enter: the same table to the printer.
   pane.Send("\n");

@@ -138,11 +138,11 @@ TEST(CliCompoundCommand, RefusalsAndUsageFaults) {
       {with({"--pi", "1+00"}), 1, "curvecalc: compound: P.C. Station is negative: This is not allowed"},
       {with({"--pt", "3+00"}), 1, "curvecalc: compound: P.C. Station is negative: This is not allowed"},
       // The limit and the arc's stretch are named.
-      {with({"--pc", "10+00", "--increment", "0.3"}), 1,
-       "curvecalc: compound: OverFlow of Stations! Pick Another Increment! (more than 1000 increments of 0.3 ft "
+      {with({"--pc", "10+00", "--increment", "0.003"}), 1,
+       "curvecalc: compound: OverFlow of Stations! Pick Another Increment! (more than 100000 increments of 0.003 ft "
        "from 10+00.00 to 13+49.07)"},
-      {with({"--pc", "10+00", "--increment", "100", "--increment", "0.2"}), 1,
-       "curvecalc: compound: OverFlow of Stations! Pick Another Increment! (more than 1000 increments of 0.2 ft "
+      {with({"--pc", "10+00", "--increment", "100", "--increment", "0.002"}), 1,
+       "curvecalc: compound: OverFlow of Stations! Pick Another Increment! (more than 100000 increments of 0.002 ft "
        "from 13+49.07 to 16+10.87)"},
       {with({"--pc", "10+00", "--offset", "600"}), 1, "curvecalc: compound: Offset is larger than radius!"},
       {with({"--pc", "10+00", "--station", "30+00"}), 1,

@@ -179,7 +179,7 @@ TEST(HorizontalCommandTest, FaultsNameTheirOptionOrTheCheck) {
       {{"horizontal", "--point", "10", "--radius", "100", "--pc", "0"}, 2, "--point '10'"},
       {{"horizontal", "--point", "10,20", "--length", "100", "--pc", "0"}, 2, "--point takes exactly one"},
       {{"horizontal", "--radius", "1000", "--delta", "30", "--pi", "1+00"}, 1, "P.C. Station is negative"},
-      {{"horizontal", "--radius", "1000", "--delta", "30", "--pc", "0", "--increment", "0.5"}, 1,
+      {{"horizontal", "--radius", "1000", "--delta", "30", "--pc", "0", "--increment", "0.005"}, 1,
        "OverFlow of Stations! Pick Another Increment!"},
       {{"horizontal", "--radius", "1000", "--delta", "30", "--pc", "0", "--offset", "1000.5"}, 1,
        "Offset is larger than radius!"},

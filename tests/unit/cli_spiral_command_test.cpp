@@ -178,8 +178,8 @@ TEST(CliSpiralCommand, RefusalsAndUsageFaults) {
       // Spirals turning 10 degrees each against a delta of 9.
       {{"spiral", "--pi", "50+00", "--delta", "9", "--degree", "5", "--spiral-length", "200"}, 1,
        "curvecalc: spiral: Error in Data"},
-      {With({"--increment", "0.1"}), 1,
-       "curvecalc: spiral: OverFlow of Stations! Pick Another Increment! (more than 1000 increments of 0.1 ft from "
+      {With({"--increment", "0.001"}), 1,
+       "curvecalc: spiral: OverFlow of Stations! Pick Another Increment! (more than 100000 increments of 0.001 ft from "
        "45+92.59 to 47+92.59)"},
       {{"spiral", "--pi", "0", "--delta", "30", "--degree", "5", "--spiral-length", "200"}, 1,
        "curvecalc: spiral: --pi 0: PI Station cannot be zero!"},

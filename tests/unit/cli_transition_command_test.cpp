@@ -120,7 +120,7 @@ TEST(CliTransitionCommand, ErrorsNameTheirCauseAndExitWithTheirStatus) {
        "Ending Station Cannot be less than or equal to Beginning Station"},
       {"--begin 12+00 --begin-offset 12 --end 10+00 --end-offset 24", 1,
        "Ending Station Cannot be less than or equal to Beginning Station"},
-      {reference + " --increment 0.19", 1, "OverFlow of Stations! Pick Another Increment!"},
+      {reference + " --increment 0.0019", 1, "OverFlow of Stations! Pick Another Increment!"},
       {reference + " --station 9+99.99", 1, "--station 9+99.99: "},
   };
   for (const auto& c : cases) {

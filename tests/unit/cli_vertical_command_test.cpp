@@ -226,7 +226,7 @@ TEST(CliVerticalCommand, ErrorsNameTheirCauseAndExitWithTheirStatus) {
       {"--pvc 10+00" + curve + " --format xml", 2, "--format 'xml': is not one of text, csv, json"},
       // checks
       {"--pvc 10+00 --elevation 100 --g1 2 --g2 -1 --length 0", 1, "--length 0: Length cannot be zero!"},
-      {"--pvc 10+00" + curve + " --increment 0.44", 1, "OverFlow of Stations! Pick Another Increment!"},
+      {"--pvc 10+00" + curve + " --increment 0.0039", 1, "OverFlow of Stations! Pick Another Increment!"},
       {"--pvi 1+00" + curve, 1, "PVC station cannot be negative!"},
       {"--pvc 10+00 --elevation 100 --g1 2 --g2 -1 --point 12+00,104", 1, "Known point cannot be the PVC"},
       {"--pvc 10+00 --elevation 100 --g1 2 --g2 -1 --point 12+00,105", 1,
