@@ -202,8 +202,13 @@ CompoundSolved SolveCurve(const CompoundOptions& o, const PlacementInput& placem
 
 std::string Draw(const CompoundSolved& s) {
   std::vector<double> offsets;
-  for (const StakedArc& arc : s.arcs) offsets.push_back(arc.curve.offset1);
-  return PlanSvg(CompoundCurveDrawing(s.plan, s.curve, offsets, s.placement.placement.has_value()));
+  std::vector<std::vector<double>> stations;
+  for (const StakedArc& arc : s.arcs) {
+    offsets.push_back(arc.curve.offset1);
+    stations.emplace_back();
+    for (const StationTableRow& row : arc.table.rows) stations.back().push_back(row.station);
+  }
+  return PlanSvg(CompoundCurveDrawing(s.plan, s.curve, offsets, s.placement.placement.has_value(), stations));
 }
 
 std::vector<ReportValue> Values(const CompoundOptions& o, const CompoundSolved& s,

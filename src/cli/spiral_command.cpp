@@ -94,7 +94,13 @@ SpiralSolved Solve(const SpiralOptions& o, const PlacementInput& placement) {
 }
 
 std::string Draw(const SpiralSolved& s) {
-  return PlanSvg(SpiralCurveDrawing(s.plan, s.curve, s.in.delta, s.in.degreeOfCurve, s.placement.placement.has_value()));
+  // The stations both tables and the arc stake, ticked on the plan.
+  std::vector<double> staked = SpiralArcStations(s.curve, s.increment, CommandLineIncrementLimit);
+  for (bool leaving : {false, true})
+    for (const SpiralTableRow& row : SpiralTableRows(s.curve, s.increment, leaving, CommandLineIncrementLimit))
+      staked.push_back(row.station);
+  return PlanSvg(SpiralCurveDrawing(s.plan, s.curve, s.in.delta, s.in.degreeOfCurve, s.placement.placement.has_value(),
+                                    staked));
 }
 
 std::vector<ReportValue> Values(const SpiralOptions&, const SpiralSolved& s, const std::vector<std::string>&) {

@@ -152,7 +152,7 @@ VerticalSolved Solve(const VerticalOptions& o, const PlacementInput&) {
   return s;
 }
 
-std::string Draw(const VerticalSolved& s) { return StationChartSvg(VerticalCurveChart(s.curve)); }
+std::string Draw(const VerticalSolved& s) { return StationChartSvg(VerticalCurveChart(s.curve, s.layout.stations)); }
 
 std::vector<ReportValue> Values(const VerticalOptions& o, const VerticalSolved& s, const std::vector<std::string>&) {
   const VerticalCurve& facts = s.facts;

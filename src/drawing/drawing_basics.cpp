@@ -42,17 +42,75 @@ void KeyPointRing(SvgWriter& svg, const std::string& name, const SvgAttributes& 
   svg.Empty("circle", attributes);
 }
 
-bool LabelSpacing::Keep(const PagePoint& at) {
-  if (any && std::hypot(at.x - last.x, at.y - last.y) < spacing) return false;
-  any = true;
-  last = at;
+long double TextWidth(const std::string& text, long double fontSize, bool bold) {
+  // Characters, not bytes: a continuation byte of UTF-8 starts none.
+  long double characters = 0.0L;
+  for (unsigned char ch : text)
+    if ((ch & 0xC0) != 0x80) characters += 1.0L;
+  return characters * fontSize * (bold ? 0.68L : 0.64L);
+}
+
+TextRoom TextRoomAt(long double x, long double y, const char* anchor, long double angle, long double fontSize,
+                    long double width) {
+  const std::string a = anchor;
+  const long double left = a == "start" ? 0.0L : a == "end" ? -width : -width / 2;
+  // From the tallest capital to below the descenders, with a hair to spare.
+  const long double top = -0.85L * fontSize - 1.0L, bottom = 0.3L * fontSize + 1.0L;
+  const long double c = std::cos(angle * 3.14159265358979323846L / 180.0L);
+  const long double s = std::sin(angle * 3.14159265358979323846L / 180.0L);
+  const long double u[4] = {left - 1.0L, left + width + 1.0L, left + width + 1.0L, left - 1.0L};
+  const long double v[4] = {top, top, bottom, bottom};
+  TextRoom room;
+  for (int k = 0; k < 4; ++k) room.corners[k] = {x + u[k] * c - v[k] * s, y + u[k] * s + v[k] * c};
+  return room;
+}
+
+TextRoom BoxRoom(const DrawingBox& b) {
+  return {{{b.left, b.top}, {b.right, b.top}, {b.right, b.bottom}, {b.left, b.bottom}}};
+}
+
+namespace {
+
+// The rooms' corners projected on the axis: apart when the spans do not meet.
+bool ApartAlong(const TextRoom& a, const TextRoom& b, long double ax, long double ay) {
+  long double minA = INFINITY, maxA = -INFINITY, minB = INFINITY, maxB = -INFINITY;
+  for (const PagePoint& p : a.corners) {
+    minA = std::min(minA, p.x * ax + p.y * ay);
+    maxA = std::max(maxA, p.x * ax + p.y * ay);
+  }
+  for (const PagePoint& p : b.corners) {
+    minB = std::min(minB, p.x * ax + p.y * ay);
+    maxB = std::max(maxB, p.x * ax + p.y * ay);
+  }
+  return maxA <= minB || maxB <= minA;
+}
+
+}  // namespace
+
+bool RoomsOverlap(const TextRoom& a, const TextRoom& b) {
+  // Two rectangles are apart when the sides of one of them separate them.
+  for (const TextRoom* r : {&a, &b})
+    for (int k = 0; k < 2; ++k) {
+      const PagePoint& p = r->corners[k];
+      const PagePoint& q = r->corners[k + 1];
+      if (ApartAlong(a, b, -(q.y - p.y), q.x - p.x)) return false;
+    }
   return true;
 }
 
-DrawingBox TextBox(long double x, const char* anchor, long double width, long double top, long double bottom) {
-  const std::string a = anchor;
-  const long double left = a == "start" ? x : a == "end" ? x - width : x - width / 2;
-  return {left, top, left + width, bottom};
+bool LabelRooms::Free(const TextRoom& room) const {
+  for (const PagePoint& p : room.corners)
+    if (!(p.x >= bounds_.left && p.x <= bounds_.right && p.y >= bounds_.top && p.y <= bounds_.bottom)) return false;
+  return std::none_of(taken_.begin(), taken_.end(), [&](const TextRoom& t) { return RoomsOverlap(t, room); });
+}
+
+int LabelRooms::TakeFirstFree(const std::vector<TextRoom>& rooms) {
+  for (std::size_t k = 0; k < rooms.size(); ++k)
+    if (Free(rooms[k])) {
+      Take(rooms[k]);
+      return (int)k;
+    }
+  return -1;
 }
 
 const char* AnchorToward(long double dx) { return dx > 0.3L ? "start" : dx < -0.3L ? "end" : "middle"; }
@@ -71,7 +129,68 @@ long double NiceStep(long double least, std::initializer_list<long double> manti
 }
 
 long double EngineerScale(long double feetPerInch) {
-  return NiceStep(feetPerInch, {1.0L, 2.0L, 3.0L, 4.0L, 5.0L, 6.0L, 8.0L});
+  return NiceStep(feetPerInch, {1.0L, 2.0L, 3.0L, 4.0L, 5.0L, 6.0L});
+}
+
+long double ExaggeratedScale(long double horizontal, long double least, long double mostExaggeration) {
+  long double best = horizontal;
+  if (!std::isfinite(horizontal) || horizontal <= 0.0L) return best;
+  // Every engineer's scale from the horizontal one down to a hundredth of it.
+  const long double top = std::floor(std::log10(horizontal));
+  for (long double power = top; power >= top - 3.0L; power -= 1.0L)
+    for (long double mantissa : {6.0L, 5.0L, 4.0L, 3.0L, 2.0L, 1.0L}) {
+      const long double scale = mantissa * std::pow(10.0L, power);
+      const long double ratio = horizontal / scale;
+      if (scale > horizontal * (1.0L + 1e-12L) || ratio > mostExaggeration * (1.0L + 1e-12L)) continue;
+      if (std::fabs(ratio - std::round(ratio)) > 1e-9L * ratio) continue;
+      if (scale < least * (1.0L - 1e-12L)) continue;
+      best = std::min(best, scale);
+    }
+  return best;
+}
+
+bool ClipSegment(PagePoint& a, PagePoint& b, const DrawingBox& box) {
+  // Liang-Barsky: the part of a + t (b - a), 0 <= t <= 1, inside each side.
+  const long double dx = b.x - a.x, dy = b.y - a.y;
+  long double t0 = 0.0L, t1 = 1.0L;
+  const long double p[4] = {-dx, dx, -dy, dy};
+  const long double q[4] = {a.x - box.left, box.right - a.x, a.y - box.top, box.bottom - a.y};
+  for (int k = 0; k < 4; ++k) {
+    if (p[k] == 0.0L) {
+      if (q[k] < 0.0L) return false;
+      continue;
+    }
+    const long double r = q[k] / p[k];
+    if (p[k] < 0.0L) t0 = std::max(t0, r);
+    else t1 = std::min(t1, r);
+    if (t0 > t1) return false;
+  }
+  const PagePoint from = a;
+  a = {from.x + t0 * dx, from.y + t0 * dy};
+  b = {from.x + t1 * dx, from.y + t1 * dy};
+  return true;
+}
+
+std::vector<std::vector<PagePoint>> ClippedRuns(const std::vector<PagePoint>& points, const DrawingBox& box) {
+  std::vector<std::vector<PagePoint>> runs;
+  std::vector<PagePoint> run;
+  for (std::size_t k = 1; k < points.size(); ++k) {
+    PagePoint a = points[k - 1], b = points[k];
+    if (!ClipSegment(a, b, box)) {
+      if (!run.empty()) runs.push_back(std::move(run)), run.clear();
+      continue;
+    }
+    if (run.empty()) run.push_back(a);
+    else if (run.back().x != a.x || run.back().y != a.y) {
+      runs.push_back(std::move(run));
+      run = {a};
+    }
+    run.push_back(b);
+    // A segment cut at its far end leaves the box there.
+    if (b.x != points[k].x || b.y != points[k].y) runs.push_back(std::move(run)), run.clear();
+  }
+  if (!run.empty()) runs.push_back(std::move(run));
+  return runs;
 }
 
 long double GridStep(long double least) { return NiceStep(least, {1.0L, 2.0L, 5.0L}); }

@@ -58,19 +58,40 @@ void Polyline(SvgWriter& svg, const std::vector<PagePoint>& points, const SvgAtt
 void KeyPointRing(SvgWriter& svg, const std::string& name, const SvgAttributes& data, const PagePoint& at,
                   const char* radius);
 
-// Labels along a line of ticks: one is kept only where it stands at least
-// spacing from the last one kept, so that none run together.
-struct LabelSpacing {
-  explicit LabelSpacing(long double least) : spacing(least) {}
-  bool Keep(const PagePoint& at);
-  long double spacing;
-  bool any = false;
-  PagePoint last;
+// Text on the page as the drawings measure it: the room a line of text takes
+// (an estimate from its font size and number of characters, rather wider than
+// a sans-serif font sets it), turned with the text.
+long double TextWidth(const std::string& text, long double fontSize, bool bold = false);
+struct TextRoom {
+  PagePoint corners[4];
+};
+// The room of a line of text anchored at x, y (its baseline) as SVG anchors
+// it ("start", "middle", "end"), turned clockwise by angle degrees about x, y.
+TextRoom TextRoomAt(long double x, long double y, const char* anchor, long double angle, long double fontSize,
+                    long double width);
+// Rooms that share any area (each may be turned).
+bool RoomsOverlap(const TextRoom& a, const TextRoom& b);
+// The room of a box on the page, unturned.
+TextRoom BoxRoom(const DrawingBox& box);
+
+// The rooms labels have taken on a drawing, within its bounds. Each label is
+// set at the first of its candidate places that is free; a label that may be
+// left out (a station's) is left out when none is, one that may not (a key
+// point's) takes the last candidate, so the candidates of such labels reach
+// far enough to find one.
+class LabelRooms {
+ public:
+  explicit LabelRooms(const DrawingBox& bounds) : bounds_(bounds) {}
+  bool Free(const TextRoom& room) const;
+  void Take(const TextRoom& room) { taken_.push_back(room); }
+  // The first free of the rooms, taken; -1 when none is free.
+  int TakeFirstFree(const std::vector<TextRoom>& rooms);
+
+ private:
+  DrawingBox bounds_;
+  std::vector<TextRoom> taken_;
 };
 
-// The room a line of text of the width takes, anchored at x as SVG anchors it
-// ("start", "middle", "end"), from top to bottom.
-DrawingBox TextBox(long double x, const char* anchor, long double width, long double top, long double bottom);
 // The anchor of a label set off from its point toward dx (right positive):
 // its start when it leans right, its end when it leans left.
 const char* AnchorToward(long double dx);
@@ -81,10 +102,21 @@ std::string TextPlacement(long double x, long double y, long double angle);
 // anything but a positive number.
 long double NiceStep(long double least, std::initializer_list<long double> mantissas);
 // The feet an inch of paper stands for: the smallest engineer's scale at or
-// above feetPerInch (1, 2, 3, 4, 5, 6 or 8 times a power of ten).
+// above feetPerInch (10, 20, 30, 40, 50 or 60 times a power of ten, the
+// divisions of an engineer's scale).
 long double EngineerScale(long double feetPerInch);
 // The smallest of 1, 2 or 5 times a power of ten at or above least.
 long double GridStep(long double least);
+// The vertical scale of a profile at horizontal feet per inch: the smallest
+// engineer's scale at or above least that exaggerates by a whole ratio (at
+// most mostExaggeration), so that the exaggeration is stated as N:1.
+long double ExaggeratedScale(long double horizontal, long double least, long double mostExaggeration);
+
+// A segment of a line kept within box (page units), or none when it lies
+// outside: far points stay off the page without huge coordinates.
+bool ClipSegment(PagePoint& a, PagePoint& b, const DrawingBox& box);
+// A polyline cut to the box: the runs of it inside.
+std::vector<std::vector<PagePoint>> ClippedRuns(const std::vector<PagePoint>& points, const DrawingBox& box);
 
 // The multiples of step from low to high, at most mostSteps + 1 of them.
 // Counted from the first, not summed: far from zero a step can vanish beside

@@ -5,6 +5,7 @@
 
 #include "numbers/station_notation.h"
 #include "numbers/angles.h"
+#include "numbers/number_text.h"
 #include "numbers/real_format.h"
 
 SvgWriter StartDrawingPage(const std::string& title) {
@@ -41,14 +42,14 @@ void TitleBlock(SvgWriter& svg, const std::string& title, const std::vector<std:
            title);
   long double x = titleBox.left + 12;
   for (const std::vector<std::string>& column : columns) {
-    std::size_t widest = 0;
+    long double widest = 0.0L;
     long double y = titleBox.top + 64;
     for (const std::string& line : column) {
       svg.Text("text", {{"x", PageNumber(x)}, {"y", PageNumber(y)}, {"font-size", "11"}}, line);
-      widest = std::max(widest, line.size());
+      widest = std::max(widest, TextWidth(line, 11.0L));
       y += 16;
     }
-    x += 6.2L * (long double)widest + 24;
+    x += widest + 24;
   }
   svg.Close();
 }
@@ -67,5 +68,7 @@ std::string TickLabel(double station) {
   if (label.size() > 3 && label.compare(label.size() - 3, 3, ".00") == 0) label.resize(label.size() - 3);
   return label;
 }
+
+std::string ScaleText(long double feetPerInch) { return "1\" = " + NumberText((double)feetPerInch) + "'"; }
 
 std::string FeetText(const std::string& name, double value) { return name + " = " + FormatReal(value, 1, 4) + " ft"; }

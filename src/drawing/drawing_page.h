@@ -29,5 +29,8 @@ std::string DrawingAngle(long double degrees);
 // A full station's label: 12+00 rather than 12+00.00.
 std::string TickLabel(double station);
 
+// A scale as the engineer writes it: 1" = 40'.
+std::string ScaleText(long double feetPerInch);
+
 // "R = 1000.0000 ft"
 std::string FeetText(const std::string& name, double value);

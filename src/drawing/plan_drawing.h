@@ -16,35 +16,53 @@ struct PlanDrawing {
   std::vector<std::vector<std::string>> elementColumns;
   std::vector<std::vector<PlanPoint>> tangents;     // thin, dashed: the tangents through the PI
   std::vector<std::vector<PlanPoint>> centreLine;   // the alignment itself
-  std::vector<std::vector<PlanPoint>> offsetLines;  // thin
-  // A station's tick on the inside of the turn, square to the alignment
-  // (azimuth: the way stations increase there), with its label.
+  // Thin, each tagged with its signed offset ("-12 OS", "+12 OS").
+  struct OffsetLine {
+    std::vector<PlanPoint> points;
+    std::string tag;
+  };
+  std::vector<OffsetLine> offsetLines;
+  // A station's tick square to the alignment (azimuth: the way stations
+  // increase there), long at a full station, short at another staked one,
+  // with its label inside the turn, or outside, where it finds room (else
+  // none; an empty label is never drawn).
   struct Tick {
     PlanPoint at;
     long double azimuth = 0.0L;
     std::string label;
+    double station = 0.0;
+    bool fullStation = true;
   };
   std::vector<Tick> ticks;
-  // A key point, marked and labelled "name station" toward labelAzimuth.
-  // One that may be left out (the radius point of a flat curve) is drawn only
-  // when it widens the drawn extent by a quarter at most.
+  // How far from the alignment a key point may lie: on it (PC, PT, PCC,
+  // spiral points); the PI, drawn where it is when the page still shows the
+  // curve well with it, else as an arrow at the page's edge pointing toward
+  // it; a radius point, the same, but all of them drawn or all of them
+  // arrows.
+  enum class Reach { OnAlignment, MayBeFar, RadiusPoint };
+  // A key point, marked and labelled "name station", toward labelAzimuth
+  // where that label finds room, else on another side or further out.
   struct KeyPoint {
     std::string name;
     std::string station;
     PlanPoint at;
     long double labelAzimuth = 0.0L;
-    bool mayLeaveOut = false;
+    Reach reach = Reach::OnAlignment;
   };
   std::vector<KeyPoint> keyPoints;
   Turn turn = Turn::Right;
 };
 
 // The plan on a landscape letter page (11 x 8.5 in) at an engineer's scale
-// (1 in = 1, 2, 3, 4, 5, 6 or 8 times a power of ten feet), north up, with a
-// north arrow, a scale bar and the title block. Self-contained SVG.
+// (1" = 10', 20', 30', 40', 50' or 60' times a power of ten), north up, with a
+// north arrow, a scale bar and the title block. The page is fitted to the
+// alignment, its offset lines and its stations; the tangents run off the page
+// where they must. No two labels overprint. Self-contained SVG.
 //
 // The plan group carries its scale and origin as data attributes, and each
 // key point its name and coordinates, so a reader can check where a point is
 // drawn: x = data-x + (east - data-east) * data-px-per-foot, y = data-y -
-// (north - data-north) * data-px-per-foot.
+// (north - data-north) * data-px-per-foot. An arrow to a far point (class
+// far-point) carries the point's name and coordinates the same way, each
+// tick its station.
 std::string PlanSvg(const PlanDrawing& drawing);

@@ -53,7 +53,7 @@ StationChart::Side EndLabelSide(bool up, bool gradeRunsUp, bool atPvt) {
 
 }  // namespace
 
-StationChart VerticalCurveChart(const VerticalCurve& c) {
+StationChart VerticalCurveChart(const VerticalCurve& c, const std::vector<double>& stations) {
   StationChart chart;
   chart.title = "Vertical curve";
   chart.valueName = "elevation";
@@ -92,6 +92,14 @@ StationChart VerticalCurveChart(const VerticalCurve& c) {
     turning = name + " " + FormatStation(station) + "  EL " + FormatReal(TurningPointElevation(c), 1, 4);
   }
 
+  // The ends carry their own labels.
+  for (double station : stations) {
+    if (!(station > c.pvcStation && station < c.pvtStation)) continue;
+    const ChartPoint on = OnCurve(c, station);
+    const long double grade = station <= c.pviStation ? OnBackGrade(c, station).value : OnForwardGrade(c, station).value;
+    chart.marks.push_back({station, grade, on.value, FormatStation(station) + "  " + FormatReal((double)on.value, 1, 2)});
+  }
+
   const std::array<double, 4> constants = {c.gradeConstant1, c.gradeConstant2, c.gradeConstant3, c.gradeConstant4};
   const RowValue constantValues[] = {RowValue::Constant1, RowValue::Constant2, RowValue::Constant3,
                                      RowValue::Constant4};
@@ -125,6 +133,7 @@ StationChart TransitionChart(const TransitionStretch& c, const std::vector<doubl
   chart.valueName = "offset";
   chart.valueHeading = "Offset, ft";
   chart.valuePrefix = "OFFSET";
+  chart.valueFloor = 0.0L;
   chart.thinLines = {{{{c.beginStation, 0.0L}, {c.endStation, 0.0L}}, ""}};
   chart.mainLines = {{{c.beginStation, c.beginOffset}, {c.endStation, c.endOffset}}};
   for (double station : stations) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "drawing/drawing_basics.h"
 #include "drawing/drawing_page.h"
@@ -17,8 +18,6 @@ constexpr DrawingBox chartBox{110, 50, 1060, 560};
 constexpr long double labelRoomAcross = 90.0L, labelRoomUp = 45.0L, markLabelRoom = 75.0L;
 // Grid lines at least this far apart on the page.
 constexpr long double stationGridSpacing = 50.0L, valueGridSpacing = 35.0L;
-// Vertical text of marks closer than this is left out.
-constexpr long double markLabelSpacing = 13.0L;
 // At most this exaggeration, so that a level line is not stretched without end.
 constexpr long double mostExaggeration = 100.0L;
 
@@ -61,7 +60,7 @@ void Grid(SvgWriter& svg, const PageTransform& t, long double stationStep, long 
     if (x < chartBox.left + 20 || x > chartBox.right - 20 || s < 0.0L) continue;
     // Long stations would run into each other: every other one, or fewer.
     const std::string label = TickLabel((double)s);
-    const long double halfWidth = 2.6L * (long double)label.size();
+    const long double halfWidth = TextWidth(label, 9.0L) / 2;
     if (x - halfWidth < labelledTo + 6) continue;
     labelledTo = x + halfWidth;
     svg.Text("text", {{"x", N(x)}, {"y", N(chartBox.bottom + 14)}, {"text-anchor", "middle"}}, label);
@@ -85,89 +84,168 @@ void Grid(SvgWriter& svg, const PageTransform& t, long double stationStep, long 
   svg.Close();
 }
 
-void SlopeLabels(SvgWriter& svg, const PageTransform& t, const std::vector<StationChart::SlopeLabel>& labels) {
+// A label's text where it is set: its baseline's anchor point and its turn.
+struct SetText {
+  std::string text;
+  long double x = 0.0L, y = 0.0L, angle = 0.0L;
+  const char* anchor = "middle";
+};
+
+void WriteText(SvgWriter& svg, const SetText& label, const SvgAttributes& more = {}) {
+  SvgAttributes attributes;
+  if (label.angle == 0.0L) attributes = {{"x", N(label.x)}, {"y", N(label.y)}};
+  else attributes = {{"transform", TextPlacement(label.x, label.y, label.angle)}};
+  attributes.push_back({"text-anchor", label.anchor});
+  attributes.insert(attributes.end(), more.begin(), more.end());
+  svg.Text("text", attributes, label.text);
+}
+
+// The first of the places whose room is free, taken; for a label that must
+// be drawn the first place when none is.
+std::optional<SetText> Place(LabelRooms& rooms, const std::vector<SetText>& places, long double fontSize, bool bold,
+                             bool required) {
+  std::vector<TextRoom> candidates;
+  for (const SetText& p : places)
+    candidates.push_back(TextRoomAt(p.x, p.y, p.anchor, p.angle, fontSize, TextWidth(p.text, fontSize, bold)));
+  const int chosen = rooms.TakeFirstFree(candidates);
+  if (chosen >= 0) return places[(std::size_t)chosen];
+  if (!required || places.empty()) return std::nullopt;
+  rooms.Take(candidates.front());
+  return places.front();
+}
+
+// Text along the line from..to at a fraction of it, its baseline lifted by
+// rise (page units, up the page when the line runs right).
+SetText AlongLine(const PagePoint& from, const PagePoint& to, long double fraction, long double rise,
+                  const std::string& text, const char* anchor = "middle") {
+  const long double angle = std::atan2(to.y - from.y, to.x - from.x);
+  const long double x = from.x + fraction * (to.x - from.x), y = from.y + fraction * (to.y - from.y);
+  return {text, x + rise * std::sin(angle), y - rise * std::cos(angle), angle / DegToRad, anchor};
+}
+
+void SlopeLabels(SvgWriter& svg, LabelRooms& rooms, const PageTransform& t,
+                 const std::vector<StationChart::SlopeLabel>& labels) {
   svg.Open("g", {{"id", "grades"}, {"font-family", "sans-serif"}, {"font-size", "11"}, {"font-weight", "bold"}});
   for (const StationChart::SlopeLabel& label : labels) {
     const PagePoint from = OnPage(t, label.from), to = OnPage(t, label.to);
-    const long double angle = std::atan2(to.y - from.y, to.x - from.x) / DegToRad;
-    svg.Text("text",
-             {{"transform", TextPlacement((from.x + to.x) / 2, (from.y + to.y) / 2, angle)},
-              {"y", label.above ? "-6" : "14"},
-              {"text-anchor", "middle"}},
-             label.text);
+    // Its own side of the grade line at the middle first, then along it, then
+    // the other side, then further off.
+    std::vector<SetText> places;
+    for (long double rise : {6.0L, 20.0L, 34.0L})
+      for (bool above : {label.above, !label.above})
+        for (long double fraction : {0.5L, 0.35L, 0.65L, 0.2L, 0.8L})
+          places.push_back(AlongLine(from, to, fraction, above ? rise : -rise - 8.0L, label.text));
+    if (const std::optional<SetText> set = Place(rooms, places, 11.0L, true, true)) WriteText(svg, *set);
   }
   svg.Close();
 }
 
-void Marks(SvgWriter& svg, const PageTransform& t, const std::vector<StationChart::Mark>& marks) {
+// A thin line's label: beside its right end, then along it on either side,
+// then beside its left end.
+void LineLabels(SvgWriter& svg, LabelRooms& rooms, const PageTransform& t,
+                const std::vector<StationChart::LabelledLine>& lines) {
+  svg.Open("g", {{"id", "line-labels"}, {"font-family", "sans-serif"}, {"font-size", "9"}, {"fill", "#3060a0"}});
+  for (const StationChart::LabelledLine& line : lines) {
+    if (line.points.size() < 2 || line.label.empty()) continue;
+    std::vector<PagePoint> points;
+    for (const ChartPoint& p : line.points) points.push_back(OnPage(t, p));
+    const PagePoint end = points.back(), start = points.front();
+    std::vector<SetText> places = {{line.label, end.x + 4, end.y + 3, 0.0L, "start"}};
+    for (long double fraction : {0.9L, 0.75L, 0.5L, 0.25L, 0.1L})
+      for (long double rise : {4.0L, -11.0L, 16.0L, -23.0L}) {
+        const std::size_t k = (std::size_t)std::lround(fraction * (long double)(points.size() - 1));
+        places.push_back({line.label, points[k].x, points[k].y - rise, 0.0L, "middle"});
+      }
+    for (long double rise : {0.0L, 12.0L, -12.0L, 24.0L, -24.0L}) {
+      places.push_back({line.label, end.x + 4, end.y + 3 - rise, 0.0L, "start"});
+      places.push_back({line.label, start.x - 4, start.y + 3 - rise, 0.0L, "end"});
+    }
+    if (const std::optional<SetText> set = Place(rooms, places, 9.0L, false, true)) WriteText(svg, *set);
+  }
+  svg.Close();
+}
+
+// Staked stations: a line and a dot each; their labels only where there is
+// room for them.
+void Marks(SvgWriter& svg, LabelRooms& rooms, const PageTransform& t, const std::vector<StationChart::Mark>& marks) {
   svg.Open("g", {{"id", "stations"}, {"font-family", "sans-serif"}, {"font-size", "9"}});
-  LabelSpacing labels{markLabelSpacing};
+  std::vector<SetText> labels;
   for (const StationChart::Mark& mark : marks) {
     const long double x = t.X(mark.station), y1 = t.Y(mark.from), y2 = t.Y(mark.to);
     svg.Empty("line", {{"x1", N(x)}, {"y1", N(y1)}, {"x2", N(x)}, {"y2", N(y2)}, {"stroke", "#3060a0"},
                        {"stroke-width", "0.7"}});
     svg.Empty("circle", {{"cx", N(x)}, {"cy", N(y2)}, {"r", "1.8"}, {"fill", "#3060a0"}});
-    // Only the spacing across counts: the labels stand upright.
-    if (mark.label.empty() || !labels.Keep({x, 0.0L})) continue;
+    if (mark.label.empty()) continue;
     // Reading upward, beyond the dot on the side away from the line's foot.
     const bool up = y2 <= y1;
-    svg.Text("text",
-             {{"transform", TextPlacement(x + 3, up ? y2 - 6 : y2 + 6, -90.0L)},
-              {"text-anchor", up ? "start" : "end"}},
-             mark.label);
+    const SetText beyond{mark.label, x + 3, up ? y2 - 6 : y2 + 6, -90.0L, up ? "start" : "end"};
+    if (const std::optional<SetText> set = Place(rooms, {beyond}, 9.0L, false, false)) labels.push_back(*set);
   }
+  for (const SetText& label : labels) WriteText(svg, label);
   svg.Close();
 }
 
-// Where a key point's two label lines go for a side, and the room they take.
+// Where a key point's two label lines go for a side at a spread (1 beside
+// the point, more further off), and the room they take.
 struct LabelPlace {
   long double x = 0.0L, y = 0.0L;  // the first line's anchor and baseline
   const char* anchor = "middle";
   DrawingBox room{};
 };
 
-LabelPlace PlaceLabel(long double x, long double y, StationChart::Side side, long double width) {
+LabelPlace PlaceLabel(long double x, long double y, StationChart::Side side, long double width, long double spread) {
   using Side = StationChart::Side;
   LabelPlace place{x, y};
+  const long double s = spread;
   switch (side) {
-    case Side::Above: place.y = y - 32; break;
-    case Side::Below: place.y = y + 18; break;
-    case Side::Left: place.x = x - 8, place.y = y - 6, place.anchor = "end"; break;
-    case Side::Right: place.x = x + 8, place.y = y - 6, place.anchor = "start"; break;
-    case Side::AboveLeft: place.x = x - 6, place.y = y - 22, place.anchor = "end"; break;
-    case Side::AboveRight: place.x = x + 6, place.y = y - 22, place.anchor = "start"; break;
-    case Side::BelowLeft: place.x = x - 6, place.y = y + 16, place.anchor = "end"; break;
-    case Side::BelowRight: place.x = x + 6, place.y = y + 16, place.anchor = "start"; break;
+    case Side::Above: place.y = y - 32 * s; break;
+    case Side::Below: place.y = y + 18 * s; break;
+    case Side::Left: place.x = x - 8 * s, place.y = y - 6, place.anchor = "end"; break;
+    case Side::Right: place.x = x + 8 * s, place.y = y - 6, place.anchor = "start"; break;
+    case Side::AboveLeft: place.x = x - 6 * s, place.y = y - 22 * s, place.anchor = "end"; break;
+    case Side::AboveRight: place.x = x + 6 * s, place.y = y - 22 * s, place.anchor = "start"; break;
+    case Side::BelowLeft: place.x = x - 6 * s, place.y = y + 16 * s, place.anchor = "end"; break;
+    case Side::BelowRight: place.x = x + 6 * s, place.y = y + 16 * s, place.anchor = "start"; break;
   }
-  place.room = TextBox(place.x, place.anchor, width, place.y - 10, place.y + 16);
+  const std::string a = place.anchor;
+  const long double left = a == "start" ? place.x : a == "end" ? place.x - width : place.x - width / 2;
+  place.room = {left - 1, place.y - 10, left + width + 1, place.y + 17};
   return place;
 }
 
-void KeyPoints(SvgWriter& svg, const PageTransform& t, const StationChart& chart) {
+void KeyPoints(SvgWriter& svg, LabelRooms& rooms, const PageTransform& t, const StationChart& chart) {
+  using Side = StationChart::Side;
   svg.Open("g", {{"id", "key-points"}, {"font-family", "sans-serif"}, {"font-size", "10"}});
-  std::vector<LabelPlace> placed;
   for (const StationChart::KeyPoint& key : chart.keyPoints) {
     const PagePoint at = OnPage(t, key.at);
-    const long double x = at.x, y = at.y;
     KeyPointRing(svg, key.name,
                  {{"data-station", NumberText(key.at.station)},
                   {"data-" + chart.valueName, NumberText((double)key.at.value)}},
                  at, "3.5");
+  }
+  for (const StationChart::KeyPoint& key : chart.keyPoints) {
+    const PagePoint at = OnPage(t, key.at);
     const std::string lines[2] = {key.name + " " + FormatStation(key.at.station),
                                   chart.valuePrefix + " " + FormatReal((double)key.at.value, 1, 2)};
-    // Roughly the width of the text at this size, the first line bold.
-    const long double width = std::max(6.4L * (long double)lines[0].size(), 5.8L * (long double)lines[1].size());
-    const std::vector<StationChart::Side> sides =
-        key.sides.empty() ? std::vector<StationChart::Side>{StationChart::Side::Above} : key.sides;
-    LabelPlace place = PlaceLabel(x, y, sides.front(), width);
-    for (StationChart::Side side : sides) {
-      const LabelPlace candidate = PlaceLabel(x, y, side, width);
-      if (std::none_of(placed.begin(), placed.end(), [&](const LabelPlace& p) { return Overlaps(p.room, candidate.room); })) {
-        place = candidate;
-        break;
+    const long double width = std::max(TextWidth(lines[0], 10.0L, true), TextWidth(lines[1], 10.0L));
+    // Its own sides first, then every other side, then the same further off.
+    std::vector<Side> sides = key.sides.empty() ? std::vector<Side>{Side::Above} : key.sides;
+    for (Side side : {Side::Above, Side::Below, Side::Right, Side::Left, Side::AboveRight, Side::AboveLeft,
+                      Side::BelowRight, Side::BelowLeft})
+      if (std::find(sides.begin(), sides.end(), side) == sides.end()) sides.push_back(side);
+    std::vector<LabelPlace> places;
+    std::vector<TextRoom> candidates;
+    for (long double spread : {1.0L, 1.6L, 2.4L, 3.5L, 5.0L, 7.0L})
+      for (Side side : sides) {
+        places.push_back(PlaceLabel(at.x, at.y, side, width, spread));
+        candidates.push_back(BoxRoom(places.back().room));
       }
+    int chosen = rooms.TakeFirstFree(candidates);
+    if (chosen < 0) {
+      chosen = 0;
+      rooms.Take(candidates.front());
     }
-    placed.push_back(place);
+    const LabelPlace& place = places[(std::size_t)chosen];
     svg.Text("text", {{"x", N(place.x)}, {"y", N(place.y)}, {"text-anchor", place.anchor}, {"font-weight", "bold"}},
              lines[0]);
     svg.Text("text", {{"x", N(place.x)}, {"y", N(place.y + 13)}, {"text-anchor", place.anchor}}, lines[1]);
@@ -178,14 +256,17 @@ void KeyPoints(SvgWriter& svg, const PageTransform& t, const StationChart& chart
 void Scales(SvgWriter& svg, long double horizontal, long double vertical) {
   const long double x = titleBox.right - 250, y = titleBox.top + 22;
   svg.Open("g", {{"id", "scales"}, {"font-family", "sans-serif"}, {"font-size", "10"}});
-  svg.Text("text", {{"x", N(x)}, {"y", N(y)}}, "Horizontal scale 1 in = " + NumberText((double)horizontal) + " ft");
-  svg.Text("text", {{"x", N(x)}, {"y", N(y + 14)}}, "Vertical scale 1 in = " + NumberText((double)vertical) + " ft");
-  svg.Text("text", {{"x", N(x)}, {"y", N(y + 28)}},
-           "Vertical exaggeration " + SvgNumber(horizontal / vertical, 2) + " : 1");
+  svg.Text("text", {{"x", N(x)}, {"y", N(y)}}, "Horizontal scale " + ScaleText(horizontal));
+  svg.Text("text", {{"x", N(x)}, {"y", N(y + 14)}}, "Vertical scale " + ScaleText(vertical));
+  svg.Text("text", {{"x", N(x)}, {"y", N(y + 28)}}, ExaggerationText(horizontal, vertical));
   svg.Close();
 }
 
 }  // namespace
+
+std::string ExaggerationText(long double horizontal, long double vertical) {
+  return "Vertical exaggeration " + SvgNumber(horizontal / vertical, 0) + ":1";
+}
 
 std::string StationChartSvg(const StationChart& chart) {
   DrawingExtent extent;
@@ -200,27 +281,30 @@ std::string StationChartSvg(const StationChart& chart) {
   }
   for (const StationChart::KeyPoint& key : chart.keyPoints) extent.Add(key.at.station, key.at.value);
   if (extent.Empty()) extent.Add(0.0L, 0.0L);
+  // Values that never go below the floor start the axis there.
+  const bool floored = chart.valueFloor && extent.minY >= *chart.valueFloor;
+  if (floored) extent.minY = *chart.valueFloor;
 
   // The stations fix the horizontal scale; the values take the largest
-  // exaggeration that still fits, up to a hundred.
+  // exaggeration that still fits, a whole ratio up to a hundred.
   const long double roomUp = labelRoomUp + (chart.marks.empty() ? 0.0L : markLabelRoom);
   const long double usableWidth = chartBox.right - chartBox.left - 2 * labelRoomAcross;
-  const long double usableHeight = chartBox.bottom - chartBox.top - 2 * roomUp;
+  const long double usableHeight = chartBox.bottom - chartBox.top - (floored ? roomUp : 2 * roomUp);
   const long double neededAcross = (extent.maxX - extent.minX) / usableWidth * pixelsPerInch;
   const long double neededUp = (extent.maxY - extent.minY) / usableHeight * pixelsPerInch;
   long double horizontal = EngineerScale(neededAcross);
   long double vertical = horizontal;
   if (neededUp > horizontal) horizontal = vertical = EngineerScale(neededUp);
-  else vertical = EngineerScale(std::max(neededUp, horizontal / mostExaggeration));
+  else vertical = ExaggeratedScale(horizontal, neededUp, mostExaggeration);
 
   PageTransform t;
   t.pixelsPerUnitX = pixelsPerInch / horizontal;
   t.pixelsPerUnitY = pixelsPerInch / vertical;
   // The middle station as the data attribute writes it.
   t.centreX = (double)((extent.minX + extent.maxX) / 2);
-  t.centreY = (extent.minY + extent.maxY) / 2;
+  t.centreY = floored ? extent.minY : (extent.minY + extent.maxY) / 2;
   t.pageX = (chartBox.left + chartBox.right) / 2;
-  t.pageY = (chartBox.top + chartBox.bottom) / 2;
+  t.pageY = floored ? chartBox.bottom : (chartBox.top + chartBox.bottom) / 2;
 
   SvgWriter svg = StartDrawingPage(chart.title);
   ClipPath(svg, "chart-area", chartBox);
@@ -235,23 +319,25 @@ std::string StationChartSvg(const StationChart& chart) {
                  {"data-" + chart.valueName, NumberText((double)t.centreY)},
                  {"data-x", NumberText((double)t.pageX)},
                  {"data-y", NumberText((double)t.pageY)}});
-  for (const StationChart::LabelledLine& line : chart.thinLines) {
+  for (const StationChart::LabelledLine& line : chart.thinLines)
     Line(svg, t, line.points, {{"fill", "none"}, {"stroke", "#3060a0"}, {"stroke-width", "0.7"}});
-    if (line.points.empty() || line.label.empty()) continue;
-    const ChartPoint& end = line.points.back();
-    svg.Text("text", {{"x", N(t.X(end.station) + 4)}, {"y", N(t.Y(end.value) + 3)}, {"font-family", "sans-serif"},
-                      {"font-size", "9"}, {"fill", "#3060a0"}},
-             line.label);
-  }
   for (const std::vector<ChartPoint>& line : chart.projectedLines)
     Line(svg, t, line, {{"fill", "none"}, {"stroke", "#777777"}, {"stroke-width", "0.8"}, {"stroke-dasharray", "6 4"}});
   for (const std::vector<ChartPoint>& line : chart.tangentLines)
     Line(svg, t, line, {{"fill", "none"}, {"stroke", "black"}, {"stroke-width", "1"}});
-  Marks(svg, t, chart.marks);
   for (const std::vector<ChartPoint>& line : chart.mainLines)
     Line(svg, t, line, {{"fill", "none"}, {"stroke", "black"}, {"stroke-width", "1.6"}});
-  SlopeLabels(svg, t, chart.slopeLabels);
-  KeyPoints(svg, t, chart);
+  // Labels take their rooms in order of need: the key points', the grades',
+  // the thin lines', then the staked stations' where room is left.
+  LabelRooms rooms({chartBox.left + 2, chartBox.top + 2, chartBox.right - 2, chartBox.bottom - 2});
+  for (const StationChart::KeyPoint& key : chart.keyPoints) {
+    const PagePoint at = OnPage(t, key.at);
+    rooms.Take(BoxRoom({at.x - 4.5L, at.y - 4.5L, at.x + 4.5L, at.y + 4.5L}));
+  }
+  KeyPoints(svg, rooms, t, chart);
+  SlopeLabels(svg, rooms, t, chart.slopeLabels);
+  LineLabels(svg, rooms, t, chart.thinLines);
+  Marks(svg, rooms, t, chart.marks);
   svg.Close();
   TitleBlock(svg, chart.title, chart.elementColumns);
   Scales(svg, horizontal, vertical);

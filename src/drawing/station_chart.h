@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,7 @@ struct StationChart {
   std::vector<std::vector<ChartPoint>> mainLines;       // heavy
   std::vector<std::vector<ChartPoint>> tangentLines;    // medium
   std::vector<std::vector<ChartPoint>> projectedLines;  // dashed
-  // Thin, with a label at the right end.
+  // Thin, with a label at the right end (or along it where that is taken).
   struct LabelledLine {
     std::vector<ChartPoint> points;
     std::string label;
@@ -37,8 +38,7 @@ struct StationChart {
   };
   std::vector<SlopeLabel> slopeLabels;
   // A staked station: a thin line from..to square to the stations, a dot at
-  // `to` and the label beyond it; labels closer than they can be read are
-  // left out.
+  // `to` and the label beyond it, left out where it finds no room.
   struct Mark {
     double station = 0.0;
     long double from = 0.0L, to = 0.0L;
@@ -47,21 +47,30 @@ struct StationChart {
   std::vector<Mark> marks;
   enum class Side { Above, Below, Left, Right, AboveLeft, AboveRight, BelowLeft, BelowRight };
   // Marked and labelled "name station" over "prefix value", on the first of
-  // its sides where the label overlaps none placed before it (else the first).
+  // its sides where the label has room, else on another side or further off.
   struct KeyPoint {
     std::string name;
     ChartPoint at;
     std::vector<Side> sides = {Side::Above};
   };
   std::vector<KeyPoint> keyPoints;
+  // The value axis starts here when no value is below it (a transition's
+  // offsets start at 0, not below).
+  std::optional<long double> valueFloor;
 };
 
 // The chart on a landscape letter page: a grid of stations and values with
-// their labels, the lines and points, the title block and the two scales with
-// the vertical exaggeration. Self-contained SVG.
+// their labels, the lines and points, the title block and the two scales
+// (engineer's, 1" = 10', 20' ... 60' times a power of ten) with the vertical
+// exaggeration, a whole ratio. No two labels overprint: key points' and
+// lines' labels take the first free place of their candidates, a staked
+// station's is left out where none is free. Self-contained SVG.
 //
 // The chart group carries its scales and origin as data attributes, and each
 // key point its name, station and value, so a reader can check where a point
 // is drawn: x = data-x + (station - data-station) * data-px-per-foot,
 // y = data-y - (value - data-<value>) * data-px-per-foot-vertical.
 std::string StationChartSvg(const StationChart& chart);
+
+// "Vertical exaggeration 25:1", as every profile states it.
+std::string ExaggerationText(long double horizontal, long double vertical);

@@ -54,7 +54,9 @@ CompoundCurvePlan PlanCompoundCurve(const CompoundCurve& s, int arcCount, const 
 }
 
 PlanDrawing CompoundCurveDrawing(const CompoundCurvePlan& plan, const CompoundCurve& s,
-                                 const std::vector<double>& arcOffsets, bool placed) {
+                                 const std::vector<double>& arcOffsets, bool placed,
+                                 const std::vector<std::vector<double>>& arcStations) {
+  using Reach = PlanDrawing::Reach;
   PlanDrawing d;
   d.title = "Compound curve";
   d.turn = plan.tangents.begin.turn;
@@ -62,9 +64,9 @@ PlanDrawing CompoundCurveDrawing(const CompoundCurvePlan& plan, const CompoundCu
   d.tangents = {{t.begin.point, t.pi, t.end.point}};
   const int arcCount = (int)plan.arcs.size();
   const std::vector<std::string> pccs = PccNames(arcCount);
-  d.keyPoints = {{"PC", FormatStation(s.pcStation), t.begin.point, t.begin.azimuth + 180.0L, false},
-                 {"PI", FormatStation(s.piStation), t.pi, PiLabelAzimuth(t), false},
-                 {"PT", FormatStation(s.ptStation), t.end.point, t.end.azimuth, false}};
+  d.keyPoints = {{"PC", FormatStation(s.pcStation), t.begin.point, t.begin.azimuth + 180.0L, Reach::OnAlignment},
+                 {"PI", FormatStation(s.piStation), t.pi, PiLabelAzimuth(t), Reach::MayBeFar},
+                 {"PT", FormatStation(s.ptStation), t.end.point, t.end.azimuth, Reach::OnAlignment}};
   std::vector<std::string> stations = {"PC " + FormatStation(s.pcStation), "PI " + FormatStation(s.piStation)};
   for (int k = 0; k < arcCount; ++k) {
     const ArcPlan& arc = plan.arcs[k];
@@ -73,17 +75,20 @@ PlanDrawing CompoundCurveDrawing(const CompoundCurvePlan& plan, const CompoundCu
     d.centreLine.push_back(ArcLine(arc, plan.deltas[k], 0.0));
     const double offset = (std::size_t)k < arcOffsets.size() ? arcOffsets[(std::size_t)k] : 0.0;
     for (const StakedLine& line : StakedLines(offset, 0.0))
-      if (line.offset != 0.0) d.offsetLines.push_back(ArcLine(arc, plan.deltas[k], line.offset));
-    AddArcTicks(d, arc, plan.startStations[k], e.degreeOfCurve, plan.startStations[k], plan.endStations[k]);
+      if (line.offset != 0.0) d.offsetLines.push_back({ArcLine(arc, plan.deltas[k], line.offset), OffsetTag(line.offset)});
+    const std::vector<double> staked =
+        (std::size_t)k < arcStations.size() ? arcStations[(std::size_t)k] : std::vector<double>{};
+    AddArcTicks(d, arc, plan.startStations[k], e.degreeOfCurve, plan.startStations[k], plan.endStations[k], staked);
     const PlanPoint radiusPoint = RadiusPoint(arc);
     const std::string number = std::to_string(k + 1);
     if (k > 0) {
       // A PCC's label outside the turn, square to the curve there.
       d.keyPoints.push_back({pccs[k - 1], FormatStation(plan.startStations[k]), arc.start.point,
-                             AzimuthBetween(radiusPoint, arc.start.point), false});
+                             AzimuthBetween(radiusPoint, arc.start.point), Reach::OnAlignment});
       stations.push_back(pccs[k - 1] + " " + FormatStation(plan.startStations[k]));
     }
-    d.keyPoints.push_back({"RP" + number, "", radiusPoint, AzimuthBetween(arc.start.point, radiusPoint), true});
+    d.keyPoints.push_back(
+        {"RP" + number, "", radiusPoint, AzimuthBetween(arc.start.point, radiusPoint), Reach::RadiusPoint});
     d.elementColumns.push_back({FeetText("R" + number, (double)arc.radius),
                                 "\u0394" + number + " = " + DrawingAngle(plan.deltas[k]),
                                 FeetText("T" + number, e.tangent), FeetText("L" + number, e.lengthOfCurve)});

@@ -26,7 +26,9 @@ CompoundCurvePlan PlanCompoundCurve(const CompoundCurve& state, int arcCount, co
 // plan_points.h with arcs[k] and the table counted from startStations[k]).
 
 // The plan: tangents, the arcs, each arc's offset lines (arcOffsets: its
-// offset, or 0), ticks at the full stations of each arc, key points and each
-// arc's elements.
+// offset, or 0), ticks at the full stations of each arc and at the others it
+// stakes (arcStations: each arc's table's stations, where given), key points
+// and each arc's elements.
 PlanDrawing CompoundCurveDrawing(const CompoundCurvePlan& plan, const CompoundCurve& state,
-                                 const std::vector<double>& arcOffsets, bool placed);
+                                 const std::vector<double>& arcOffsets, bool placed,
+                                 const std::vector<std::vector<double>>& arcStations = {});

@@ -25,15 +25,20 @@ PlanDrawing SimpleCurveDrawing(const SimpleCurvePlan& plan, const SimpleCurve& c
   d.tangents = {{t.begin.point, t.pi, t.end.point}};
   d.centreLine = {ArcLine(plan.arc, c.delta, 0.0)};
   for (const StakedLine& line : StakedLines(c.offset1, c.offset2))
-    if (line.offset != 0.0) d.offsetLines.push_back(ArcLine(plan.arc, c.delta, line.offset));
-  AddArcTicks(d, plan.arc, c.pcStation, c.degreeOfCurve, c.pcStation, c.ptStation);
+    if (line.offset != 0.0) d.offsetLines.push_back({ArcLine(plan.arc, c.delta, line.offset), OffsetTag(line.offset)});
+  // Every station of the table, the increment's and any typed.
+  std::vector<double> staked;
+  for (const CoordinateRow& row : plan.stationPoints)
+    if (row.line == "CL" && row.station) staked.push_back(*row.station);
+  AddArcTicks(d, plan.arc, c.pcStation, c.degreeOfCurve, c.pcStation, c.ptStation, staked);
   // Labels clear of the curve: the PC's behind it, the PT's ahead, the PI's
   // and the radius point's away from each other.
   const PlanPoint radiusPoint = RadiusPoint(plan.arc);
-  d.keyPoints = {{"PC", FormatStation(c.pcStation), t.begin.point, t.begin.azimuth + 180.0L, false},
-                 {"PI", FormatStation(c.piStation), t.pi, AzimuthBetween(radiusPoint, t.pi), false},
-                 {"PT", FormatStation(c.ptStation), t.end.point, t.end.azimuth, false},
-                 {"RP", "", radiusPoint, AzimuthBetween(t.pi, radiusPoint), true}};
+  using Reach = PlanDrawing::Reach;
+  d.keyPoints = {{"PC", FormatStation(c.pcStation), t.begin.point, t.begin.azimuth + 180.0L, Reach::OnAlignment},
+                 {"PI", FormatStation(c.piStation), t.pi, AzimuthBetween(radiusPoint, t.pi), Reach::MayBeFar},
+                 {"PT", FormatStation(c.ptStation), t.end.point, t.end.azimuth, Reach::OnAlignment},
+                 {"RP", "", radiusPoint, AzimuthBetween(t.pi, radiusPoint), Reach::RadiusPoint}};
 
   d.elementColumns = {
       {FeetText("R", c.radius), "\u0394 = " + DrawingAngle(c.delta), "D = " + DrawingAngle(c.degreeOfCurve),

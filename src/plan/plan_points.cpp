@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "numbers/number_text.h"
 #include "numbers/station_notation.h"
 #include "numbers/real_format.h"
 #include "stations/station_rows.h"
@@ -31,12 +32,35 @@ std::vector<PlanPoint> ArcLine(const ArcPlan& arc, double delta, double offset) 
   return points;
 }
 
-void AddArcTicks(PlanDrawing& drawing, const ArcPlan& arc, double startStation, double degreeOfCurve, double first,
-                 double last) {
-  for (double station : FullStations(first, last)) {
-    const PlanFrame at = ArcStationFrame(arc, Deflection(startStation, station, degreeOfCurve));
-    drawing.ticks.push_back({at.point, at.azimuth, TickLabel(station)});
+std::vector<PlanDrawing::Tick> StationTicks(double first, double last, const std::vector<double>& staked) {
+  std::vector<PlanDrawing::Tick> ticks;
+  std::vector<double> full = FullStations(first, last);
+  for (double station : full) ticks.push_back({{}, 0.0L, TickLabel(station), station, true});
+  std::vector<double> others;
+  for (double station : staked)
+    if (station >= first && station <= last && std::find(full.begin(), full.end(), station) == full.end() &&
+        std::find(others.begin(), others.end(), station) == others.end())
+      others.push_back(station);
+  std::sort(others.begin(), others.end());
+  for (double station : others) {
+    const bool end = station == first || station == last;
+    ticks.push_back({{}, 0.0L, end ? std::string() : FormatStation(station), station, false});
   }
+  return ticks;
+}
+
+void AddArcTicks(PlanDrawing& drawing, const ArcPlan& arc, double startStation, double degreeOfCurve, double first,
+                 double last, const std::vector<double>& staked) {
+  for (PlanDrawing::Tick tick : StationTicks(first, last, staked)) {
+    const PlanFrame at = ArcStationFrame(arc, Deflection(startStation, tick.station, degreeOfCurve));
+    tick.at = at.point;
+    tick.azimuth = at.azimuth;
+    drawing.ticks.push_back(tick);
+  }
+}
+
+std::string OffsetTag(double offset) {
+  return (offset < 0.0 ? "-" : "+") + NumberText(std::fabs(offset)) + " OS";
 }
 
 std::vector<std::string> PlacementLines(const std::string& beginName, const PlanFrame& begin, bool placed) {

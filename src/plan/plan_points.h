@@ -25,10 +25,20 @@ std::vector<CoordinateRow> ArcStationPoints(const ArcPlan& arc, const StationTab
 // fine enough to look round.
 std::vector<PlanPoint> ArcLine(const ArcPlan& arc, double delta, double offset);
 
-// The ticks of the full stations from first to last on an arc that starts at
-// startStation with degree of curve D, deflections as the tables count them.
+// The stations ticked from first to last: every full station (every 10th,
+// 100th... on a long stretch), then every other staked station between them
+// (the increment's and those typed), each once. A staked station at first or
+// last that is not a full one is ticked without a label: the key point's
+// label there says it.
+std::vector<PlanDrawing::Tick> StationTicks(double first, double last, const std::vector<double>& staked);
+
+// The ticks of StationTicks on an arc that starts at startStation with degree
+// of curve D, deflections as the tables count them.
 void AddArcTicks(PlanDrawing& drawing, const ArcPlan& arc, double startStation, double degreeOfCurve, double first,
-                 double last);
+                 double last, const std::vector<double>& staked = {});
+
+// An offset line's tag: its signed offset and OS, "-12 OS", "+12.5 OS".
+std::string OffsetTag(double offset);
 
 // The title block's lines on where the plan lies: the begin point's
 // coordinates, the back tangent and the turn, or that none were given.

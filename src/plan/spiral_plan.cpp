@@ -84,14 +84,16 @@ std::vector<CoordinateRow> SpiralStationPoints(const SpiralCurvePlan& plan, cons
 }
 
 PlanDrawing SpiralCurveDrawing(const SpiralCurvePlan& plan, const SpiralCurve& c, double delta, double degreeOfCurve,
-                               bool placed) {
+                               bool placed, const std::vector<double>& staked) {
+  using Reach = PlanDrawing::Reach;
   PlanDrawing d;
   d.title = "Spiral curve";
   d.turn = plan.tangents.begin.turn;
   const TangentPoints& t = plan.tangents;
   d.tangents = {{t.begin.point, t.pi, t.end.point}};
   d.centreLine = {SpiralLine(c, false, t.begin), ArcLine(plan.arc, c.deltaCircle, 0.0), SpiralLine(c, true, t.end)};
-  for (double s : FullStations(c.tsStation, c.stStation)) {
+  for (PlanDrawing::Tick tick : StationTicks(c.tsStation, c.stStation, staked)) {
+    const double s = tick.station;
     SpiralPose pose{};
     if (s <= c.scStation) {
       pose = EnteringPose(t.begin, c, s - c.tsStation);
@@ -101,16 +103,18 @@ PlanDrawing SpiralCurveDrawing(const SpiralCurvePlan& plan, const SpiralCurve& c
     } else {
       pose = LeavingPose(t.end, c, c.stStation - s);
     }
-    d.ticks.push_back({pose.at, pose.azimuth, TickLabel(s)});
+    tick.at = pose.at;
+    tick.azimuth = pose.azimuth;
+    d.ticks.push_back(tick);
   }
   const PlanPoint radiusPoint = RadiusPoint(plan.arc);
-  d.keyPoints = {{"TS", FormatStation(c.tsStation), t.begin.point, t.begin.azimuth + 180.0L, false},
-                 {"SC", FormatStation(c.scStation), plan.sc.point, AzimuthBetween(radiusPoint, plan.sc.point), false},
-                 {"PI", FormatStation(plan.piStation), t.pi,
-                  AzimuthBetween(radiusPoint, t.pi), false},
-                 {"CS", FormatStation(c.csStation), plan.cs.point, AzimuthBetween(radiusPoint, plan.cs.point), false},
-                 {"ST", FormatStation(c.stStation), t.end.point, t.end.azimuth, false},
-                 {"RP", "", radiusPoint, AzimuthBetween(t.pi, radiusPoint), true}};
+  d.keyPoints = {
+      {"TS", FormatStation(c.tsStation), t.begin.point, t.begin.azimuth + 180.0L, Reach::OnAlignment},
+      {"SC", FormatStation(c.scStation), plan.sc.point, AzimuthBetween(radiusPoint, plan.sc.point), Reach::OnAlignment},
+      {"PI", FormatStation(plan.piStation), t.pi, AzimuthBetween(radiusPoint, t.pi), Reach::MayBeFar},
+      {"CS", FormatStation(c.csStation), plan.cs.point, AzimuthBetween(radiusPoint, plan.cs.point), Reach::OnAlignment},
+      {"ST", FormatStation(c.stStation), t.end.point, t.end.azimuth, Reach::OnAlignment},
+      {"RP", "", radiusPoint, AzimuthBetween(t.pi, radiusPoint), Reach::RadiusPoint}};
   d.elementColumns = {
       {"\u03b8s = " + DrawingAngle(c.thetaSpiralDegrees), FeetText("Ls", c.spiralLength), FeetText("Ts", c.totalTangent),
        FeetText("R", c.radius)},

@@ -39,7 +39,8 @@ std::vector<CoordinateRow> SpiralStationPoints(const SpiralCurvePlan& plan, cons
                                                const std::vector<double>& arcStations,
                                                const std::vector<SpiralTableRow>& leaving);
 
-// The plan: tangents, both spirals and the arc, ticks at full stations, key
-// points and the elements (θs, Ls, Ts, R, Δ, Δc, Lc).
+// The plan: tangents, both spirals and the arc, ticks at full stations and
+// at the other staked ones (the tables' stations, where given), key points
+// and the elements (θs, Ls, Ts, R, Δ, Δc, Lc).
 PlanDrawing SpiralCurveDrawing(const SpiralCurvePlan& plan, const SpiralCurve& curve, double delta,
-                               double degreeOfCurve, bool placed);
+                               double degreeOfCurve, bool placed, const std::vector<double>& staked = {});

@@ -16,7 +16,8 @@ std::vector<SvgElement> ParseSvg(const std::string& svg) {
   xmlDocPtr doc = xmlReadMemory(svg.data(), (int)svg.size(), "drawing.svg", "UTF-8", XML_PARSE_NONET);
   EXPECT_NE(doc, nullptr) << "not well-formed XML";
   if (doc == nullptr) return elements;
-  auto walk = [&](auto&& self, xmlNodePtr node) -> void {
+  using Inherited = std::map<std::string, std::string>;
+  auto walk = [&](auto&& self, xmlNodePtr node, const Inherited& around) -> void {
     for (; node != nullptr; node = node->next) {
       if (node->type != XML_ELEMENT_NODE) continue;
       SvgElement element;
@@ -28,14 +29,17 @@ std::vector<SvgElement> ParseSvg(const std::string& svg) {
         element.attributes[(const char*)a->name] = value != nullptr ? (const char*)value : "";
         xmlFree(value);
       }
+      element.inherited = around;
+      for (const char* name : {"font-size", "font-weight", "text-anchor"})
+        if (element.attributes.count(name)) element.inherited[name] = element.attributes.at(name);
       xmlChar* content = xmlNodeGetContent(node);
       element.text = content != nullptr ? (const char*)content : "";
       xmlFree(content);
       elements.push_back(element);
-      self(self, node->children);
+      self(self, node->children, element.inherited);
     }
   };
-  walk(walk, xmlDocGetRootElement(doc));
+  walk(walk, xmlDocGetRootElement(doc), Inherited{});
   xmlFreeDoc(doc);
   return elements;
 }

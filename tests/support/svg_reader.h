@@ -9,6 +9,9 @@
 struct SvgElement {
   std::string name;
   std::map<std::string, std::string> attributes;
+  // Font size, weight and text anchor as set on the element or the nearest
+  // group around it that sets them.
+  std::map<std::string, std::string> inherited;
   std::string text;
 };
 

@@ -202,8 +202,8 @@ TEST(PlanSvgTest, CompoundAndSpiralPlansDrawTheirKeyPoints) {
 TEST(PlanSvgTest, EngineerScalesAndFullStations) {
   const struct {
     long double needed, scale;
-  } scales[] = {{1, 1}, {1.2L, 2}, {2, 2}, {2.01L, 3}, {3.5L, 4}, {4.5L, 5}, {5.5L, 6}, {7, 8}, {8.5L, 10},
-                {59, 60}, {61, 80}, {0.0021L, 0.003L}, {1.5e12L, 2e12L}, {0, 1}, {-5, 1}};
+  } scales[] = {{1, 1}, {1.2L, 2}, {2, 2}, {2.01L, 3}, {3.5L, 4}, {4.5L, 5}, {5.5L, 6}, {7, 10}, {8.5L, 10},
+                {59, 60}, {61, 100}, {0.0021L, 0.003L}, {1.5e12L, 2e12L}, {0, 1}, {-5, 1}};
   for (const auto& s : scales) EXPECT_NEAR((double)EngineerScale(s.needed), (double)s.scale, 1e-9 * (double)s.scale);
 
   EXPECT_EQ(FullStations(1000.0, 1523.6), (std::vector<double>{1000, 1100, 1200, 1300, 1400, 1500}));

@@ -155,12 +155,13 @@ TEST(ProfileSvgTest, KeyPointsAndTheCurveSitWhereTheElevationsPutThem) {
       const double run = scale.StationAt(ends[1].first) - scale.StationAt(ends[0].first);
       EXPECT_NEAR(rise / run, expectedGrades[k], 1e-3 * (1 + std::fabs(expectedGrades[k])));
     }
-    // The exaggeration stated is the drawing's, at least 1 and at most 100.
+    // The exaggeration stated is the drawing's, a whole ratio from 1 to 100.
     const double exaggeration = scale.pixelsPerFootVertical / scale.pixelsPerFoot;
     EXPECT_GE(exaggeration, 1.0 - 1e-12);
     EXPECT_LE(exaggeration, 100.0 + 1e-9);
+    EXPECT_NEAR(exaggeration, std::round(exaggeration), 1e-9 * exaggeration);
     std::ostringstream stated;
-    stated << "Vertical exaggeration " << std::round(exaggeration * 100) / 100 << " : 1";
+    stated << "Vertical exaggeration " << std::round(exaggeration) << ":1";
     EXPECT_NE(SvgTexts(svg).find(stated.str()), std::string::npos) << stated.str() << SvgTexts(svg);
   }
 }
