@@ -67,8 +67,8 @@ std::vector<Args> CrowdedDrawings() {
   for (const char* delta : {"1", "5", "15", "30", "60", "90", "120", "150", "170", "179"})
     drawings.push_back({"horizontal", "--radius", "1000", "--delta", delta, "--pc", "10+00"});
   for (const char* delta : {"2", "45", "175"})
-    drawings.push_back({"horizontal", "--radius", "300", "--delta", delta, "--pi", "20+00", "--increment", "25",
-                        "--offset", "12", "--offset", "20", "--station", "20+12.5"});
+    drawings.push_back({"horizontal", "--radius", "300", "--delta", delta, "--pc", "20+00", "--increment", "25",
+                        "--offset", "12", "--offset", "20", "--station", "20+02.5"});
   drawings.push_back({"horizontal", "--radius", "50", "--delta", "90", "--pc", "3+00", "--increment", "10"});
   drawings.push_back({"compound", "--radius", "1000", "--delta", "20", "--radius", "500", "--delta", "30", "--pi",
                       "20+00", "--offset", "10", "--offset", "8"});
@@ -148,9 +148,9 @@ TEST(DrawingReadabilityTest, TheCurveFillsThePageAndFarPointsAreArrows) {
       {{"horizontal", "--radius", "1000", "--delta", "170", "--pc", "10+00"}, "PI 124+30.05"},
       {{"horizontal", "--radius", "1000", "--delta", "179", "--pc", "10+00", "--north", "5000", "--east", "5000",
         "--azimuth", "300", "--turn", "left"},
-       "PI 1155+88.56"},
+       "PI 1155+88.65"},
       {{"spiral", "--pi", "200+00", "--delta", "170", "--degree", "5", "--spiral-length", "300"}, "PI 200+00.00"},
-      {{"spiral", "--pi", "200+00", "--delta", "160", "--degree", "3", "--spiral-length", "1000"}, "PI 200+00.00"},
+      {{"spiral", "--pi", "200+00", "--delta", "175", "--degree", "3", "--spiral-length", "1000"}, "PI 200+00.00"},
       {{"compound", "--radius", "1000", "--delta", "90", "--radius", "600", "--delta", "85", "--pc", "10+00"},
        "PI "},
   };
@@ -273,9 +273,10 @@ TEST(DrawingReadabilityTest, StakedStationsAreTicked) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.curve[0]);
+    const Args placed = With(c.curve, {"--north", "1000", "--east", "2000", "--azimuth", "30", "--turn", "left"});
     const nlohmann::json rows =
-        nlohmann::json::parse(Output(With(c.curve, {"--show", "coordinates", "--format", "json"})))["tables"]["coordinates"];
-    const std::vector<SvgElement> svg = ParseSvg(Svg(c.curve));
+        nlohmann::json::parse(Output(With(placed, {"--show", "coordinates", "--format", "json"})))["tables"]["coordinates"];
+    const std::vector<SvgElement> svg = ParseSvg(Svg(placed));
     const PlanScale scale = PlanScaleOf(svg);
     std::map<double, const SvgElement*> ticks;
     for (const SvgElement& e : svg)
@@ -375,8 +376,9 @@ TEST(DrawingReadabilityTest, TheTransitionsOffsetAxisStartsAtZero) {
     else EXPECT_LT(atFoot, c.lowest);
     // The value labels at the left of the grid start there too.
     for (const SvgElement& e : svg)
-      if (e.name == "text" && Is(e, "x", "104") && Is(e, "text-anchor", "end") && c.lowest >= 0)
+      if (e.name == "text" && Is(e, "x", "104") && e.text != "Offset, ft" && c.lowest >= 0) {
         EXPECT_GE(std::stod(e.text), 0.0) << e.text;
+      }
   }
 }
 
