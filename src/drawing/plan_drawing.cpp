@@ -14,9 +14,10 @@ namespace {
 constexpr DrawingBox planBox{40, 40, 1060, 600};
 // Room around the drawn extent for the labels, which run sideways.
 constexpr long double labelRoomAcross = 110.0L, labelRoomUp = 60.0L;
-// A PI or radius points are drawn where they are while the page needs at most
-// this many times the feet per inch the alignment alone needs.
-constexpr long double farRatio = 2.5L;
+// The PI is drawn where it is while the page needs at most this many times
+// the feet per inch the alignment alone needs; radius points, which say less,
+// at most the second.
+constexpr long double piRatio = 2.5L, radiusRatio = 1.5L;
 // Lines are cut a little outside the plan's box: clipped there anyway, and
 // never written with coordinates a renderer cannot hold.
 constexpr DrawingBox lineBox{planBox.left - 50, planBox.top - 50, planBox.right + 50, planBox.bottom + 50};
@@ -217,7 +218,7 @@ std::string PlanSvg(const PlanDrawing& d) {
     if (key.reach == Reach::OnAlignment) AddPoint(alignment, key.at);
   if (alignment.Empty()) alignment.Add(0.0L, 0.0L);
   const long double least = FeetPerPixel(alignment);
-  auto fits = [&](const DrawingExtent& with) { return FeetPerPixel(with) <= farRatio * least; };
+  auto fits = [&](const DrawingExtent& with, long double ratio) { return FeetPerPixel(with) <= ratio * least; };
 
   DrawingExtent extent = alignment;
   bool piInPlace = true, radiusPointsInPlace = true;
@@ -225,13 +226,13 @@ std::string PlanSvg(const PlanDrawing& d) {
     if (key.reach == Reach::MayBeFar) {
       DrawingExtent with = extent;
       AddPoint(with, key.at);
-      if (fits(with)) extent = with;
+      if (fits(with, piRatio)) extent = with;
       else piInPlace = false;
     }
   DrawingExtent withRadii = extent;
   for (const PlanDrawing::KeyPoint& key : d.keyPoints)
     if (key.reach == Reach::RadiusPoint) AddPoint(withRadii, key.at);
-  if (fits(withRadii)) extent = withRadii;
+  if (fits(withRadii, radiusRatio)) extent = withRadii;
   else radiusPointsInPlace = false;
 
   const long double feetPerInch = EngineerScale(FeetPerPixel(extent) * pixelsPerInch);
