@@ -150,7 +150,7 @@ long double ExaggeratedScale(long double horizontal, long double least, long dou
 }
 
 bool ClipSegment(PagePoint& a, PagePoint& b, const DrawingBox& box) {
-  // Liang-Barsky: the part of a + t (b - a), 0 <= t <= 1, inside each side.
+  // Liang-Barsky: the stretch of a + t (b - a), 0 <= t <= 1, inside each side.
   const long double dx = b.x - a.x, dy = b.y - a.y;
   long double t0 = 0.0L, t1 = 1.0L;
   const long double p[4] = {-dx, dx, -dy, dy};

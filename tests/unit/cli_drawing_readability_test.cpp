@@ -158,7 +158,7 @@ TEST(DrawingReadabilityTest, TheCurveFillsThePageAndFarPointsAreArrows) {
     SCOPED_TRACE(c.curve[0] + " " + c.curve[4]);
     const std::vector<SvgElement> svg = ParseSvg(Svg(c.curve));
     const PlanScale scale = PlanScaleOf(svg);
-    // The centre line takes a good part of the usable page (800 x 440 inside
+    // The centre line takes a good share of the usable page (800 x 440 inside
     // the room kept for labels): at least 45% of one side.
     double left = INFINITY, right = -INFINITY, top = INFINITY, bottom = -INFINITY;
     for (const SvgElement& e : svg)
