@@ -62,12 +62,18 @@ struct LandXmlStaEquation {
   double staInternal = 0.0;
 };
 
-// A proposed vertical alignment: its PVIs and curves, checked by BuildProfile
-// when read.
+// A proposed vertical alignment: its PVIs and curves as the file states them.
+// They are checked when the profile is built (BuildLandXmlProfile), so that a
+// file whose profile will not build still gives its horizontal geometry.
 struct LandXmlProfile {
   std::string name;
   std::vector<ProfilePvi> pvis;
+  std::vector<std::string> places;  // "line L, column C" of each PVI, when read from a file
 };
+
+// BuildProfile on the PVIs, its refusal led by the profile's name and the
+// line and column of the PVI it names.
+ProfileBuild BuildLandXmlProfile(const LandXmlProfile& profile);
 
 struct LandXmlAlignment {
   std::string name;

@@ -256,10 +256,30 @@ LandXmlStaEquation ReadStaEquation(const pugi::xml_node& node) {
   return e;
 }
 
-LandXmlProfile ReadProfAlign(const pugi::xml_node& node) {
+// Lines and columns of offsets that only grow, found in one pass over the
+// text however many are asked for.
+class Places {
+ public:
+  explicit Places(std::string_view text) : text_(text) {}
+  std::string At(std::ptrdiff_t offset) {
+    std::size_t end = offset < 0 ? 0 : std::min((std::size_t)offset, text_.size());
+    if (end < at_) return LineAndColumn(text_, offset);
+    for (; at_ < end; ++at_)
+      if (text_[at_] == '\n') {
+        ++line_;
+        lineStart_ = at_ + 1;
+      }
+    return "line " + std::to_string(line_) + ", column " + std::to_string(end - lineStart_ + 1);
+  }
+
+ private:
+  std::string_view text_;
+  std::size_t at_ = 0, line_ = 1, lineStart_ = 0;
+};
+
+LandXmlProfile ReadProfAlign(const pugi::xml_node& node, Places& places) {
   LandXmlProfile profile;
   profile.name = node.attribute("name").value();
-  std::vector<pugi::xml_node> from;
   for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling()) {
     if (c.type() != pugi::node_element) continue;
     std::string_view name = LocalName(c);
@@ -284,17 +304,12 @@ LandXmlProfile ReadProfAlign(const pugi::xml_node& node) {
     pvi.station = v[0];
     pvi.elevation = v[1];
     profile.pvis.push_back(pvi);
-    from.push_back(c);
+    profile.places.push_back(places.At(c.offset_debug()));
   }
-  // The profile must stand as the engine builds it; the refusal points at
-  // the PVI it names.
-  ProfileBuild build = BuildProfile(profile.pvis);
-  if (!build.profile)
-    Refuse(build.faultPvi < from.size() ? from[build.faultPvi] : node, "ProfAlign \"" + profile.name + "\": " + build.error);
   return profile;
 }
 
-LandXmlAlignment ReadAlignment(const pugi::xml_node& node) {
+LandXmlAlignment ReadAlignment(const pugi::xml_node& node, Places& places) {
   LandXmlAlignment a;
   if (!node.attribute("name")) Refuse(node, "Alignment has no name attribute");
   a.name = node.attribute("name").value();
@@ -315,7 +330,7 @@ LandXmlAlignment ReadAlignment(const pugi::xml_node& node) {
       a.equations.push_back(ReadStaEquation(c));
     } else if (name == "Profile") {
       for (pugi::xml_node p = c.first_child(); p; p = p.next_sibling())
-        if (p.type() == pugi::node_element && LocalName(p) == "ProfAlign") a.profiles.push_back(ReadProfAlign(p));
+        if (p.type() == pugi::node_element && LocalName(p) == "ProfAlign") a.profiles.push_back(ReadProfAlign(p, places));
     }
     // Start, Cant, cross sections, superelevation and features are not used.
   }
@@ -336,7 +351,7 @@ LinearUnit ReadUnits(const pugi::xml_node& node) {
   Refuse(node, "Units names neither Imperial nor Metric units");
 }
 
-LandXmlDocument ReadDocument(const pugi::xml_document& xml) {
+LandXmlDocument ReadDocument(const pugi::xml_document& xml, Places& places) {
   pugi::xml_node root;
   for (pugi::xml_node c = xml.first_child(); c; c = c.next_sibling()) {
     if (c.type() == pugi::node_doctype)
@@ -355,7 +370,7 @@ LandXmlDocument ReadDocument(const pugi::xml_document& xml) {
       haveUnits = true;
     } else if (name == "Alignments") {
       for (pugi::xml_node a = c.first_child(); a; a = a.next_sibling())
-        if (a.type() == pugi::node_element && LocalName(a) == "Alignment") doc.alignments.push_back(ReadAlignment(a));
+        if (a.type() == pugi::node_element && LocalName(a) == "Alignment") doc.alignments.push_back(ReadAlignment(a, places));
     }
   }
   if (!haveUnits) Refuse(root, "LandXML has no Units: the linear unit is not known");
@@ -376,6 +391,15 @@ const char* LinearUnitName(LinearUnit unit) {
   return "foot";
 }
 
+ProfileBuild BuildLandXmlProfile(const LandXmlProfile& profile) {
+  ProfileBuild build = BuildProfile(profile.pvis);
+  if (!build.profile) {
+    std::string place = build.faultPvi < profile.places.size() ? profile.places[build.faultPvi] + ": " : "";
+    build.error = place + "ProfAlign \"" + profile.name + "\": " + build.error;
+  }
+  return build;
+}
+
 LandXmlRead ReadLandXml(std::string_view text) {
   LandXmlRead read;
   if (text.size() > LandXmlSizeLimit) {
@@ -392,7 +416,8 @@ LandXmlRead ReadLandXml(std::string_view text) {
     return read;
   }
   try {
-    read.document = ReadDocument(xml);
+    Places places(text);
+    read.document = ReadDocument(xml, places);
   } catch (const Refusal& refusal) {
     read.error = LineAndColumn(text, refusal.offset) + ": " + refusal.message;
   }

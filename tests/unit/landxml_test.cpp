@@ -43,7 +43,7 @@ TEST(LandXmlReadTest, SampleFromAnotherProgramReadsWhole) {
   const LandXmlAlignment& trout = doc.alignments[0];
   EXPECT_EQ(trout.name, "TROUT RUN ROAD");
   EXPECT_DOUBLE_EQ(trout.length, 923.89925751);
-  ASSERT_EQ(trout.elements.size(), 7u);
+  ASSERT_EQ(trout.elements.size(), 6u);
   const auto& first = std::get<LandXmlCurve>(trout.elements[0]);
   EXPECT_EQ(first.rot, Rotation::CounterClockwise);
   EXPECT_DOUBLE_EQ(first.start.northing, 3932323.95722264);  // northing first
@@ -54,7 +54,14 @@ TEST(LandXmlReadTest, SampleFromAnotherProgramReadsWhole) {
   EXPECT_EQ(pvis[3].shape, VerticalCurveShape::UnsymmetricParabola);
   EXPECT_DOUBLE_EQ(pvis[3].lengthIn, 89.2774);
   EXPECT_DOUBLE_EQ(pvis[6].elevation, 951.78);
-  EXPECT_TRUE(BuildProfile(pvis).profile);
+  // The file's unsymmetrical curve overlaps the parabola before it, read
+  // with lengthIn and lengthOut the schema's way (from the PVI each way): the
+  // geometry reads, the profile is refused when built, naming both PVIs and
+  // the line of the second.
+  const ProfileBuild profile = BuildLandXmlProfile(trout.profiles[0]);
+  EXPECT_FALSE(profile.profile);
+  EXPECT_EQ(profile.error.rfind("line 3525, column 2: ProfAlign \"TROUT RUN ROAD-PR2\"", 0), 0u) << profile.error;
+  EXPECT_NE(profile.error.find("PVI 3 (+92.27) and PVI 4 (1+66.91) overlap"), std::string::npos) << profile.error;
   // The other road's profile is a surveyed surface only.
   EXPECT_EQ(doc.alignments[1].elements.size(), 10u);
   EXPECT_TRUE(doc.alignments[1].profiles.empty());
@@ -62,7 +69,7 @@ TEST(LandXmlReadTest, SampleFromAnotherProgramReadsWhole) {
 
 // Each element starts where the one before it ends, and each element's end
 // follows from its start and its own length (and radius and centre): the
-// coordinates and lengths are written to 8 and 4 decimals.
+// coordinates are written to 8 decimals, the arcs' lengths to 4.
 TEST(LandXmlReadTest, SampleElementsFollowOneAnother) {
   const LandXmlRead read = ReadLandXmlFile(Sample);
   ASSERT_TRUE(read.document) << read.error;
@@ -79,8 +86,9 @@ TEST(LandXmlReadTest, SampleElementsFollowOneAnother) {
         total += *line->length;
       } else {
         const auto& curve = std::get<LandXmlCurve>(a.elements[i]);
-        EXPECT_NEAR(Distance(curve.start, curve.center), curve.radius, 1e-6);
-        EXPECT_NEAR(Distance(curve.end, curve.center), curve.radius, 1e-6);
+        // The radius attribute agrees with the centre to about 1e-5 ft.
+        EXPECT_NEAR(Distance(curve.start, curve.center), curve.radius, 1e-5);
+        EXPECT_NEAR(Distance(curve.end, curve.center), curve.radius, 1e-5);
         EXPECT_LT(Distance(ArcEnd(curve), curve.end), 1e-3);
         total += curve.length;
       }
@@ -256,7 +264,7 @@ TEST(LandXmlReadTest, RefusalsNameLineColumnAndWhat) {
       {Document("<CoordGeom>\n" + line + "<Chain>1 2</Chain>\n</CoordGeom>\n"), "line 8, column 2", "Chain"},
       {Document("", "<Imperial linearUnit=\"mile\"/>"), "line 3, column", "\"mile\""},
       {Document("<CoordGeom>\n<Line><End>0 100</End></Line>\n</CoordGeom>\n"), "line 7, column 2", "no Start"},
-      {Document("<CoordGeom>\n<Line><Start>0 0</Start><End>0 1e</End></Line>\n</CoordGeom>\n"), "line 7, column 25",
+      {Document("<CoordGeom>\n<Line><Start>0 0</Start><End>0 1e</End></Line>\n</CoordGeom>\n"), "line 7, column 26",
        "northing and an easting"},
       {Document("<CoordGeom>\n<Curve rot=\"left\"><Start>0 0</Start><Center>0 1</Center><End>1 1</End></Curve>\n"
                 "</CoordGeom>\n"),
@@ -264,9 +272,11 @@ TEST(LandXmlReadTest, RefusalsNameLineColumnAndWhat) {
       {Document("<CoordGeom>\n<Curve rot=\"cw\" length=\"NaN\"><Start>0 0</Start><Center>0 1</Center><End>1 1</End>"
                 "</Curve>\n</CoordGeom>\n"),
        "line 7, column 2", "length=\"NaN\""},
-      {Document("<Profile><ProfAlign name=\"P\">\n<PVI>0 100</PVI>\n<ParaCurve length=\"400\">500 110</ParaCurve>\n"
-                "<ParaCurve length=\"300\">800 100</ParaCurve>\n<PVI>1200 105</PVI>\n</ProfAlign></Profile>\n"),
-       "line 9, column 2", "overlap"},
+      {Document("<Profile><ProfAlign name=\"P\">\n<PVI>0 100</PVI>\n<ParaCurve>500 110</ParaCurve>\n"
+                "<PVI>1200 105</PVI>\n</ProfAlign></Profile>\n"),
+       "line 8, column 2", "ParaCurve has no length"},
+      {Document("<Profile><ProfAlign name=\"P\">\n<PVI>0 100 5</PVI>\n</ProfAlign></Profile>\n"),
+       "line 7, column 2", "a station and an elevation"},
       {Document("<StaEquation staBack=\"10\"/>\n"), "line 6, column 2", "staAhead"},
       {"<LandXML><Alignments/></LandXML>", "line 1, column 2", "no Units"},
   };

@@ -172,7 +172,7 @@ TEST(ProfileTest, RefusesProfilesThatCannotBeBuilt) {
       {"a repeated station", {Pvi(0, 100), Pvi(600, 110), Pvi(600, 100)}, {"PVI 3 (6+00.00)", "PVI 2"}, 2},
       {"past the start", {Pvi(0, 100), Parabola(100, 110, 300), Pvi(800, 100)}, {"PVI 2 (1+00.00)", "-0+50.00", "first"}, 1},
       {"past the end", {Pvi(0, 100), Unsymmetric(700, 110, 100, 200), Pvi(800, 100)}, {"PVI 2 (7+00.00)", "9+00.00", "last"}, 1},
-      {"a circle past the end", {Pvi(0, 100), Circular(700, 110, 50000), Pvi(800, 90)}, {"PVI 2 (7+00.00)", "last"}, 1},
+      {"a circle past the end", {Pvi(0, 100), Circular(700, 110, 2000), Pvi(800, 90)}, {"PVI 2 (7+00.00)", "last"}, 1},
       {"a curve at the first PVI", {Parabola(0, 100, 100), Pvi(800, 100)}, {"PVI 1 (00+00.00)", "first"}, 0},
       {"a curve at the last PVI", {Pvi(0, 100), Parabola(800, 100, 100)}, {"PVI 2 (8+00.00)", "last"}, 1},
       {"one PVI", {Pvi(0, 100)}, {"at least two"}, 0},
