@@ -31,6 +31,15 @@ void Point(pugi::xml_node parent, const char* name, const LandXmlPoint& p) {
   Text(parent.append_child(name), Number(p.northing) + " " + Number(p.easting));
 }
 
+// A name as XML 1.0 allows it: control characters other than tab and line
+// ends, which no attribute may hold even as references, become blanks.
+std::string Clean(const std::string& text) {
+  std::string clean = text;
+  for (char& c : clean)
+    if ((unsigned char)c < 0x20 && c != '\t' && c != '\n' && c != '\r') c = ' ';
+  return clean;
+}
+
 const char* Rot(Rotation rot) { return rot == Rotation::Clockwise ? "cw" : "ccw"; }
 
 void WriteLine(pugi::xml_node parent, const LandXmlLine& line) {
@@ -84,7 +93,7 @@ void WriteAlignPis(pugi::xml_node parent, const std::vector<LandXmlAlignPi>& pis
 
 void WriteProfile(pugi::xml_node parent, const LandXmlProfile& profile) {
   pugi::xml_node node = parent.append_child("ProfAlign");
-  node.append_attribute("name").set_value(profile.name.c_str());
+  node.append_attribute("name").set_value(Clean(profile.name).c_str());
   // A circular curve's length, when none was read, is the one the profile
   // solves for its radius: PVC to PVT.
   ProfileBuild build = BuildProfile(profile.pvis);
@@ -164,10 +173,10 @@ std::string WriteLandXml(const LandXmlWriteInput& input) {
 
   const LandXmlAlignment& a = input.alignment;
   pugi::xml_node alignment = root.append_child("Alignments").append_child("Alignment");
-  alignment.append_attribute("name").set_value(a.name.c_str());
+  alignment.append_attribute("name").set_value(Clean(a.name).c_str());
   Attribute(alignment, "length", a.length);
   Attribute(alignment, "staStart", a.staStart);
-  if (!a.desc.empty()) alignment.append_attribute("desc").set_value(a.desc.c_str());
+  if (!a.desc.empty()) alignment.append_attribute("desc").set_value(Clean(a.desc).c_str());
 
   if (!a.elements.empty()) {
     pugi::xml_node geometry = alignment.append_child("CoordGeom");

@@ -225,6 +225,12 @@ TEST(LandXmlWriteTest, WrittenThenReadGivesTheSameNumbers) {
   // A circular curve read back states the length its radius gives.
   const Profile solved = *BuildProfile(a.profiles[0].pvis).profile;
   EXPECT_NEAR(b.profiles[0].pvis[5].length, solved.Curves()[2].pvtStation - solved.Curves()[2].pvcStation, 1e-9);
+  // A control character in a name, which XML 1.0 cannot hold, is written as a blank.
+  LandXmlWriteInput control = Everything();
+  control.alignment.name = "Main\x01Street";
+  const LandXmlRead controlRead = ReadLandXml(WriteLandXml(control));
+  ASSERT_TRUE(controlRead.document) << controlRead.error;
+  EXPECT_EQ(controlRead.document->alignments[0].name, "Main Street");
   // And the sample, written again alignment by alignment, reads back alike.
   const LandXmlDocument sample = *ReadLandXmlFile(Sample).document;
   LandXmlWriteInput again{sample.unit, sample.alignments[0], "", ""};
