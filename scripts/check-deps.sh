@@ -10,6 +10,8 @@ command -v tmux >/dev/null 2>&1 || missing="$missing tmux"
 [ -f /usr/include/CLI/CLI.hpp ] || missing="$missing libcli11-dev"
 [ -f /usr/include/nlohmann/json.hpp ] || missing="$missing nlohmann-json3-dev"
 [ -f /usr/include/libxml2/libxml/parser.h ] || missing="$missing libxml2-dev"
+[ -f /usr/include/pugixml.hpp ] || missing="$missing libpugixml-dev"
+command -v xmllint >/dev/null 2>&1 || missing="$missing libxml2-utils"
 command -v rsvg-convert >/dev/null 2>&1 || missing="$missing librsvg2-bin"
 command -v jq >/dev/null 2>&1 || missing="$missing jq"
 [ -z "$missing" ] && exit 0
