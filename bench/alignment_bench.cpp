@@ -78,6 +78,7 @@ double LocateSeconds(const Alignment& a, int points, unsigned seed, double& wors
 }  // namespace
 
 int main() {
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each figure as soon as it is measured
   const Built<Alignment> big = BuildFromPis(Pis(1000, 1), 0.0);
   const Built<Alignment> small = BuildFromPis(Pis(10, 2), 0.0);
   if (!big.ok() || !small.ok()) {

@@ -36,30 +36,31 @@ Projection Foot(const Element& e, const PlanPoint& p, long double s) {
 
 Projection Nearer(const Projection& a, const Projection& b) { return b.distance < a.distance ? b : a; }
 
-// (p - C(s)) . T(s): positive while the foot lies further on.
-long double Slope(const Element& e, const PlanPoint& p, long double s) {
-  return Dot(p, ElementPoint(e, s), Direction(ElementAzimuth(e, s)));
-}
-
-// Its derivative: -1 + k(s) (p - C(s)) . N(s).
-long double SlopeRate(const Element& e, const PlanPoint& p, long double s) {
+// (p - C(s)) . T(s), positive while the foot lies further on, and its
+// derivative -1 + k(s) (p - C(s)) . N(s), from one point of the curve.
+struct SlopeAt {
+  long double value, rate;
+};
+SlopeAt Slope(const Element& e, const PlanPoint& p, long double s) {
+  const PlanPoint c = ElementPoint(e, s);
+  const Unit t = Direction(ElementAzimuth(e, s));
   const long double k = e.startCurvature + CurvatureRate(e) * s;
-  return -1.0L + k * Dot(p, ElementPoint(e, s), RightOf(Direction(ElementAzimuth(e, s))));
+  return {Dot(p, c, t), -1.0L + k * Dot(p, c, RightOf(t))};
 }
 
 // The root of the slope between lo (positive) and hi (negative): Newton's
-// steps, bisecting whenever a step leaves the bracket, to 1e-12 of the
-// element's length.
-long double SlopeRoot(const Element& e, const PlanPoint& p, long double lo, long double hi) {
+// steps from the chord's guess, bisecting whenever a step leaves the
+// bracket, to 1e-12 of the element's length.
+long double SlopeRoot(const Element& e, const PlanPoint& p, long double lo, long double hi, long double fLo,
+                      long double fHi) {
   const long double tolerance = 1e-12L * std::fmax(1.0L, e.length);
-  long double s = 0.5L * (lo + hi);
+  long double s = lo + (hi - lo) * fLo / (fLo - fHi);
   for (int i = 0; i < 200 && hi - lo > tolerance; ++i) {
-    const long double f = Slope(e, p, s);
-    if (f > 0.0L) lo = s;
-    else if (f < 0.0L) hi = s;
+    const SlopeAt f = Slope(e, p, s);
+    if (f.value > 0.0L) lo = s;
+    else if (f.value < 0.0L) hi = s;
     else return s;
-    const long double rate = SlopeRate(e, p, s);
-    long double next = rate < 0.0L ? s - f / rate : 0.5L * (lo + hi);
+    long double next = f.rate < 0.0L ? s - f.value / f.rate : 0.5L * (lo + hi);
     if (!(next > lo && next < hi)) next = 0.5L * (lo + hi);
     if (std::fabs(next - s) <= tolerance) return next;
     s = next;
@@ -69,24 +70,28 @@ long double SlopeRoot(const Element& e, const PlanPoint& p, long double lo, long
 
 Projection OnSpiral(const Element& e, const PlanPoint& p) {
   const long double kMax = std::fmax(std::fabs(e.startCurvature), std::fabs(e.endCurvature));
-  const long double reach = std::hypot(p.north - e.start.north, p.east - e.start.east) + e.length;
-  Projection best = Nearer(Foot(e, p, 0.0L), Foot(e, p, e.length));
-  // Nearer than any centre of curvature the slope only falls along the
-  // spiral: one root at most, bracketed by the ends.
-  if (reach * kMax < 0.9L) {
-    if (Slope(e, p, 0.0L) > 0.0L && Slope(e, p, e.length) < 0.0L)
-      best = Nearer(best, Foot(e, p, SlopeRoot(e, p, 0.0L, e.length)));
+  const Projection first = Foot(e, p, 0.0L), last = Foot(e, p, e.length);
+  Projection best = Nearer(first, last);
+  // No point of the spiral is further from p than the further end and the
+  // most the spiral bows from its chord (k L^2 / 8 while it turns less than
+  // a half circle). Nearer than every centre of curvature, the slope only
+  // falls along the spiral: one root at most, bracketed by the ends.
+  const long double turn = std::fabs(TurnOf(e));
+  const long double reach = std::fmax(first.distance, last.distance) + kMax * e.length * e.length / 8.0L;
+  if (turn < 3.0L && reach * kMax < 0.9L) {
+    const long double f0 = Slope(e, p, 0.0L).value, f1 = Slope(e, p, e.length).value;
+    if (f0 > 0.0L && f1 < 0.0L) best = Nearer(best, Foot(e, p, SlopeRoot(e, p, 0.0L, e.length, f0, f1)));
     return best;
   }
   // Otherwise every fall of the slope between close samples is a nearest
   // point of its own; the nearest of them wins.
-  const long double turn = std::fabs(TurnOf(e));
   const int samples = 64 + (int)std::fmin(100000.0L, std::ceil(turn / 0.02L));
-  long double previous = Slope(e, p, 0.0L);
+  long double previous = Slope(e, p, 0.0L).value;
   for (int i = 1; i <= samples; ++i) {
     const long double s0 = e.length * (i - 1) / samples, s1 = e.length * i / samples;
-    const long double f = Slope(e, p, s1);
-    if (previous > 0.0L && f <= 0.0L) best = Nearer(best, Foot(e, p, f == 0.0L ? s1 : SlopeRoot(e, p, s0, s1)));
+    const long double f = Slope(e, p, s1).value;
+    if (previous > 0.0L && f <= 0.0L)
+      best = Nearer(best, Foot(e, p, f == 0.0L ? s1 : SlopeRoot(e, p, s0, s1, previous, f)));
     previous = f;
   }
   return best;

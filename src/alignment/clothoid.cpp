@@ -37,7 +37,7 @@ ClothoidOffsets ClothoidAt(long double k0, long double rate, long double s) {
   const long double turning = std::fabs(k0) * std::fabs(s) + 0.5L * std::fabs(rate) * s * s;
   long double pieces = std::ceil(turning / 0.5L);
   if (!(pieces >= 1.0L)) pieces = 1.0L;
-  if (pieces > 1.0e6L) pieces = 1.0e6L;  // past any road; still finite work
+  if (pieces > 1.0e4L) pieces = 1.0e4L;  // thousands of radians: past any road, still finite work
   const int count = (int)pieces;
   const long double h = s / count;
   ClothoidOffsets sum;

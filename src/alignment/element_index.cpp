@@ -79,6 +79,7 @@ ElementIndex BuildElementIndex(const std::vector<Element>& elements) {
   index.nodes.reserve(2 * elements.size() / LeafSize + 2);
   Build(index, boxes, items, 0, (int)items.size());
   for (const Centred& c : items) index.order.push_back(c.element);
+  index.boxes = std::move(boxes);
   return index;
 }
 
@@ -98,6 +99,7 @@ NearestElement FindNearestElement(const ElementIndex& index, const std::vector<E
     if (node.left < 0) {
       for (int i = node.first; i < node.first + node.count; ++i) {
         const int k = index.order[i];
+        if (DistanceToBox(index.boxes[k], p) > bestDistance) continue;
         const Projection pr = ProjectOnElement(elements[k], p);
         // Between two equally near elements (a joint) the earlier one, so a
         // joint's station is the same whichever way it is reached.

@@ -20,6 +20,7 @@ struct ElementIndex {
   };
   std::vector<Node> nodes;  // nodes[0] is the root when there is one
   std::vector<int> order;   // element indices, grouped by leaf
+  std::vector<BoundingBox> boxes;  // each element's own
 };
 
 // A box holding every point of the element: its points at steps of at most

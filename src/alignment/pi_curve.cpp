@@ -64,15 +64,18 @@ CurveSolution SolvePiCurve(const PiRow& row, long double azimuthIn, long double 
   c.curve = true;
   c.radius = r;
   c.degreeOfCurve = ArcDefinitionConstant / r;
-  c.in = SpiralOf(row.spiralIn, r);
-  c.out = SpiralOf(row.spiralOut, r);
-  long double circular = delta - (c.in.theta + c.out.theta) * DegToRad;
+  // The spirals' turning, θs = Ls / 2R each, is checked before their
+  // coordinates are worked out: a spiral turning thousands of radians is
+  // refused, not laid.
+  long double circular = delta - (row.spiralIn + row.spiralOut) / (2.0L * r);
   // Spirals meant to meet may miss Δ by a rounding.
   if (circular < 0.0L && -circular <= 1e-12L * delta) circular = 0.0L;
   if (circular < 0.0L)
-    return Refused(pi + ": the spirals turn " + FormatReal((double)(c.in.theta + c.out.theta), 0, 6) +
+    return Refused(pi + ": the spirals turn " + FormatReal((double)((row.spiralIn + row.spiralOut) / (2.0L * r) * RadToDeg), 0, 6) +
                    " degrees, more than the deflection of " + FormatReal((double)c.delta, 0, 6) +
                    " degrees: shorten the spirals or enlarge the radius");
+  c.in = SpiralOf(row.spiralIn, r);
+  c.out = SpiralOf(row.spiralOut, r);
   c.circularDelta = circular * RadToDeg;
   c.circularLength = r * circular;
   // Each tangent: (R + p) tan(Δ/2) + k of its own side, and the difference

@@ -27,6 +27,7 @@
 namespace {
 
 std::atomic<long> progress{0};
+long alignmentsBuilt = 0;
 std::string current;
 
 void Watchdog(int seconds) {
@@ -136,6 +137,7 @@ std::string Exercise(const std::vector<PiRow>& pis, Generator& g) {
   const Built<Alignment> built = BuildFromPis(pis, 1000.0 * g.Unit(), equations);
   if (!built.ok()) return built.refusal.empty() ? "a refused alignment without a message" : "";
   const Alignment& a = *built;
+  ++alignmentsBuilt;
   if (!std::isfinite(a.length) || a.elements.empty()) return "an alignment without a finite length";
   for (const KeyPoint& k : KeyPoints(a, true))
     if (!Finite(k.point) || !std::isfinite(k.distance)) return "a key point that is not finite";
@@ -193,10 +195,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "FAIL (seed %llu): %s\n%s\n", seed + (unsigned long long)i, fault.c_str(), current.c_str());
     if (failures >= 5) break;
   }
-  std::printf("pi csv fuzz: %ld refused, %ld read; %ld failed\n", refused, built, failures);
+  std::printf("pi csv fuzz: %ld refused, %ld read, %ld built and staked; %ld failed\n", refused, built,
+              alignmentsBuilt, failures);
   // A run that never read a text or never refused one proves little.
-  if (failures == 0 && runs >= 1000 && (refused == 0 || built == 0)) {
-    std::printf("pi csv fuzz: no text %s\n", built == 0 ? "was read" : "was refused");
+  if (failures == 0 && runs >= 1000 && (refused == 0 || alignmentsBuilt == 0)) {
+    std::printf("pi csv fuzz: no text %s\n", alignmentsBuilt == 0 ? "built an alignment" : "was refused");
     return 1;
   }
   return failures > 0 ? 1 : 0;
