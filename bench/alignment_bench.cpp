@@ -6,7 +6,7 @@
 // On an alignment of 1,000 PIs with spirals: staking 1,000,000 stations with
 // two offsets, locating 1,000,000 points, and the cost of one location on
 // 1,000 PIs against 10 (the index should keep it within twice).
-#include <chrono>
+#include <ctime>
 #include <cmath>
 #include <cstdio>
 #include <random>
@@ -16,9 +16,9 @@
 
 namespace {
 
-double Seconds(std::chrono::steady_clock::time_point since) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
+// Processor time of this process: on a shared machine under load the wall
+// clock says more about the neighbours than about the engine.
+double Seconds(std::clock_t since) { return (double)(std::clock() - since) / CLOCKS_PER_SEC; }
 
 // A zigzag of legs 2,500 to 4,000 ft, deflections of 3 to 50 degrees either
 // way, radii of 600 to 3,000 ft and spirals on most curves.
@@ -62,7 +62,7 @@ double LocateSeconds(const Alignment& a, int points, unsigned seed, double& wors
     targets.push_back(AtDistance(a, d, 100.0 * (unit(random) - 0.5)).point);
     distances.push_back(d);
   }
-  const auto start = std::chrono::steady_clock::now();
+  const std::clock_t start = std::clock();
   long double sum = 0.0L;
   worst = 0.0;
   for (int i = 0; i < points; ++i) {
@@ -94,19 +94,19 @@ int main() {
   request.increment = std::ceil((double)big->length / 1000000.0 * 1000.0) / 1000.0;
   request.offsets = {12.0, 30.0};
   request.maxRows = 2000000;
-  auto start = std::chrono::steady_clock::now();
+  std::clock_t start = std::clock();
   const Built<std::vector<StakeRow>> rows = StakeList(*big, request);
   const double stakeSeconds = Seconds(start);
   if (!rows.ok()) {
     std::printf("staking refused: %s\n", rows.refusal.c_str());
     return 1;
   }
-  std::printf("stake: %zu stations every %.3f ft with two offsets: %.3f s (target < 1 s)\n", rows->size(),
+  std::printf("stake: %zu stations every %.3f ft with two offsets: %.3f s of processor time (target < 1 s)\n", rows->size(),
               request.increment, stakeSeconds);
 
   double worst = 0.0;
   const double locateSeconds = LocateSeconds(*big, 1000000, 3, worst);
-  std::printf("locate: 1000000 points: %.3f s (target < 2 s), worst station error %.2e ft\n", locateSeconds, worst);
+  std::printf("locate: 1000000 points: %.3f s of processor time (target < 2 s), worst station error %.2e ft\n", locateSeconds, worst);
 
   const int points = 300000;
   double worstSmall = 0.0, worstBig = 0.0;

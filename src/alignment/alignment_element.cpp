@@ -85,7 +85,7 @@ Projection OnSpiral(const Element& e, const PlanPoint& p) {
   }
   // Otherwise every fall of the slope between close samples is a nearest
   // point of its own; the nearest of them wins.
-  const int samples = 64 + (int)std::fmin(100000.0L, std::ceil(turn / 0.02L));
+  const int samples = 4 + (int)std::fmin(100000.0L, std::ceil(turn / 0.05L));
   long double previous = Slope(e, p, 0.0L).value;
   for (int i = 1; i <= samples; ++i) {
     const long double s0 = e.length * (i - 1) / samples, s1 = e.length * i / samples;

@@ -45,6 +45,10 @@ ClothoidOffsets ClothoidAt(long double k0, long double rate, long double s) {
     const long double u0 = h * j;
     const long double angle = k0 * u0 + 0.5L * rate * u0 * u0;
     const ClothoidOffsets p = Piece(k0 + rate * u0, 0.5L * rate, h);
+    if (j == 0) {
+      sum = p;
+      continue;
+    }
     const long double c = std::cos(angle), sn = std::sin(angle);
     sum.x += p.x * c - p.y * sn;
     sum.y += p.x * sn + p.y * c;

@@ -43,15 +43,22 @@ Built<std::vector<StakeRow>> StakeList(const Alignment& a, const StakeRequest& r
       }
     }
   }
-  for (const KeyPoint& kp : a.keyPoints) wanted.push_back({kp.distance, StationAt(a.stationing, kp.distance), kp.name});
+  // The multiples come in order; the key points and extra stations are
+  // merged in after them, a multiple first where they meet.
+  std::vector<Wanted> named;
+  for (const KeyPoint& kp : a.keyPoints) named.push_back({kp.distance, StationAt(a.stationing, kp.distance), kp.name});
   for (const StationRef& extra : request.extraStations) {
     const Built<long double> d = DistanceOfStation(a.stationing, extra);
     if (!d.ok()) return R::Refused(d.refusal);
     StationRef ref = StationAt(a.stationing, *d);
     ref.station = extra.station;
-    wanted.push_back({*d, ref, ""});
+    named.push_back({*d, ref, ""});
   }
-  std::stable_sort(wanted.begin(), wanted.end(), [](const Wanted& x, const Wanted& y) { return x.distance < y.distance; });
+  const auto nearer = [](const Wanted& x, const Wanted& y) { return x.distance < y.distance; };
+  std::stable_sort(named.begin(), named.end(), nearer);
+  const std::size_t multiples = wanted.size();
+  wanted.insert(wanted.end(), named.begin(), named.end());
+  std::inplace_merge(wanted.begin(), wanted.begin() + (long)multiples, wanted.end(), nearer);
   if ((long)wanted.size() > request.maxRows)
     return R::Refused("more than " + std::to_string(request.maxRows) + " stations to stake");
 
