@@ -1,5 +1,6 @@
 #include "alignment/alignment_element.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "alignment/clothoid.h"
@@ -9,7 +10,12 @@ namespace {
 struct Unit {
   long double n = 1.0L, e = 0.0L;
 };
-Unit Direction(long double azimuth) { return {std::cos(azimuth), std::sin(azimuth)}; }
+// In double: long double sines reduce every argument the slow way, and a
+// direction good to 1e-16 moves a point a million feet off by 1e-10 ft.
+Unit Direction(long double azimuth) {
+  const double a = (double)azimuth;
+  return {std::cos(a), std::sin(a)};
+}
 // Square to a direction, to its right.
 Unit RightOf(const Unit& t) { return {-t.e, t.n}; }
 
@@ -28,9 +34,10 @@ Projection Foot(const Element& e, const PlanPoint& p, long double s) {
   r.foot = ElementPoint(e, s);
   const Unit t = Direction(ElementAzimuth(e, s));
   r.offset = Dot(p, r.foot, RightOf(t));
-  r.distance = std::hypot(p.north - r.foot.north, p.east - r.foot.east);
-  if (s <= 0.0L) r.along = std::fmin(0.0L, Dot(p, r.foot, t));
-  if (s >= e.length) r.along = std::fmax(0.0L, Dot(p, r.foot, t));
+  const long double dn = p.north - r.foot.north, de = p.east - r.foot.east;
+  r.distance = std::sqrt(dn * dn + de * de);
+  if (s <= 0.0L) r.along = std::min(0.0L, Dot(p, r.foot, t));
+  if (s >= e.length) r.along = std::max(0.0L, Dot(p, r.foot, t));
   return r;
 }
 
@@ -165,8 +172,8 @@ PlanPoint ElementPoint(const Element& e, long double s, long double offset) {
   long double x = s, y = 0.0L;
   if (e.kind == ElementKind::Arc && e.startCurvature != 0.0L) {
     // sin(ks)/k along, 2 sin^2(ks/2)/k across: no cancellation on flat arcs.
-    const long double k = e.startCurvature, half = std::sin(0.5L * k * s);
-    x = std::sin(k * s) / k;
+    const long double k = e.startCurvature, half = std::sin((double)(0.5L * k * s));
+    x = std::sin((double)(k * s)) / k;
     y = 2.0L * half * half / k;
   } else if (e.kind == ElementKind::Spiral) {
     const ClothoidOffsets c = ClothoidAt(e.startCurvature, CurvatureRate(e), s);

@@ -13,9 +13,9 @@ BoundingBox Union(const BoundingBox& a, const BoundingBox& b) {
 }
 
 long double DistanceToBox(const BoundingBox& b, const PlanPoint& p) {
-  const long double dn = std::fmax(0.0L, std::fmax(b.minNorth - p.north, p.north - b.maxNorth));
-  const long double de = std::fmax(0.0L, std::fmax(b.minEast - p.east, p.east - b.maxEast));
-  return std::hypot(dn, de);
+  const long double dn = p.north < b.minNorth ? b.minNorth - p.north : p.north > b.maxNorth ? p.north - b.maxNorth : 0.0L;
+  const long double de = p.east < b.minEast ? b.minEast - p.east : p.east > b.maxEast ? p.east - b.maxEast : 0.0L;
+  return std::sqrt(dn * dn + de * de);
 }
 
 struct Centred {
