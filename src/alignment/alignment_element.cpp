@@ -86,7 +86,9 @@ Projection OnSpiral(const Element& e, const PlanPoint& p) {
   const long double turn = std::fabs(TurnOf(e));
   const long double reach = std::fmax(first.distance, last.distance) + kMax * e.length * e.length / 8.0L;
   if (turn < 3.0L && reach * kMax < 0.9L) {
-    const long double f0 = Slope(e, p, 0.0L).value, f1 = Slope(e, p, e.length).value;
+    // The slope at each end is the signed distance along the tangent there.
+    const Unit t0 = Direction(e.startAzimuth), t1 = Direction(ElementEndAzimuth(e));
+    const long double f0 = Dot(p, first.foot, t0), f1 = Dot(p, last.foot, t1);
     if (f0 > 0.0L && f1 < 0.0L) best = Nearer(best, Foot(e, p, SlopeRoot(e, p, 0.0L, e.length, f0, f1)));
     return best;
   }

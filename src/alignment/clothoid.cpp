@@ -8,6 +8,16 @@ namespace {
 // f' = i (a + 2 b u) f gives the Taylor coefficients
 // (n + 1) c[n+1] = i (a c[n] + 2 b c[n-1]); t[n] = c[n] h^n keeps them
 // dimensionless, and the integral is h * sum t[n] / (n + 1).
+// 1 / n, so the series multiplies where it would divide.
+struct Reciprocals {
+  long double of[204];
+  Reciprocals() {
+    of[0] = 0.0L;
+    for (int n = 1; n < 204; ++n) of[n] = 1.0L / n;
+  }
+};
+const Reciprocals reciprocal;
+
 ClothoidOffsets Piece(long double a, long double b, long double h) {
   const long double ah = a * h, bh = 2.0L * b * h * h;
   // t[n] as re + i im; multiplying by i swaps them with a sign.
@@ -16,10 +26,10 @@ ClothoidOffsets Piece(long double a, long double b, long double h) {
   long double sumRe = 1.0L, sumIm = 0.0L;
   for (int n = 0; n < 200; ++n) {
     const long double mixRe = ah * re + bh * prevRe, mixIm = ah * im + bh * prevIm;
-    const long double nextRe = -mixIm / (n + 1), nextIm = mixRe / (n + 1);
+    const long double nextRe = -mixIm * reciprocal.of[n + 1], nextIm = mixRe * reciprocal.of[n + 1];
     prevRe = re, prevIm = im;
     re = nextRe, im = nextIm;
-    const long double termRe = re / (n + 2), termIm = im / (n + 2);
+    const long double termRe = re * reciprocal.of[n + 2], termIm = im * reciprocal.of[n + 2];
     sumRe += termRe, sumIm += termIm;
     // Two vanishing coefficients in a row: the recurrence cannot revive.
     const long double size = std::fabs(re) + std::fabs(im) + std::fabs(prevRe) + std::fabs(prevIm);
