@@ -6,6 +6,7 @@
 #include <regex>
 
 #include "cli/cli_errors.h"
+#include "numbers/angle_text.h"
 #include "numbers/angles.h"
 #include "numbers/feet_limit.h"
 #include "numbers/station_notation.h"
@@ -22,19 +23,6 @@ namespace {
 bool PlainDecimal(const std::string& text) {
   static const std::regex form(R"(([0-9]+(\.[0-9]*)?|\.[0-9]+)([eE][+-]?[0-9]+)?)");
   return std::regex_match(text, form);
-}
-
-std::string WithoutBlanks(const std::string& text) {
-  std::string kept;
-  for (char ch : text)
-    if (ch != ' ' && ch != '\t') kept += ch;
-  return kept;
-}
-
-double ToDouble(const std::string& option, const std::string& text) {
-  const double value = std::strtod(text.c_str(), nullptr);
-  if (!std::isfinite(value)) Refuse(option, text, "is too large");
-  return value;
 }
 
 }  // namespace
@@ -66,44 +54,9 @@ double ParseStation(const std::string& option, const std::string& text) {
 }
 
 AngleValue ParseAngle(const std::string& option, const std::string& typed) {
-  // Blanks between the parts (30d 15m) are only spacing.
-  const std::string text = WithoutBlanks(typed);
-  if (!text.empty() && text[0] == '-') Refuse(option, typed, "an angle cannot be negative");
-  AngleValue angle;
-  if (PlainDecimal(text)) {
-    angle.decimal = ToDouble(option, text);
-    DecimalToDms(angle.decimal, angle.dms.degrees, angle.dms.minutes, angle.dms.seconds);
-    return angle;
-  }
-  // Degrees, then optional minutes (whole, or decimal when no seconds follow)
-  // and seconds, in one of three spellings; the unit of the last part may be
-  // left off (30d15 is 30d15m), and primes may be typographic.
-  static const std::string minutes = R"(([0-9]+(?:\.[0-9]*)?))";
-  static const std::string seconds = R"(([0-9]+(?:\.[0-9]*)?))";
-  static const std::regex forms[] = {
-      std::regex("([0-9]+)d(?:" + minutes + "(?:m(?:" + seconds + "s?)?)?)?"),
-      std::regex("([0-9]+):" + minutes + "(?::" + seconds + ")?"),
-      std::regex("([0-9]+)\u00b0(?:" + minutes + "(?:(?:'|\u2032)(?:" + seconds + "(?:\"|\u2033)?)?)?)?"),
-  };
-  for (const std::regex& form : forms) {
-    std::smatch parts;
-    if (!std::regex_match(text, parts, form)) continue;
-    auto part = [&](int k) { return parts[k].matched ? ToDouble(option, parts[k].str()) : 0.0; };
-    angle.dms = {part(1), part(2), part(3)};
-    if (angle.dms.minutes >= 60.0 || angle.dms.seconds >= 60.0)
-      Refuse(option, typed, "minutes and seconds must be below 60");
-    const bool decimalMinutes = angle.dms.minutes != std::floor(angle.dms.minutes);
-    if (decimalMinutes && parts[3].matched) Refuse(option, typed, "minutes with a fraction take no seconds");
-    angle.decimal = DmsToDecimal(angle.dms.degrees, angle.dms.minutes, angle.dms.seconds);
-    // Decimal minutes are written back as whole minutes and seconds.
-    if (decimalMinutes) {
-      const double whole = std::floor(angle.dms.minutes);
-      angle.dms.seconds = (angle.dms.minutes - whole) * 60.0;
-      angle.dms.minutes = whole;
-    }
-    return angle;
-  }
-  Refuse(option, text, "is not an angle (write 30.5, 30d15m20.5s, 30:15:20.5 or 30\u00b015'20.5\")");
+  const AngleText read = ReadAngleText(typed);
+  if (!read.read) Refuse(option, typed, read.refusal);
+  return {read.decimal, read.dms};
 }
 
 double ParseBearing(const std::string& option, const std::string& text) {

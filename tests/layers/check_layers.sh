@@ -5,7 +5,7 @@
 set -u
 src="$1/src"
 status=0
-engine="numbers lines stations horizontal vertical compound spiral tools plan drawing profile landxml"
+engine="numbers lines stations horizontal vertical compound spiral tools plan drawing alignment profile landxml"
 screen="platform shell entry output screens"
 
 # Prints each #include "folder/..." of the files under $1 whose folder is not
