@@ -144,6 +144,9 @@ CommandPart Entering(const SpiralSolved& s) { return SpiralTable(s, false); }
 CommandPart Leaving(const SpiralSolved& s) { return SpiralTable(s, true); }
 
 CommandPart Coordinates(const SpiralSolved& s) {
+  // The arc's stations are listed only here: a stretch past the bound is
+  // refused rather than listed by its two ends.
+  RequireStationsFit(s.curve.scStation, s.curve.csStation, s.increment);
   std::vector<CoordinateRow> rows = s.plan.keyPoints;
   const std::vector<CoordinateRow> points =
       SpiralStationPoints(s.plan, s.curve, s.in.degreeOfCurve,

@@ -158,6 +158,19 @@ TEST(CommandLineStationLimit, PastTheBoundIsRefusedNamingTheLimitAndTheStretch) 
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err.substr(0, run.err.find('\n')), c.message);
   }
+  // The spiral's circular arc is staked only for its coordinates: a long arc
+  // fits the spirals' stretches yet not the bound.
+  const CommandLineRun arc = RunCurvecalc(
+      Words("spiral --pi 100+00 --delta 90 --degree 1 --spiral-length 100 --increment 0.01 --north 0 --east 0 "
+            "--azimuth 0 --turn right --show coordinates --format csv"));
+  EXPECT_EQ(arc.status, 1);
+  EXPECT_EQ(arc.out, "");
+  EXPECT_NE(arc.err.find("OverFlow of Stations! Pick Another Increment! (more than 100000 increments of 0.01 ft from "),
+            std::string::npos)
+      << arc.err;
+  const CommandLineRun report = RunCurvecalc(
+      Words("spiral --pi 100+00 --delta 90 --degree 1 --spiral-length 100 --increment 0.01 --show report"));
+  EXPECT_EQ(report.status, 0) << report.err;
   // Exactly at the bound is staked.
   const CommandLineRun atBound =
       RunCurvecalc(Words("horizontal --radius 1000 --length 500 --pc 10+00 --increment 0.005 --show report"));
