@@ -3,56 +3,56 @@
 #include <utility>
 
 ReportValue NumberValue(std::string name, std::string place, std::optional<double> number) {
-  return {std::move(name), std::move(place), ValueKind::Number, number, {}, {}};
+  return {std::move(name), std::move(place), ValueKind::Number, number, {}, {}, {}};
 }
 
 ReportValue AngleValueOf(std::string name, std::string place, double decimalDegrees) {
-  return {std::move(name), std::move(place), ValueKind::Angle, decimalDegrees, {}, {}};
+  return {std::move(name), std::move(place), ValueKind::Angle, decimalDegrees, {}, {}, {}};
 }
 
 ReportValue StationValue(std::string name, std::string place, double station) {
-  return {std::move(name), std::move(place), ValueKind::Station, station, {}, {}};
+  return {std::move(name), std::move(place), ValueKind::Station, station, {}, {}, {}};
 }
 
 ReportValue CountValue(std::string name, std::string place, int count) {
-  return {std::move(name), std::move(place), ValueKind::Count, (double)count, {}, {}};
+  return {std::move(name), std::move(place), ValueKind::Count, (double)count, {}, {}, {}};
 }
 
 ReportValue TextValue(std::string place, std::string text) {
-  return {{}, std::move(place), ValueKind::Text, std::nullopt, std::move(text), {}};
+  return {{}, std::move(place), ValueKind::Text, std::nullopt, std::move(text), {}, {}};
 }
 
 ReportValue RowsValue(std::string place, DataTable rows) {
-  return {{}, std::move(place), ValueKind::Rows, std::nullopt, {}, std::move(rows)};
+  return {{}, std::move(place), ValueKind::Rows, std::nullopt, {}, std::move(rows), {}};
 }
 
-ReportValue ListValue(std::string place) { return {{}, std::move(place), ValueKind::List, std::nullopt, {}, {}}; }
+ReportValue ListValue(std::string place) { return {{}, std::move(place), ValueKind::List, std::nullopt, {}, {}, {}}; }
 
-ReportValue GroupValue(std::string place) { return {{}, std::move(place), ValueKind::Group, std::nullopt, {}, {}}; }
+ReportValue GroupValue(std::string place) { return {{}, std::move(place), ValueKind::Group, std::nullopt, {}, {}, {}}; }
 
 namespace {
 
-nlohmann::json JsonOf(const ReportValue& value) {
+JsonValue JsonOf(const ReportValue& value) {
   switch (value.kind) {
     case ValueKind::Text:
       return value.text;
     case ValueKind::Rows:
-      return JsonRows(value.rows);
+      return JsonValue::Rows(value.rows);
     case ValueKind::List:
-      return nlohmann::json::array();
+      return JsonValue::Array();
     case ValueKind::Group:
-      return nlohmann::json::object();
+      return JsonValue::Object();
+    case ValueKind::Json:
+      return value.json;
     default:
       break;
   }
-  if (!value.number) return nullptr;
+  if (!value.number) return {};
   switch (value.kind) {
     case ValueKind::Angle:
       return JsonAngle(*value.number);
     case ValueKind::Station:
       return JsonStation(*value.number);
-    case ValueKind::Count:
-      return (int)*value.number;
     default:
       return *value.number;
   }
@@ -67,9 +67,9 @@ DataTable ReportTable(const std::vector<ReportValue>& values) {
   return ReportData(rows);
 }
 
-nlohmann::json ValuesJson(const std::vector<ReportValue>& values) {
-  nlohmann::json json = nlohmann::json::object();
+JsonValue ValuesJson(const std::vector<ReportValue>& values) {
+  JsonValue json = JsonValue::Object();
   for (const ReportValue& value : values)
-    if (!value.place.empty()) json[nlohmann::json::json_pointer(value.place)] = JsonOf(value);
+    if (!value.place.empty()) json.At(value.place) = JsonOf(value);
   return json;
 }
