@@ -69,8 +69,9 @@ std::string ShowHelp(const PartNames& names);
 // members in the order version, command, units, inputs, elements,
 // stations, tables, coordinates.
 inline constexpr int JsonShapeVersion = 2;
-JsonValue CommandJson(const std::vector<ReportValue>& values, const JsonValue& placement,
-                      const std::vector<CommandPart>& parts, const std::vector<PartPlace>& places);
+// It takes the values' and the parts' data rather than copying them.
+JsonValue CommandJson(std::vector<ReportValue>&& values, JsonValue&& placement, std::vector<CommandPart>& parts,
+                      const std::vector<PartPlace>& places);
 
 // A table's printed lines under a line naming it.
 PrintedDocument Titled(const char* title, const PrintedDocument& printed);
@@ -100,7 +101,7 @@ std::string RunCommand(const CommandTable<Options, Solved>& command, const Optio
   }
 
   // Text needs the printed lines alone.
-  const std::vector<ReportValue> values = printed ? std::vector<ReportValue>() : command.values(options, solved, shown);
+  std::vector<ReportValue> values = printed ? std::vector<ReportValue>() : command.values(options, solved, shown);
   // Two tables may share a heading (deflections and chords, the two
   // spirals): of several, each is under a line naming it.
   std::size_t tables = 0;
@@ -120,7 +121,7 @@ std::string RunCommand(const CommandTable<Options, Solved>& command, const Optio
     }
   }
   if (format == OutputFormat::Json)
-    written.json = CommandJson(values,
+    written.json = CommandJson(std::move(values),
                                command.placement != nullptr ? PlacementJson(options.*command.placement, placement)
                                                             : JsonValue(),
                                written.parts, places);

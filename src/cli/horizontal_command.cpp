@@ -195,7 +195,7 @@ HorizontalSolved SolveCurve(const HorizontalOptions& o, const PlacementInput& pl
 // the coordinates and the drawing need it.
 SimpleCurvePlan Plan(const HorizontalSolved& s) {
   const StationTable deflections =
-      BuildStationTable(TableModeName::ChordsOnPrinter, s.tableCurve, s.layout.stations, s.curve.pcStation);
+      BuildStationTable(TableModeName::ChordsOnPrinter, s.tableCurve, s.layout.stations, s.curve.pcStation, false);
   return s.placement.placement ? PlanSimpleCurve(s.curve, deflections, *s.placement.placement, s.known)
                                : PlanSimpleCurve(s.curve, deflections, LocalPlacement(), KnownAt::Begin);
 }
@@ -306,7 +306,7 @@ CommandPart Coordinates(const HorizontalSolved& s, bool) {
 // The three tables of the output menu, by their printed modes.
 template <TableMode mode>
 CommandPart Table(const HorizontalSolved& s, bool printed) {
-  return StationTablePart(BuildStationTable(mode, s.tableCurve, s.layout.stations, s.curve.pcStation), printed);
+  return StationTablePart(BuildStationTable(mode, s.tableCurve, s.layout.stations, s.curve.pcStation, printed), printed);
 }
 
 const CommandTable<HorizontalOptions, HorizontalSolved> horizontalCommand = {

@@ -37,6 +37,7 @@ class JsonValue {
   JsonValue& At(const std::string& pointer);
 
   const std::vector<std::pair<std::string, JsonValue>>& members() const { return members_; }
+  std::vector<std::pair<std::string, JsonValue>>& members() { return members_; }
   const std::vector<JsonValue>& items() const { return items_; }
 
   // Indented by indent blanks a level, or on one line with indent < 0.

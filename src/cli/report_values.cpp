@@ -30,20 +30,60 @@ ReportValue ListValue(std::string place) { return {{}, std::move(place), ValueKi
 
 ReportValue GroupValue(std::string place) { return {{}, std::move(place), ValueKind::Group, std::nullopt, {}, {}, {}}; }
 
+ReportValue JsonAt(std::string place, JsonValue json) {
+  return {{}, std::move(place), ValueKind::Json, std::nullopt, {}, {}, std::move(json)};
+}
+
 namespace {
 
-JsonValue JsonOf(const ReportValue& value) {
+JsonValue Given(const std::string* given) {
+  JsonValue echo = JsonValue::Object();
+  echo["given"] = given != nullptr ? JsonValue(*given) : JsonValue();
+  return echo;
+}
+
+}  // namespace
+
+JsonValue GivenNumber(const std::string* given, double value) {
+  JsonValue echo = Given(given);
+  echo["value"] = value;
+  return echo;
+}
+
+JsonValue GivenStation(const std::string& given, double station) {
+  JsonValue echo = Given(&given);
+  const JsonValue at = JsonStation(station);
+  for (const auto& [key, value] : at.members()) echo[key] = value;
+  return echo;
+}
+
+JsonValue GivenAngle(const std::string& given, double decimalDegrees) {
+  JsonValue echo = Given(&given);
+  const JsonValue angle = JsonAngle(decimalDegrees);
+  for (const auto& [key, value] : angle.members()) echo[key] = value;
+  return echo;
+}
+
+JsonValue GivenText(const std::string& given, const std::string& value) {
+  JsonValue echo = Given(&given);
+  echo["value"] = value;
+  return echo;
+}
+
+namespace {
+
+JsonValue JsonOf(ReportValue&& value) {
   switch (value.kind) {
     case ValueKind::Text:
-      return value.text;
+      return std::move(value.text);
     case ValueKind::Rows:
-      return JsonValue::Rows(value.rows);
+      return JsonValue::Rows(std::move(value.rows));
     case ValueKind::List:
       return JsonValue::Array();
     case ValueKind::Group:
       return JsonValue::Object();
     case ValueKind::Json:
-      return value.json;
+      return std::move(value.json);
     default:
       break;
   }
@@ -68,8 +108,12 @@ DataTable ReportTable(const std::vector<ReportValue>& values) {
 }
 
 JsonValue ValuesJson(const std::vector<ReportValue>& values) {
+  return ValuesJson(std::vector<ReportValue>(values));
+}
+
+JsonValue ValuesJson(std::vector<ReportValue>&& values) {
   JsonValue json = JsonValue::Object();
-  for (const ReportValue& value : values)
-    if (!value.place.empty()) json.At(value.place) = JsonOf(value);
+  for (ReportValue& value : values)
+    if (!value.place.empty()) json.At(value.place) = JsonOf(std::move(value));
   return json;
 }

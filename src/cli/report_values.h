@@ -58,3 +58,5 @@ DataTable ReportTable(const std::vector<ReportValue>& values);
 
 // The JSON object: each value at its place, in the order of the list.
 JsonValue ValuesJson(const std::vector<ReportValue>& values);
+// The same, taking the values' rows and objects rather than copying them.
+JsonValue ValuesJson(std::vector<ReportValue>&& values);

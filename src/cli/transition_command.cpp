@@ -72,7 +72,7 @@ std::vector<ReportValue> Values(const TransitionOptions& o, const TransitionSolv
 
 CommandPart Table(const TransitionSolved& s, bool printed) {
   return StationTablePart(BuildStationTable(TableModeName::TransitionOnPrinter, TransitionTableCurve(s.stretch),
-                                            s.layout.stations, s.stretch.beginStation),
+                                            s.layout.stations, s.stretch.beginStation, printed),
                           printed);
 }
 

@@ -229,7 +229,7 @@ CommandPart Report(const VerticalSolved& s, bool printed) {
 
 CommandPart Elevations(const VerticalSolved& s, bool printed) {
   return StationTablePart(BuildStationTable(TableModeName::ElevationsOnPrinter, ElevationTableCurve(s.curve),
-                                            s.layout.stations, s.curve.pvcStation),
+                                            s.layout.stations, s.curve.pvcStation, printed),
                           printed);
 }
 

@@ -50,19 +50,20 @@ TEST(CliVerticalCommand, EveryCaseOfTheMenuSolvesTheSameCurve) {
     EXPECT_EQ(run.err, "");
     const nlohmann::json json = nlohmann::json::parse(run.out);
     const nlohmann::json& e = json["elements"];
-    EXPECT_NEAR(e["g1_percent"].get<double>(), 2.0, 1e-9);
-    EXPECT_NEAR(e["g2_percent"].get<double>(), -1.0, 1e-9);
+    EXPECT_NEAR(e["g1"].get<double>(), 2.0, 1e-9);
+    EXPECT_NEAR(e["g2"].get<double>(), -1.0, 1e-9);
+    EXPECT_EQ(e["curve_type"], "crest");
     EXPECT_NEAR(e["length_of_curve"].get<double>(), length, 1e-8);
     EXPECT_NEAR(e["middle_ordinate"].get<double>(), (g1 - g2) * length / 8.0, 1e-9);
     EXPECT_NEAR(e["rate_of_grade_change"].get<double>(), (g2 - g1) / length, 1e-12);
     EXPECT_NEAR(e["k"].get<double>(), length / 3.0, 1e-8);
     EXPECT_EQ(e["turning_point"]["kind"], "high");
-    EXPECT_NEAR(e["turning_point"]["station"]["feet"].get<double>(), summitStation, 1e-8);
+    EXPECT_NEAR(e["turning_point"]["station"].get<double>(), summitStation, 1e-8);
     EXPECT_NEAR(e["turning_point"]["elevation"].get<double>(), Elevation(summitStation), 1e-9);
     const nlohmann::json& s = json["stations"];
-    EXPECT_NEAR(s["pvc"]["station"]["feet"].get<double>(), 1000.0, 1e-8);
-    EXPECT_NEAR(s["pvi"]["station"]["feet"].get<double>(), 1200.0, 1e-8);
-    EXPECT_NEAR(s["pvt"]["station"]["feet"].get<double>(), 1400.0, 1e-8);
+    EXPECT_NEAR(s["pvc"]["station"].get<double>(), 1000.0, 1e-8);
+    EXPECT_NEAR(s["pvi"]["station"].get<double>(), 1200.0, 1e-8);
+    EXPECT_NEAR(s["pvt"]["station"].get<double>(), 1400.0, 1e-8);
     EXPECT_NEAR(s["pvc"]["elevation"].get<double>(), 100.0, 1e-9);
     EXPECT_NEAR(s["pvi"]["elevation"].get<double>(), 104.0, 1e-9);
     EXPECT_NEAR(s["pvt"]["elevation"].get<double>(), 102.0, 1e-9);
@@ -176,7 +177,8 @@ TEST(CliVerticalCommand, KAndTheTurningPointInJson) {
   nlohmann::json json = nlohmann::json::parse(run.out);
   EXPECT_TRUE(json["elements"]["k"].is_null());
   EXPECT_TRUE(json["elements"]["turning_point"].is_null());
-  EXPECT_EQ(json["inputs"]["pvc"]["station"]["text"], "10+00.00");
+  EXPECT_EQ(json["inputs"]["pvc"]["station_text"], "10+00.00");
+  EXPECT_EQ(json["elements"]["curve_type"], "none");
 
   // -3 % to +1 % over 600 ft: K = 150, low point 450 ft in.
   run = Vertical("--pvc 20+00 --elevation 50 --g1 -3 --g2 1 --length 600 --format json");
@@ -184,10 +186,12 @@ TEST(CliVerticalCommand, KAndTheTurningPointInJson) {
   json = nlohmann::json::parse(run.out);
   EXPECT_NEAR(json["elements"]["k"].get<double>(), 150.0, 1e-9);
   EXPECT_EQ(json["elements"]["turning_point"]["kind"], "low");
-  EXPECT_NEAR(json["elements"]["turning_point"]["station"]["feet"].get<double>(), 2450.0, 1e-9);
+  EXPECT_NEAR(json["elements"]["turning_point"]["station"].get<double>(), 2450.0, 1e-9);
+  EXPECT_EQ(json["elements"]["turning_point"]["station_text"], "24+50.00");
+  EXPECT_EQ(json["elements"]["curve_type"], "sag");
   EXPECT_NEAR(json["elements"]["turning_point"]["elevation"].get<double>(), 50.0 - 0.03 * 450 + 0.04 * 450 * 450 / 1200,
               1e-9);
-  EXPECT_EQ(json["inputs"]["g1_percent"], -3.0);
+  EXPECT_EQ(json["inputs"]["g1"], nlohmann::json::parse(R"({"given": "-3", "value": -3})"));
 }
 
 TEST(CliVerticalCommand, ErrorsNameTheirCauseAndExitWithTheirStatus) {
