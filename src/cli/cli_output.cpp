@@ -1,6 +1,7 @@
 #include "cli/cli_output.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "cli/cli_errors.h"
 #include "numbers/station_notation.h"
@@ -65,6 +66,16 @@ std::string CsvText(const DataTable& table) {
   return text;
 }
 
+namespace {
+
+double SecondsOfAngle(double seconds, double decimalDegrees) {
+  // The seconds are the last part of the whole angle: round-off is measured
+  // against the angle in seconds (30.000000000000004 degrees leaves 1e-11 s).
+  return WithoutRoundOff(seconds, std::fmax(60.0, std::fabs(decimalDegrees) * 3600.0));
+}
+
+}  // namespace
+
 JsonValue JsonAngle(double decimalDegrees) {
   double degrees = 0.0, minutes = 0.0, seconds = 0.0;
   DecimalToDms(decimalDegrees, degrees, minutes, seconds);
@@ -72,8 +83,7 @@ JsonValue JsonAngle(double decimalDegrees) {
   angle["decimal_degrees"] = decimalDegrees;
   angle["degrees"] = degrees;
   angle["minutes"] = minutes;
-  // Seconds are round-off against the minute they are part of.
-  angle["seconds"] = WithoutRoundOff(seconds, 60.0);
+  angle["seconds"] = SecondsOfAngle(seconds, decimalDegrees);
   return angle;
 }
 
@@ -119,7 +129,9 @@ DataTable StationTableData(const StationTable& table) {
   for (std::size_t k = 0; k < distances.size(); ++k) data.columns.push_back(k == 0 ? "offset1" : "offset2");
   for (const StationTableRow& row : table.rows) {
     std::vector<DataCell> cells = {row.station, FormatStation(row.station)};
-    for (RowValue value : values) cells.push_back(row.values[value]);
+    for (RowValue value : values)
+      cells.push_back(value == RowValue::Seconds ? SecondsOfAngle(row.values[value], row.values[RowValue::Deflection])
+                                                 : row.values[value]);
     for (double distance : distances) cells.push_back(distance);
     data.rows.push_back(std::move(cells));
   }

@@ -237,7 +237,9 @@ std::optional<double> Offset(double offset) { return offset != 0.0 ? std::option
 std::vector<ReportValue> Values(const HorizontalOptions& o, const HorizontalSolved& s,
                                 const std::vector<std::string>& shown) {
   const SimpleCurve& c = s.curve;
-  std::vector<ReportValue> values = {TextValue("/command", "horizontal")};
+  std::vector<ReportValue> values;
+  values.reserve(64);
+  values.push_back(TextValue("/command", "horizontal"));
   for (std::size_t i = 0; i < elementCount; ++i) {
     if (o.given[i]->count() == 0) continue;
     const ElementEntry& entry = EntryOf(elementOptions[i].element);
@@ -263,7 +265,7 @@ std::vector<ReportValue> Values(const HorizontalOptions& o, const HorizontalSolv
   AddTypedStationInputs(values, o.stations, s.typed);
 
   // The CSV report's rows in the order it has always had.
-  const std::vector<ReportValue> report = {
+  std::vector<ReportValue> report = {
       StationValue("pc_station", "/stations/pc", c.pcStation),
       StationValue("pi_station", "/stations/pi", c.piStation),
       StationValue("pt_station", "/stations/pt", c.ptStation),
@@ -285,7 +287,7 @@ std::vector<ReportValue> Values(const HorizontalOptions& o, const HorizontalSolv
       NumberValue("", "/elements/offset1", Offset(c.offset1)),
       NumberValue("", "/elements/offset2", Offset(c.offset2)),
       GroupValue("/tables")};
-  values.insert(values.end(), report.begin(), report.end());
+  values.insert(values.end(), std::make_move_iterator(report.begin()), std::make_move_iterator(report.end()));
   if (std::find(shown.begin(), shown.end(), "report") != shown.end())
     values.push_back(RowsValue("/tables/standard_chords", StandardChordsData(c)));
   return values;

@@ -48,12 +48,59 @@ JsonValue& JsonValue::At(const std::string& pointer) {
   return *at;
 }
 
-std::string JsonNumber(double value) {
-  if (!std::isfinite(value)) return "null";
-  if (value == 0.0) return "0";
+namespace {
+
+// Written straight onto the end of out: a long table is many thousands of
+// numbers and names, and a string made for each would cost more than the
+// writing.
+void AppendNumber(std::string& out, double value) {
+  if (!std::isfinite(value)) {
+    out += "null";
+    return;
+  }
+  if (value == 0.0) {
+    out += '0';
+    return;
+  }
   char digits[32];
   const auto written = std::to_chars(digits, digits + sizeof digits, value);
-  return std::string(digits, written.ptr);
+  out.append(digits, written.ptr);
+}
+
+void AppendString(std::string& out, const std::string& text) {
+  out += '"';
+  std::size_t from = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const unsigned char ch = (unsigned char)text[i];
+    if (ch >= 0x20 && ch != '"' && ch != '\\') continue;
+    out.append(text, from, i - from);
+    from = i + 1;
+    switch (ch) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      case '\b': out += "\\b"; break;
+      case '\f': out += "\\f"; break;
+      default: {
+        static const char hex[] = "0123456789abcdef";
+        out += "\\u00";
+        out += hex[(ch >> 4) & 0xf];
+        out += hex[ch & 0xf];
+      }
+    }
+  }
+  out.append(text, from, std::string::npos);
+  out += '"';
+}
+
+}  // namespace
+
+std::string JsonNumber(double value) {
+  std::string out;
+  AppendNumber(out, value);
+  return out;
 }
 
 double WithoutRoundOff(double value, double scale) {
@@ -64,28 +111,9 @@ double WithoutRoundOff(double value, double scale) {
 }
 
 std::string JsonString(const std::string& text) {
-  std::string out = "\"";
-  for (const char ch : text) {
-    switch (ch) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      case '\b': out += "\\b"; break;
-      case '\f': out += "\\f"; break;
-      default:
-        if ((unsigned char)ch < 0x20) {
-          static const char hex[] = "0123456789abcdef";
-          out += "\\u00";
-          out += hex[(ch >> 4) & 0xf];
-          out += hex[ch & 0xf];
-        } else {
-          out += ch;
-        }
-    }
-  }
-  return out + "\"";
+  std::string out;
+  AppendString(out, text);
+  return out;
 }
 
 namespace {
@@ -105,7 +133,11 @@ void WriteTable(const DataTable& table, std::string& out, int indent, int depth)
     for (std::size_t i = 0; i < row.size() && i < scale.size(); ++i)
       if (!row[i].isNull && !row[i].isText) scale[i] = std::fmax(scale[i], std::fabs(row[i].number));
   std::vector<std::string> keys;
-  for (const std::string& column : table.columns) keys.push_back(JsonString(column) + KeySeparator(indent));
+  for (const std::string& column : table.columns) {
+    keys.emplace_back();
+    AppendString(keys.back(), column);
+    keys.back() += KeySeparator(indent);
+  }
   out += '[';
   for (std::size_t r = 0; r < table.rows.size(); ++r) {
     const std::vector<DataCell>& row = table.rows[r];
@@ -118,8 +150,8 @@ void WriteTable(const DataTable& table, std::string& out, int indent, int depth)
       out += keys[i];
       const DataCell& cell = row[i];
       if (cell.isNull) out += "null";
-      else if (cell.isText) out += JsonString(cell.text);
-      else out += JsonNumber(WithoutRoundOff(cell.number, scale[i]));
+      else if (cell.isText) AppendString(out, cell.text);
+      else AppendNumber(out, WithoutRoundOff(cell.number, scale[i]));
     }
     if (!row.empty()) LineBreak(out, indent, depth + 1);
     out += '}';
@@ -139,10 +171,10 @@ void JsonValue::Write(std::string& out, int indent, int depth) const {
       out += flag_ ? "true" : "false";
       return;
     case Kind::Number:
-      out += JsonNumber(number_);
+      AppendNumber(out, number_);
       return;
     case Kind::String:
-      out += JsonString(text_);
+      AppendString(out, text_);
       return;
     case Kind::Table:
       WriteTable(*table_, out, indent, depth);
@@ -162,7 +194,7 @@ void JsonValue::Write(std::string& out, int indent, int depth) const {
       for (std::size_t i = 0; i < members_.size(); ++i) {
         if (i > 0) out += ',';
         LineBreak(out, indent, depth + 1);
-        out += JsonString(members_[i].first);
+        AppendString(out, members_[i].first);
         out += KeySeparator(indent);
         members_[i].second.Write(out, indent, depth + 1);
       }
@@ -174,6 +206,7 @@ void JsonValue::Write(std::string& out, int indent, int depth) const {
 
 std::string JsonValue::Text(int indent) const {
   std::string out;
+  out.reserve(16384);
   Write(out, indent, 0);
   return out;
 }

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "cli/cli_errors.h"
@@ -58,7 +59,8 @@ DataTable TableData(const std::vector<SpiralTableRow>& rows) {
   for (const SpiralTableRow& r : rows) {
     data.rows.push_back({r.station, FormatStation(r.station), r.distance,
                          r.row.deflection, r.row.deflectionDms.degrees, r.row.deflectionDms.minutes,
-                         r.row.deflectionDms.seconds, r.row.chordFromOrigin, r.row.chordFromPrevious, r.row.x,
+                         // Round-off against the whole deflection in seconds.
+                         WithoutRoundOff(r.row.deflectionDms.seconds, std::fmax(60.0, std::fabs(r.row.deflection) * 3600.0)), r.row.chordFromOrigin, r.row.chordFromPrevious, r.row.x,
                          r.row.y});
   }
   return data;

@@ -21,7 +21,7 @@ const std::vector<Args> problems = {
     {"horizontal", "--radius", "1000", "--delta", "30", "--pc", "10+00"},
     {"horizontal", "--radius", "1000", "--delta", "30d15m", "--pi", "12+67.95", "--offset", "12", "--offset", "5",
      "--station", "11+25", "--increment", "50", "--show", "report,deflections,chords,tangent-offsets"},
-    {"horizontal", "--delta", "40", "--point", "150,20", "--pt", "+75", "--increment", "25"},
+    {"horizontal", "--delta", "40", "--point", "150,20", "--pt", "20+00", "--increment", "25"},
     {"horizontal", "--radius", "750", "--delta", "48d15m", "--pc", "31+17.25", "--offset", "10", "--north", "5000",
      "--east", "2000", "--bearing", "N 45d E", "--turn", "left", "--from", "5100,2100", "--backsight", "5200,2000",
      "--show", "report,coordinates"},
