@@ -75,12 +75,12 @@ TEST(CliCompoundCommand, KeyStationsAndTangentsFromEachKnownStation) {
     const nlohmann::json j = nlohmann::json::parse(r.out);
     const Walked& w = *c.walked;
     // std::to_string keeps six decimals of the typed stations.
-    const bool three = w.arcLengths.size() == 3;
+    const bool threeArcCurve = w.arcLengths.size() == 3;
     EXPECT_NEAR(j["stations"]["pc"]["station"].get<double>(), pc, 1e-5);
     EXPECT_NEAR(j["stations"]["pi"]["station"].get<double>(), pc + w.pcToPi, 1e-5);
     EXPECT_NEAR(j["stations"]["pt"]["station"].get<double>(), c.pt, 1e-5);
-    EXPECT_NEAR(j["stations"][three ? "pcc1" : "pcc"]["station"].get<double>(), pc + w.arcLengths[0], 1e-5);
-    if (three) {
+    EXPECT_NEAR(j["stations"][threeArcCurve ? "pcc1" : "pcc"]["station"].get<double>(), pc + w.arcLengths[0], 1e-5);
+    if (threeArcCurve) {
       EXPECT_NEAR(j["stations"]["pcc2"]["station"].get<double>(), pc + w.arcLengths[0] + w.arcLengths[1], 1e-5);
     }
     EXPECT_NEAR(j["elements"]["tangent_pc_to_pi"].get<double>(), w.pcToPi, 1e-9);

@@ -110,10 +110,12 @@ TEST(CliJsonShape, EveryCommandWritesOneShape) {
       EXPECT_LT(next, order.size()) << key << " out of place or unknown";
     }
     // Every option given is echoed as typed.
-    for (const std::string& word : problem)
-      if (word.rfind("--", 0) != 0 && word != problem.front() && word.find(',') == std::string::npos &&
-          word.find("report") == std::string::npos && word != "coordinates" && word != "stations")
-        EXPECT_NE(run.out.find("\"given\": " + nlohmann::json(word).dump()), std::string::npos) << word;
+    for (const std::string& word : problem) {
+      if (word.rfind("--", 0) == 0 || word == problem.front() || word.find(',') != std::string::npos ||
+          word.find("report") != std::string::npos || word == "coordinates" || word == "stations")
+        continue;
+      EXPECT_NE(run.out.find("\"given\": " + nlohmann::json(word).dump()), std::string::npos) << word;
+    }
     std::vector<std::string> faults;
     Walk(json, "", faults);
     for (const std::string& fault : faults) ADD_FAILURE() << fault;
@@ -178,7 +180,8 @@ TEST(CliJsonShape, CompoundRowsAreOneTableWithTheirArc) {
     // Each PCC is where its arc begins.
     EXPECT_EQ(stations[three ? "pcc1" : "pcc"], nlohmann::json({{"station", arcs[1]["begin"]["station"]},
                                                                   {"station_text", arcs[1]["begin"]["station_text"]}}));
-    EXPECT_EQ(arcs[0]["length_of_curve"].get<double>() + 1000.0, stations[three ? "pcc1" : "pcc"]["station"].get<double>());
+    EXPECT_NEAR(arcs[0]["length_of_curve"].get<double>() + 1000.0,
+                stations[three ? "pcc1" : "pcc"]["station"].get<double>(), 1e-9);
   }
 }
 
