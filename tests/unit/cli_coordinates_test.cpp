@@ -175,7 +175,8 @@ TEST(CoordinatesTest, CompoundAndSpiralCommandsEndOnTheirForwardTangent) {
       Json({"compound", "--radius", "1000", "--delta", "20", "--radius", "500", "--delta", "30", "--pc", "10+00",
             "--offset", "10", "--north", "512345.6789", "--east", "2012345.6789", "--azimuth", "310", "--turn", "left",
             "--show", "coordinates"});
-  const double Tin = compound["tangents"]["pc_to_pi"].get<double>(), Tout = compound["tangents"]["pi_to_pt"].get<double>();
+  const double Tin = compound["elements"]["tangent_pc_to_pi"].get<double>(),
+               Tout = compound["elements"]["tangent_pi_to_pt"].get<double>();
   const Point pc{512345.6789, 2012345.6789};
   const Point pi = Along(pc, 310.0, Tin), pt = Along(pi, 310.0 - 50.0, Tout);
   Point walked = Along(pc, 310.0 - 10.0, 2000.0 * std::sin(10.0 * M_PI / 180.0));
@@ -357,7 +358,8 @@ TEST(CoordinatesTest, CsvAndJsonNameTheColumns) {
   const nlohmann::json json = Json(curve);
   const nlohmann::json& placement = json["inputs"]["placement"];
   EXPECT_EQ(placement["north"]["value"], 5000.0);
-  EXPECT_EQ(placement["azimuth"]["decimal_degrees"], 45.0);
+  EXPECT_EQ(placement["bearing"]["decimal_degrees"], 45.0);
+  EXPECT_EQ(placement["bearing"]["given"], "N 45d E");
   EXPECT_EQ(placement["turn"]["value"], "right");
   EXPECT_EQ(placement["from"]["east"], 5100.0);
   // 7 stations on three lines after the four key points.

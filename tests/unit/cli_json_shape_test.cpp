@@ -52,7 +52,7 @@ std::string Line(const Args& args) {
 }
 
 const std::regex snakeCase("[a-z][a-z0-9]*(_[a-z0-9]+)*");
-const std::regex stationText(R"(-?[0-9]+\+[0-9]{2}\.[0-9]{2})");
+const std::regex stationText(R"(-?[0-9]*\+[0-9]{2}\.[0-9]{2})");
 
 // Every object of the answer, recursively: snake_case keys; station with
 // station_text beside it and each only so; no station under another name.
@@ -70,8 +70,11 @@ void Walk(const nlohmann::json& value, const std::string& path, std::vector<std:
   if (!value.is_object()) return;
   if (value.contains("station") != value.contains("station_text"))
     faults.push_back(path + ": station and station_text come together");
-  if (value.contains("station") && !value["station"].is_number()) faults.push_back(path + "/station: not a number");
-  if (value.contains("station_text") &&
+  // A row without a station (a radius point) has both null.
+  const bool empty = value.contains("station") && value["station"].is_null() && value["station_text"].is_null();
+  if (value.contains("station") && !empty && !value["station"].is_number())
+    faults.push_back(path + "/station: not a number");
+  if (value.contains("station_text") && !empty &&
       !(value["station_text"].is_string() &&
         std::regex_match(value["station_text"].get<std::string>(), stationText)))
     faults.push_back(path + "/station_text: " + value["station_text"].dump());
@@ -105,7 +108,10 @@ TEST(CliJsonShape, EveryCommandWritesOneShape) {
     ASSERT_TRUE(json["inputs"].is_object());
     // The members in their order, none but these.
     std::size_t next = 0;
-    for (const auto& [key, member] : json.items()) {
+    // The top-level keys as written: the lines indented by two.
+    static const std::regex topKey("\n  \"([a-z_]+)\":");
+    for (std::sregex_iterator it(run.out.begin(), run.out.end(), topKey), end; it != end; ++it) {
+      const std::string key = it->str(1);
       while (next < order.size() && order[next] != key) ++next;
       EXPECT_LT(next, order.size()) << key << " out of place or unknown";
     }

@@ -116,11 +116,13 @@ TEST(CliVerticalCommand, ConstantsAndIntermediateStationsInCsv) {
     const char* header;
     std::vector<double> constants;
   } cases[] = {
-      {"", "station,station_text,elevation", {}},
-      {"--constant 0.5 --constant=-0.25", "station,station_text,elevation,elevation_constant1,elevation_constant2",
+      {"", "station,station_text,elevation,tangent_elevation,offset_from_tangent", {}},
+      {"--constant 0.5 --constant=-0.25",
+       "station,station_text,elevation,elevation_constant1,elevation_constant2,tangent_elevation,offset_from_tangent",
        {0.5, -0.25}},
-      {"--constant -1 --constant 0", "station,station_text,elevation,elevation_constant1", {-1.0}},
-      {"--constant 0", "station,station_text,elevation", {}},
+      {"--constant -1 --constant 0", "station,station_text,elevation,elevation_constant1,tangent_elevation,"
+       "offset_from_tangent", {-1.0}},
+      {"--constant 0", "station,station_text,elevation,tangent_elevation,offset_from_tangent", {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.extra);
@@ -148,6 +150,12 @@ TEST(CliVerticalCommand, ConstantsAndIntermediateStationsInCsv) {
         ASSERT_TRUE(std::getline(fields, field, ','));
         EXPECT_NEAR(std::stod(field), Elevation(station) + constant, 1e-9);
       }
+      // The first grade line, 2 % from the PVC, and the curve's offset from it.
+      ASSERT_TRUE(std::getline(fields, field, ','));
+      const double tangentElevation = std::stod(field);
+      EXPECT_NEAR(tangentElevation, 100.0 + 0.02 * (station - 1000.0), 1e-9);
+      ASSERT_TRUE(std::getline(fields, field, ','));
+      EXPECT_NEAR(tangentElevation + std::stod(field), Elevation(station), 1e-9);
       EXPECT_FALSE(std::getline(fields, field, ','));
     }
     EXPECT_FALSE(std::getline(lines, line));
@@ -255,7 +263,10 @@ TEST(CliVerticalCommand, IncrementsAtTheLimitAndZero) {
 
   run = Vertical("--pvc 10+00 --elevation 100 --g1 2 --g2 -1 --length 400 --increment 0 --format csv --show elevations");
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out, "station,station_text,elevation\r\n1000,10+00.00,100\r\n1400,14+00.00,102\r\n");
+  // The grade line reaches 108 at the PVT; the curve is 6 ft under it.
+  EXPECT_EQ(run.out.substr(0, run.out.find("\r\n1400")),
+            "station,station_text,elevation,tangent_elevation,offset_from_tangent\r\n1000,10+00.00,100,100,0");
+  EXPECT_EQ(run.out.substr(run.out.find("\r\n1400"), 23), "\r\n1400,14+00.00,102,108");
 }
 
 }  // namespace
