@@ -81,3 +81,16 @@ PlacedStations PlaceCurve(const KnownStationOptions& o, const StationedArcs& arc
     if (!std::isfinite(station)) Refuse(MessageName::ErrorInData);
   return {chosen->point, s};
 }
+
+void AddKnownStationInput(std::vector<ReportValue>& values, const KnownStationOptions& o, const CurveStations& s) {
+  if (o.pcGiven->count() > 0) values.push_back(JsonAt("/inputs/pc", GivenStation(o.pc, s.pc)));
+  if (o.piGiven->count() > 0) values.push_back(JsonAt("/inputs/pi", GivenStation(o.pi, s.pi)));
+  if (o.ptGiven->count() > 0) values.push_back(JsonAt("/inputs/pt", GivenStation(o.pt, s.pt)));
+}
+
+void AddTypedStationInputs(std::vector<ReportValue>& values, const std::vector<std::string>& texts,
+                           const std::vector<double>& stations) {
+  values.push_back(ListValue("/inputs/stations"));
+  for (std::size_t i = 0; i < texts.size() && i < stations.size(); ++i)
+    values.push_back(JsonAt("/inputs/stations/-", GivenStation(texts[i], stations[i])));
+}

@@ -6,6 +6,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "cli/report_values.h"
 #include "lines/codes.h"
 #include "horizontal/station_derivation.h"
 #include "stations/station_list_builder.h"
@@ -47,6 +48,13 @@ struct PlacedStations {
   CurveStations stations;
 };
 PlacedStations PlaceCurve(const KnownStationOptions& options, const StationedArcs& arcs);
+
+// The inputs of the known station (/inputs/pc, pi or pt, as typed and read)
+// and of the typed --station values (/inputs/stations).
+void AddKnownStationInput(std::vector<ReportValue>& values, const KnownStationOptions& options,
+                          const CurveStations& stations);
+void AddTypedStationInputs(std::vector<ReportValue>& values, const std::vector<std::string>& texts,
+                           const std::vector<double>& stations);
 
 // More than limit increments from first to last is refused with the
 // full-screen program's message, naming the limit and the stretch.

@@ -1,12 +1,29 @@
 #include "cli/command_runner.h"
 
-nlohmann::json CommandJson(const std::vector<ReportValue>& values, const PlacementInput& placement,
-                           const std::vector<CommandPart>& parts, const std::vector<PartPlace>& places) {
-  nlohmann::json json = ValuesJson(values);
-  if (placement.placement) json["inputs"]["placement"] = PlacementJson(placement);
-  for (std::size_t i = 0; i < parts.size(); ++i)
-    if (places[i] == PartPlace::Tables) json["tables"][parts[i].name] = JsonRows(parts[i].data);
-  return json;
+#include <algorithm>
+
+JsonValue CommandJson(std::vector<ReportValue>&& values, JsonValue&& placement, std::vector<CommandPart>& parts,
+                      const std::vector<PartPlace>& places) {
+  JsonValue json = ValuesJson(std::move(values));
+  if (placement.kind() != JsonValue::Kind::Null) json["inputs"]["placement"] = std::move(placement);
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    if (places[i] != PartPlace::Tables) continue;
+    if (parts[i].name == "coordinates") {
+      json["coordinates"] = JsonValue::Rows(std::move(parts[i].data));
+      continue;
+    }
+    std::string name = parts[i].name;
+    std::replace(name.begin(), name.end(), '-', '_');
+    json["tables"][name] = JsonValue::Rows(std::move(parts[i].data));
+  }
+  JsonValue ordered = JsonValue::Object();
+  ordered["version"] = JsonShapeVersion;
+  ordered["command"] = std::move(json["command"]);
+  ordered["units"] = "feet";
+  for (const char* key : {"inputs", "elements", "stations", "tables", "coordinates"})
+    for (auto& [name, member] : json.members())
+      if (name == key) ordered[name] = std::move(member);
+  return ordered;
 }
 
 std::string ShowHelp(const PartNames& names) {

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cctype>
+#include <optional>
 #include <memory>
 
 #include "cli/cli_errors.h"
@@ -154,7 +156,7 @@ DataTable StationsData(const std::vector<StakedArc>& arcs) {
   }
   for (std::size_t a = 0; a < tables.size(); ++a) {
     for (const std::vector<DataCell>& cells : tables[a].rows) {
-      std::vector<DataCell> row(data.columns.size(), DataCell(""));
+      std::vector<DataCell> row(data.columns.size(), DataCell());
       row[0] = DataCell((double)(a + 1));
       for (std::size_t k = 0; k < cells.size(); ++k) {
         const auto at = std::find(data.columns.begin(), data.columns.end(), tables[a].columns[k]);
@@ -211,59 +213,87 @@ std::string Draw(const CompoundSolved& s) {
   return PlanSvg(CompoundCurveDrawing(s.plan, s.curve, offsets, s.placement.placement.has_value(), stations));
 }
 
-std::vector<ReportValue> Values(const CompoundOptions& o, const CompoundSolved& s,
-                                const std::vector<std::string>& shown) {
+std::optional<double> Offset(double offset) { return offset != 0.0 ? std::optional(offset) : std::nullopt; }
+
+// PC, PCC or PCC1 and PCC2, PI, PT: the names of the coordinates list, in
+// lower case for JSON and with _station in the CSV report.
+std::vector<ReportValue> KeyStationValues(const CompoundSolved& s) {
+  std::vector<ReportValue> values;
+  for (const CompoundKeyStation& key : CompoundKeyStations(s.curve, s.arcCount)) {
+    std::string name = key.name;
+    for (char& ch : name) ch = (char)std::tolower((unsigned char)ch);
+    values.push_back(StationValue(name + "_station", "/stations/" + name, key.station));
+  }
+  return values;
+}
+
+std::vector<ReportValue> Values(const CompoundOptions& o, const CompoundSolved& s, const std::vector<std::string>&) {
   const CompoundCurve& c = s.curve;
   std::vector<ReportValue> values = {TextValue("/command", "compound"), ListValue("/inputs/radii"),
-                                     ListValue("/inputs/deltas"), ListValue("/inputs/increments"),
-                                     ListValue("/inputs/offsets"), ListValue("/inputs/stations")};
-  const bool withRows = std::find(shown.begin(), shown.end(), "stations") != shown.end();
+                                     ListValue("/inputs/deltas")};
+  for (std::size_t i = 0; i < o.radii.size() && i < (std::size_t)s.arcCount; ++i) {
+    values.push_back(JsonAt("/inputs/radii/-", GivenNumber(&o.radii[i], c.*arcFields[i].radius)));
+    values.push_back(JsonAt("/inputs/deltas/-", GivenAngle(o.deltas[i], ArcAngleDegrees(c.*arcFields[i].delta))));
+  }
+  AddKnownStationInput(values, o.known, {c.pcStation, c.piStation, c.ptStation, c.pccStation, c.pcc2Station});
+  values.push_back(ListValue("/inputs/increments"));
+  for (const std::string& increment : o.increments)
+    values.push_back(JsonAt("/inputs/increments/-", GivenNumber(&increment, ParseNumber("--increment", increment))));
+  values.push_back(ListValue("/inputs/offsets"));
+  for (const std::string& offset : o.offsets)
+    values.push_back(JsonAt("/inputs/offsets/-", GivenNumber(&offset, ParseNumber("--offset", offset))));
+  AddTypedStationInputs(values, o.stations, TypedStations(o.stations));
+
+  values.push_back(ListValue("/elements/arcs"));
   for (int i = 0; i < s.arcCount; ++i) {
     const ArcFields& fields = arcFields[i];
     const StakedArc& arc = s.arcs[(std::size_t)i];
     const SimpleCurve& a = arc.curve;
     const std::string prefix = "arc" + std::to_string(i + 1) + "_";
-    const std::string place = "/arcs/" + std::to_string(i) + "/";
+    const std::string place = "/elements/arcs/" + std::to_string(i) + "/";
     const std::vector<ReportValue> one = {
-        NumberValue("", "/inputs/radii/-", c.*fields.radius),
-        AngleValueOf("", "/inputs/deltas/-", ArcAngleDegrees(c.*fields.delta)),
-        NumberValue("", "/inputs/increments/-", a.increment),
-        NumberValue("", "/inputs/offsets/-", a.offset1),
+        CountValue("", place + "arc", i + 1),
         AngleValueOf(prefix + "delta", place + "delta", ArcAngleDegrees(c.*fields.delta)),
         NumberValue(prefix + "radius", place + "radius", c.*fields.radius),
         NumberValue(prefix + "tangent", place + "tangent", c.*fields.tangent),
-        NumberValue(prefix + "length", place + "length", ArcLength(c.*fields.radius, c.*fields.delta)),
+        NumberValue(prefix + "length_of_curve", place + "length_of_curve", ArcLength(c.*fields.radius, c.*fields.delta)),
         AngleValueOf("", place + "degree_of_curve", a.degreeOfCurve),
         NumberValue("", place + "long_chord", a.longChord),
-        StationValue("", place + "from", arc.first),
-        StationValue("", place + "to", arc.last),
+        StationValue("", place + "begin", arc.first),
+        StationValue("", place + "end", arc.last),
         NumberValue("", place + "increment", a.increment),
-        NumberValue("", place + "offset", a.offset1),
+        NumberValue("", place + "offset1", Offset(a.offset1)),
         CountValue("", place + "station_count", a.stationCount)};
     values.insert(values.end(), one.begin(), one.end());
-    if (withRows) values.push_back(RowsValue(place + "rows", StationTableData(arc.table)));
   }
-  for (const StakedArc& arc : s.arcs)
-    for (double station : arc.typed) values.push_back(StationValue("", "/inputs/stations/-", station));
-  const char* knownName = o.known.pcGiven->count() > 0 ? "pc" : o.known.piGiven->count() > 0 ? "pi" : "pt";
-  values.push_back(TextValue("/inputs/known", knownName));
-  values.push_back(NumberValue("tangent_pc_to_pi", "/tangents/pc_to_pi", c.tangentPcPi));
-  values.push_back(NumberValue("tangent_pi_to_pt", "/tangents/pi_to_pt", c.tangentPiPt));
-  values.push_back(StationValue("", "/stations/pc", c.pcStation));
-  values.push_back(StationValue("", "/stations/pcc", c.pccStation));
-  if (s.arcCount == 3) values.push_back(StationValue("", "/stations/pcc2", c.pcc2Station));
-  values.push_back(StationValue("", "/stations/pt", c.ptStation));
-  values.push_back(StationValue("", "/stations/pi", c.piStation));
+  values.push_back(NumberValue("tangent_pc_to_pi", "/elements/tangent_pc_to_pi", c.tangentPcPi));
+  values.push_back(NumberValue("tangent_pi_to_pt", "/elements/tangent_pi_to_pt", c.tangentPiPt));
+  const std::vector<ReportValue> keys = KeyStationValues(s);
+  values.insert(values.end(), keys.begin(), keys.end());
+  values.push_back(GroupValue("/tables"));
   return values;
 }
 
-CommandPart Report(const CompoundSolved& s) { return {"", PrintedCompoundReport(s.curve, s.arcCount), {}}; }
+CommandPart Report(const CompoundSolved& s, bool printed) {
+  if (!printed) return {};
+  return {"", PrintedCompoundReport(s.curve, s.arcCount), {}};
+}
 
-// Every arc's table under its title; in JSON each arc holds its own rows.
-// The printer names an arc only with its offset; here an arc without one is
-// named too, or its table would not say which arc it is.
-CommandPart Stations(const CompoundSolved& s) {
+// PC, PCC, PI and PT, which the printed report leaves to the tables.
+CommandPart KeyStations(const CompoundSolved& s, bool printed) {
+  if (printed) return {"", PrintedCompoundKeyStations(s.curve, s.arcCount), {}};
+  return {"", {}, ReportTable(KeyStationValues(s))};
+}
+
+// Every arc's table under its title; in CSV and JSON one table of every
+// arc's rows. The printer names an arc only with its offset; here an arc
+// without one is named too, or its table would not say which arc it is.
+CommandPart Stations(const CompoundSolved& s, bool printed) {
   CommandPart part;
+  if (!printed) {
+    part.data = StationsData(s.arcs);
+    return part;
+  }
   for (int i = 0; i < s.arcCount; ++i) {
     const StakedArc& arc = s.arcs[(std::size_t)i];
     const char* title = ArcStretch(s.arcCount, i).printerTitle;
@@ -271,11 +301,10 @@ CommandPart Stations(const CompoundSolved& s) {
     part.printed.Append(PrintedArcTitle(title, arc.curve.offset1));
     part.printed.Append(PrintedStationTable(arc.table));
   }
-  part.data = StationsData(s.arcs);
   return part;
 }
 
-CommandPart Coordinates(const CompoundSolved& s) {
+CommandPart Coordinates(const CompoundSolved& s, bool) {
   // Each arc's stations from its own table; the offsets differ by arc,
   // so the heading names none and each row its line.
   std::vector<CoordinateRow> rows = s.plan.keyPoints;
@@ -292,7 +321,8 @@ const CommandTable<CompoundOptions, CompoundSolved> compoundCommand = {
     "plan", &CompoundOptions::output, &CompoundOptions::placement, SolveCurve, Draw, Values,
     {
         {"report", true, nullptr, PartPlace::Report, Report},
-        {"stations", true, nullptr, PartPlace::Values, Stations},  // names each arc
+        {"key-stations", false, nullptr, PartPlace::Values, KeyStations},  // stations in JSON
+        {"stations", true, nullptr, PartPlace::Tables, Stations},  // names each arc
         {"coordinates", false, "****Coordinates****", PartPlace::Tables, Coordinates},
     }};
 

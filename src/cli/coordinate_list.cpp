@@ -1,5 +1,7 @@
 #include "cli/coordinate_list.h"
 
+#include <cmath>
+
 #include "numbers/angles.h"
 #include "numbers/dms_text.h"
 #include "numbers/real_format.h"
@@ -13,6 +15,8 @@ namespace {
 DmsAngle AngleColumns(long double angle) {
   DmsAngle dms;
   DecimalToDms((double)angle, dms.degrees, dms.minutes, dms.seconds);
+  // Round-off against the whole angle in seconds is no second.
+  dms.seconds = WithoutRoundOff(dms.seconds, std::fmax(60.0, std::fabs((double)angle) * 3600.0));
   if (dms.degrees >= 360.0) dms.degrees -= 360.0;
   return dms;
 }

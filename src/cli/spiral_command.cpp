@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "cli/cli_errors.h"
@@ -49,13 +50,17 @@ double EnterNonZero(const char* option, const std::string& text, double value, P
 
 DataTable TableData(const std::vector<SpiralTableRow>& rows) {
   DataTable data;
-  data.columns = {"station",           "station_text", "distance",    "deflection", "deflection_degrees",
-                  "deflection_minutes", "deflection_seconds", "long_chord", "short_chord", "tangent",
-                  "offset"};
+  // The names the station tables give the same quantities: the chord from
+  // the origin is the total chord, the one from the row before the chord,
+  // and x, y the tangent offsets.
+  data.columns = {"station",           "station_text",       "distance_along_spiral", "deflection",
+                  "deflection_degrees", "deflection_minutes", "deflection_seconds",    "total_chord",
+                  "chord",              "tangent_offset_x",   "tangent_offset_y"};
   for (const SpiralTableRow& r : rows) {
     data.rows.push_back({r.station, FormatStation(r.station), r.distance,
                          r.row.deflection, r.row.deflectionDms.degrees, r.row.deflectionDms.minutes,
-                         r.row.deflectionDms.seconds, r.row.chordFromOrigin, r.row.chordFromPrevious, r.row.x,
+                         // Round-off against the whole deflection in seconds.
+                         WithoutRoundOff(r.row.deflectionDms.seconds, std::fmax(60.0, std::fabs(r.row.deflection) * 3600.0)), r.row.chordFromOrigin, r.row.chordFromPrevious, r.row.x,
                          r.row.y});
   }
   return data;
@@ -103,16 +108,20 @@ std::string Draw(const SpiralSolved& s) {
                                     staked));
 }
 
-std::vector<ReportValue> Values(const SpiralOptions&, const SpiralSolved& s, const std::vector<std::string>&) {
+std::vector<ReportValue> Values(const SpiralOptions& o, const SpiralSolved& s, const std::vector<std::string>&) {
   const SpiralCurve& c = s.curve;
   const SpiralInputs& in = s.in;
   return {TextValue("/command", "spiral"),
-          StationValue("pi_station", "/inputs/pi", in.piStation),
-          StationValue("", "/stations/pi", in.piStation),
-          AngleValueOf("delta", "/inputs/delta", in.delta),
-          AngleValueOf("degree_of_curve", "/inputs/degree_of_curve", in.degreeOfCurve),
-          NumberValue("spiral_length", "/inputs/spiral_length", in.spiralLength),
-          NumberValue("increment", "/inputs/increment", s.increment),
+          JsonAt("/inputs/pi", GivenStation(o.pi, in.piStation)),
+          JsonAt("/inputs/delta", GivenAngle(o.delta, in.delta)),
+          JsonAt("/inputs/degree_of_curve", GivenAngle(o.degree, in.degreeOfCurve)),
+          JsonAt("/inputs/spiral_length", GivenNumber(&o.spiralLength, in.spiralLength)),
+          JsonAt("/inputs/increment", GivenNumber(o.incrementGiven->count() > 0 ? &o.increment : nullptr, s.increment)),
+          StationValue("pi_station", "/stations/pi", in.piStation),
+          AngleValueOf("delta", "/elements/delta", in.delta),
+          AngleValueOf("degree_of_curve", "/elements/degree_of_curve", in.degreeOfCurve),
+          NumberValue("spiral_length", "/elements/spiral_length", in.spiralLength),
+          NumberValue("increment", "/elements/increment", s.increment),
           AngleValueOf("theta_spiral", "/elements/theta_spiral", c.thetaSpiralDegrees),
           AngleValueOf("delta_circle", "/elements/delta_circle", c.deltaCircle),
           NumberValue("radius", "/elements/radius", c.radius),
@@ -123,8 +132,8 @@ std::vector<ReportValue> Values(const SpiralOptions&, const SpiralSolved& s, con
           NumberValue("spiral_chord", "/elements/spiral_chord", c.spiralChord),
           NumberValue("long_tangent", "/elements/long_tangent", c.longTangent),
           NumberValue("short_tangent", "/elements/short_tangent", c.shortTangent),
-          NumberValue("p", "/elements/p", c.spiralP),
-          NumberValue("k", "/elements/k", c.spiralK),
+          NumberValue("spiral_p", "/elements/spiral_p", c.spiralP),
+          NumberValue("spiral_k", "/elements/spiral_k", c.spiralK),
           NumberValue("spiral_x", "/elements/spiral_x", c.spiralX),
           NumberValue("spiral_y", "/elements/spiral_y", c.spiralY),
           NumberValue("total_tangent", "/elements/total_tangent", c.totalTangent),
@@ -132,18 +141,19 @@ std::vector<ReportValue> Values(const SpiralOptions&, const SpiralSolved& s, con
           GroupValue("/tables")};
 }
 
-CommandPart Report(const SpiralSolved& s) {
+CommandPart Report(const SpiralSolved& s, bool printed) {
+  if (!printed) return {};
   return {"", PrintedSpiralReport(s.curve, s.in.piStation, s.delta.dms, s.degree.dms), {}};
 }
 
-CommandPart SpiralTable(const SpiralSolved& s, bool leaving) {
-  const std::vector<SpiralTableRow> rows = SpiralTableRows(s.curve, s.increment, leaving, CommandLineIncrementLimit);
-  return {"", PrintedSpiralTable(s.curve, s.increment, leaving, CommandLineIncrementLimit), TableData(rows)};
+CommandPart SpiralTable(const SpiralSolved& s, bool leaving, bool printed) {
+  if (printed) return {"", PrintedSpiralTable(s.curve, s.increment, leaving, CommandLineIncrementLimit), {}};
+  return {"", {}, TableData(SpiralTableRows(s.curve, s.increment, leaving, CommandLineIncrementLimit))};
 }
-CommandPart Entering(const SpiralSolved& s) { return SpiralTable(s, false); }
-CommandPart Leaving(const SpiralSolved& s) { return SpiralTable(s, true); }
+CommandPart Entering(const SpiralSolved& s, bool printed) { return SpiralTable(s, false, printed); }
+CommandPart Leaving(const SpiralSolved& s, bool printed) { return SpiralTable(s, true, printed); }
 
-CommandPart Coordinates(const SpiralSolved& s) {
+CommandPart Coordinates(const SpiralSolved& s, bool) {
   std::vector<CoordinateRow> rows = s.plan.keyPoints;
   const std::vector<CoordinateRow> points =
       SpiralStationPoints(s.plan, s.curve, s.in.degreeOfCurve,

@@ -50,22 +50,30 @@ TransitionSolved Solve(const TransitionOptions& o, const PlacementInput&) {
 
 std::string Draw(const TransitionSolved& s) { return StationChartSvg(TransitionChart(s.stretch, s.layout.stations)); }
 
-std::vector<ReportValue> Values(const TransitionOptions&, const TransitionSolved& s, const std::vector<std::string>&) {
-  std::vector<ReportValue> values = {TextValue("/command", "transition"),
-                                     StationValue("", "/inputs/begin", s.stretch.beginStation),
-                                     StationValue("", "/inputs/end", s.stretch.endStation),
-                                     NumberValue("", "/inputs/begin_offset", s.stretch.beginOffset),
-                                     NumberValue("", "/inputs/end_offset", s.stretch.endOffset),
-                                     NumberValue("", "/inputs/increment", s.stretch.increment),
-                                     ListValue("/inputs/stations")};
-  for (double station : s.typed) values.push_back(StationValue("", "/inputs/stations/-", station));
-  values.push_back(CountValue("", "/stations/count", (int)s.layout.stations.size()));
+std::vector<ReportValue> Values(const TransitionOptions& o, const TransitionSolved& s, const std::vector<std::string>&) {
+  std::vector<ReportValue> values = {
+      TextValue("/command", "transition"),
+      JsonAt("/inputs/begin", GivenStation(o.begin, s.stretch.beginStation)),
+      JsonAt("/inputs/begin_offset", GivenNumber(&o.beginOffset, s.stretch.beginOffset)),
+      JsonAt("/inputs/end", GivenStation(o.end, s.stretch.endStation)),
+      JsonAt("/inputs/end_offset", GivenNumber(&o.endOffset, s.stretch.endOffset)),
+      JsonAt("/inputs/increment",
+             GivenNumber(o.incrementGiven->count() > 0 ? &o.increment : nullptr, s.stretch.increment))};
+  AddTypedStationInputs(values, o.stations, s.typed);
+  values.push_back(StationValue("", "/stations/begin", s.stretch.beginStation));
+  values.push_back(NumberValue("", "/stations/begin/offset", s.stretch.beginOffset));
+  values.push_back(StationValue("", "/stations/end", s.stretch.endStation));
+  values.push_back(NumberValue("", "/stations/end/offset", s.stretch.endOffset));
+  values.push_back(NumberValue("", "/elements/increment", s.stretch.increment));
+  values.push_back(CountValue("", "/elements/station_count", (int)s.layout.stations.size()));
+  values.push_back(GroupValue("/tables"));
   return values;
 }
 
-CommandPart Table(const TransitionSolved& s) {
+CommandPart Table(const TransitionSolved& s, bool printed) {
   return StationTablePart(BuildStationTable(TableModeName::TransitionOnPrinter, TransitionTableCurve(s.stretch),
-                                            s.layout.stations, s.stretch.beginStation));
+                                            s.layout.stations, s.stretch.beginStation, printed),
+                          printed);
 }
 
 const CommandTable<TransitionOptions, TransitionSolved> transitionCommand = {

@@ -1,4 +1,5 @@
 #include <limits>
+#include <optional>
 #include <memory>
 
 #include "cli/cli_errors.h"
@@ -154,40 +155,58 @@ VerticalSolved Solve(const VerticalOptions& o, const PlacementInput&) {
 
 std::string Draw(const VerticalSolved& s) { return StationChartSvg(VerticalCurveChart(s.curve, s.layout.stations)); }
 
+const char* CurveTypeName(const VerticalCurve& c) {
+  switch (CurveTypeOf(c.grade1, c.grade2)) {
+    case VerticalCurveType::Crest:
+      return "crest";
+    case VerticalCurveType::Sag:
+      return "sag";
+    default:
+      return "none";
+  }
+}
+
 std::vector<ReportValue> Values(const VerticalOptions& o, const VerticalSolved& s, const std::vector<std::string>&) {
   const VerticalCurve& facts = s.facts;
   const VerticalCurve& c = s.curve;
-  const std::string anchor = std::string("/inputs/") + (s.anchor->name + 2);
-  std::vector<ReportValue> values = {TextValue("/command", "vertical"),
-                                     StationValue("", anchor + "/station", facts.*s.anchor->station),
-                                     NumberValue("", anchor + "/elevation", facts.*s.anchor->elevation)};
-  if (o.g1Given->count() > 0) values.push_back(NumberValue("", "/inputs/g1_percent", facts.grade1Percent));
-  if (o.g2Given->count() > 0) values.push_back(NumberValue("", "/inputs/g2_percent", facts.grade2Percent));
-  if (o.lengthGiven->count() > 0) values.push_back(NumberValue("", "/inputs/length", facts.verticalLength));
+  const std::size_t anchorIndex = (std::size_t)(s.anchor - anchorOptions);
+  std::vector<ReportValue> values = {
+      TextValue("/command", "vertical"),
+      JsonAt(std::string("/inputs/") + (s.anchor->name + 2),
+             GivenStation(o.stations3[anchorIndex], facts.*s.anchor->station)),
+      JsonAt("/inputs/elevation", GivenNumber(&o.elevation, facts.*s.anchor->elevation))};
+  if (o.g1Given->count() > 0) values.push_back(JsonAt("/inputs/g1", GivenNumber(&o.g1, facts.grade1Percent)));
+  if (o.g2Given->count() > 0) values.push_back(JsonAt("/inputs/g2", GivenNumber(&o.g2, facts.grade2Percent)));
+  if (o.lengthGiven->count() > 0)
+    values.push_back(JsonAt("/inputs/length_of_curve", GivenNumber(&o.length, facts.verticalLength)));
   if (o.pointGiven->count() > 0) {
-    values.push_back(StationValue("", "/inputs/point/station", facts.knownPointStation));
-    values.push_back(NumberValue("", "/inputs/point/elevation", facts.knownPointElevation));
+    JsonValue point = GivenStation(o.point, facts.knownPointStation);
+    point["elevation"] = facts.knownPointElevation;
+    values.push_back(JsonAt("/inputs/point", point));
   }
-  values.push_back(NumberValue("", "/inputs/increment", c.increment));
+  values.push_back(
+      JsonAt("/inputs/increment", GivenNumber(o.incrementGiven->count() > 0 ? &o.increment : nullptr, c.increment)));
   values.push_back(ListValue("/inputs/grade_constants"));
-  for (double constant : {c.gradeConstant1, c.gradeConstant2, c.gradeConstant3, c.gradeConstant4})
-    if (constant != 0.0) values.push_back(NumberValue("", "/inputs/grade_constants/-", constant));
-  values.push_back(ListValue("/inputs/stations"));
-  for (double station : s.typed) values.push_back(StationValue("", "/inputs/stations/-", station));
+  for (const std::string& constant : o.constants)
+    values.push_back(JsonAt("/inputs/grade_constants/-", GivenNumber(&constant, ParseNumber("--constant", constant, true))));
+  AddTypedStationInputs(values, o.stations, s.typed);
 
+  const bool turns = HasTurningPoint(c);
+  // The CSV report's rows in the order it has always had.
   const std::vector<ReportValue> report = {
-      StationValue("pvc_station", "/stations/pvc/station", c.pvcStation),
+      StationValue("pvc_station", "/stations/pvc", c.pvcStation),
       NumberValue("pvc_elevation", "/stations/pvc/elevation", c.pvcElevation),
-      StationValue("pvi_station", "/stations/pvi/station", c.pviStation),
+      StationValue("pvi_station", "/stations/pvi", c.pviStation),
       NumberValue("pvi_elevation", "/stations/pvi/elevation", c.pviElevation),
-      StationValue("pvt_station", "/stations/pvt/station", c.pvtStation),
+      StationValue("pvt_station", "/stations/pvt", c.pvtStation),
       NumberValue("pvt_elevation", "/stations/pvt/elevation", c.pvtElevation),
-      NumberValue("g1_percent", "/elements/g1_percent", Percent(c.grade1)),
-      NumberValue("g2_percent", "/elements/g2_percent", Percent(c.grade2)),
-      NumberValue("length_of_curve", "/elements/length_of_curve", c.verticalLength)};
+      NumberValue("g1_percent", "/elements/g1", Percent(c.grade1)),
+      NumberValue("g2_percent", "/elements/g2", Percent(c.grade2)),
+      NumberValue("length_of_curve", "/elements/length_of_curve", c.verticalLength),
+      TextValue("/elements/curve_type", CurveTypeName(c))};
   values.insert(values.end(), report.begin(), report.end());
-  if (HasTurningPoint(c)) {
-    values.push_back(StationValue("turning_point_station", "/elements/turning_point/station", c.turningPointStation));
+  if (turns) {
+    values.push_back(StationValue("turning_point_station", "/elements/turning_point", c.turningPointStation));
     values.push_back(
         NumberValue("turning_point_elevation", "/elements/turning_point/elevation", TurningPointElevation(c)));
     values.push_back(TextValue("/elements/turning_point/kind", c.rateOfGradeChange < 0.0 ? "high" : "low"));
@@ -197,16 +216,21 @@ std::vector<ReportValue> Values(const VerticalOptions& o, const VerticalSolved& 
   values.push_back(NumberValue("middle_ordinate", "/elements/middle_ordinate", c.verticalMiddleOrdinate));
   values.push_back(NumberValue("rate_of_grade_change", "/elements/rate_of_grade_change", c.rateOfGradeChange));
   values.push_back(NumberValue("k", "/elements/k", KValue(c.grade1, c.grade2, c.verticalLength)));
-  values.push_back(CountValue("", "/stations/count", c.stationCount));
+  values.push_back(NumberValue("", "/elements/increment", c.increment));
+  values.push_back(CountValue("", "/elements/station_count", c.stationCount));
   values.push_back(GroupValue("/tables"));
   return values;
 }
 
-CommandPart Report(const VerticalSolved& s) { return {"", PrintedVerticalCurveData(s.curve), {}}; }
+CommandPart Report(const VerticalSolved& s, bool printed) {
+  if (!printed) return {};
+  return {"", PrintedVerticalCurveData(s.curve), {}};
+}
 
-CommandPart Elevations(const VerticalSolved& s) {
+CommandPart Elevations(const VerticalSolved& s, bool printed) {
   return StationTablePart(BuildStationTable(TableModeName::ElevationsOnPrinter, ElevationTableCurve(s.curve),
-                                            s.layout.stations, s.curve.pvcStation));
+                                            s.layout.stations, s.curve.pvcStation, printed),
+                          printed);
 }
 
 const CommandTable<VerticalOptions, VerticalSolved> verticalCommand = {

@@ -55,7 +55,7 @@ std::vector<std::string> CurveDataHeader(const SimpleCurve& c) {
   };
 }
 
-std::vector<std::string> ChordBlock(const SimpleCurve& c, int increment, bool forPrinter, long double limit) {
+StandardChords StandardChordsOf(const SimpleCurve& c, int increment, long double limit) {
   const long double r = c.radius;
   // The sub-chords are the first and last steps of the very list a table at
   // this increment is made over: a PC or PT within half a hundredth of a foot
@@ -70,11 +70,22 @@ std::vector<std::string> ChordBlock(const SimpleCurve& c, int increment, bool fo
   const double leadIn = steps ? listed[1] - listed[0] : 0.0;
   const double leadOut = steps ? listed[stations - 1] - listed[stations - 2] : 0.0;
   auto chordOf = [&](long double arc) { return ChordOfHalfAngle(r, ArcDeflection(arc, c.degreeOfCurve) * DegToRad); };
-  const long double full = chordOf(increment);
-  long double first = chordOf(leadIn);
-  long double last = chordOf(leadOut);
-  if (std::fabs(first) < NoSubchord) first = full;
-  if (std::fabs(last) < NoSubchord) last = full;
+  StandardChords chords;
+  chords.increment = increment;
+  chords.stationCount = stations;
+  chords.full = chordOf(increment);
+  chords.first = chordOf(leadIn);
+  chords.last = chordOf(leadOut);
+  if (std::fabs(chords.first) < NoSubchord) chords.first = chords.full;
+  if (std::fabs(chords.last) < NoSubchord) chords.last = chords.full;
+  return chords;
+}
+
+std::vector<std::string> ChordBlock(const SimpleCurve& c, int increment, bool forPrinter, long double limit) {
+  const long double r = c.radius;
+  const StandardChords chords = StandardChordsOf(c, increment, limit);
+  const int stations = chords.stationCount;
+  const long double full = chords.full, first = chords.first, last = chords.last;
   auto onLine = [&](long double chord, long double offset) { return OffsetLineChord(chord, r, offset); };
   const IncrementLabels labels = LabelsOf(increment);
   const std::string count = "  # of stations " + std::to_string(stations);

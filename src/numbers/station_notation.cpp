@@ -20,6 +20,20 @@ std::string FormatStation(double x) {
   // Hundredths, half up, on the double as stored.
   double r = (double)(std::trunc((long double)x * 100.0L + 0.5L) / 100.0L);
   if (r == 0.0) return "00+00.00";
+  // Below 1e13 ft the hundredths are whole and the fifteen digits below
+  // give exactly these; counted as an integer they need no formatting of a
+  // real, which a long table's stations would spend most of their time on.
+  if (r < 1e13) {
+    const long long hundredths = std::llround((long double)r * 100.0L);
+    const long long stations = hundredths / 10000, feet = hundredths % 10000;
+    char text[32];
+    char* at = text;
+    if (stations > 0) at = std::to_chars(at, text + sizeof text, stations).ptr;
+    const char places[] = {'+', char('0' + feet / 1000), char('0' + feet / 100 % 10), '.', char('0' + feet / 10 % 10),
+                           char('0' + feet % 10)};
+    for (char ch : places) *at++ = ch;
+    return std::string(text, at);
+  }
 
   // " d.dddddddddddddE+eeee": the digits without blank and point, and e.
   std::string scientific = FormatScientific15(r);

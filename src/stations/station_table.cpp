@@ -54,7 +54,7 @@ StationTableCurve ElevationTableCurve(const VerticalCurve& curve) {
 }
 
 StationTable BuildStationTable(TableMode mode, const StationTableCurve& curve, const std::vector<double>& stations,
-                               double referenceStation) {
+                               double referenceStation, bool withText) {
   StationTable table;
   table.info = ModeInfo(mode);
   // A transition's two offsets take the places of the offset lines.
@@ -72,8 +72,9 @@ StationTable BuildStationTable(TableMode mode, const StationTableCurve& curve, c
     if (table.info.family == RowFamily::Transition) previousOffset = row.values[RowValue::Offset];
     // The printer's rows keep their columns whatever their width; the
     // screen's must keep to one line.
-    row.text = table.info.printer ? FormatRow(table.layout, row.station, row.values)
-                                  : FormatScreenRow(table.layout, row.station, row.values);
+    if (withText)
+      row.text = table.info.printer ? FormatRow(table.layout, row.station, row.values)
+                                    : FormatScreenRow(table.layout, row.station, row.values);
     table.rows.push_back(std::move(row));
   }
   return table;

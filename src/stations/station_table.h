@@ -53,8 +53,10 @@ StationTableCurve ElevationTableCurve(const VerticalCurve& curve);
 
 // The table of mode ('a'-'f', 'A', 'D', 'g', 'h', 'y', 'z') for the curve,
 // over the stations in order; deflections count from referenceStation.
+// Without text the rows have their values alone, for a reader of values
+// that prints nothing.
 StationTable BuildStationTable(TableMode mode, const StationTableCurve& curve, const std::vector<double>& stations,
-                               double referenceStation);
+                               double referenceStation, bool withText = true);
 
 // The printed table: heading, rows in printer pages, a form feed after each
 // full page and at the end.

@@ -73,11 +73,11 @@ TEST(InputFormsTest, TheSameCurveFromEveryFormOfItsValues) {
   }
   const nlohmann::json right = JsonOf({"horizontal", "--radius", "1000", "--delta", "30", "--pc", "10+00", "--north",
                                        "0", "--east", "0", "--azimuth", "0", "--turn", "r"});
-  EXPECT_EQ(right["inputs"]["placement"]["turn"], "right");
+  EXPECT_EQ(right["inputs"]["placement"]["turn"], nlohmann::json::parse(R"({"given": "r", "value": "right"})"));
   const nlohmann::json graded =
       JsonOf({"vertical", "--pvc", "10+00", "--elevation", "100", "--g1", "2%", "--g2", "-1%", "--length", "400"});
-  EXPECT_EQ(graded["elements"]["g1_percent"], 2.0);
-  EXPECT_EQ(graded["elements"]["g2_percent"], -1.0);
+  EXPECT_EQ(graded["elements"]["g1"], 2.0);
+  EXPECT_EQ(graded["elements"]["g2"], -1.0);
 }
 
 TEST(InputFormsTest, CommonSlipsAreNamedPlainly) {
