@@ -12,6 +12,10 @@
 // line and the offset lines.
 
 inline constexpr int StandardIncrements[] = {25, 50, 75, 100};
+// In metres: 5, 10, 20 and 25 m.
+inline constexpr int MetricStandardIncrements[] = {5, 10, 20, 25};
+// The four of the curve's unit.
+const int* StandardIncrementsOf(Units units);
 
 // "Horizontal Curve Data", placed as both targets write it.
 std::string CurveDataTitle();

@@ -13,6 +13,14 @@ RowValues ComputeRow(RowFamily family, const StationTableCurve& c, const std::ve
   const double previous = i > 0 ? stations[i - 1] : station;
   switch (family) {
     case RowFamily::Deflection:
+      if (c.degreeDefinition == DegreeDefinition::Chord) {
+        // Along the arc the chord definition's stations lie where the arc's
+        // formulas, with the arc degree of the same radius, give its
+        // sub-chord deflections.
+        auto along = [&](double s) { return ArcPositionOfChordStation(c.pcStation, s, c.radius); };
+        return DeflectionRow(i == 0, along(station), along(previous), along(referenceStation),
+                             (double)DegreeOfRadiusBy(DegreeDefinition::Arc, c.radius), c.radius, c.offset1, c.offset2);
+      }
       return DeflectionRow(i == 0, station, previous, referenceStation, c.degreeOfCurve, c.radius, c.offset1,
                            c.offset2);
     case RowFamily::Transition:
@@ -37,9 +45,18 @@ StationTableCurve DeflectionTableCurve(double degreeOfCurve, double radius, doub
   return c;
 }
 
+StationTableCurve DeflectionTableCurve(const SimpleCurve& curve) {
+  StationTableCurve c = DeflectionTableCurve(curve.degreeOfCurve, curve.radius, curve.offset1, curve.offset2);
+  c.degreeDefinition = curve.degreeDefinition;
+  c.pcStation = curve.pcStation;
+  c.units = curve.units;
+  return c;
+}
+
 StationTableCurve TransitionTableCurve(const TransitionStretch& stretch) {
   StationTableCurve c;
   c.transition = stretch;
+  c.units = stretch.units;
   return c;
 }
 
@@ -50,6 +67,7 @@ StationTableCurve ElevationTableCurve(const VerticalCurve& curve) {
   c.rateOfGradeChange = curve.rateOfGradeChange;
   c.baseElevation = curve.baseElevation;
   c.gradeConstants = {curve.gradeConstant1, curve.gradeConstant2, curve.gradeConstant3, curve.gradeConstant4};
+  c.units = curve.units;
   return c;
 }
 
@@ -64,6 +82,8 @@ StationTable BuildStationTable(TableMode mode, const StationTableCurve& curve, c
   table.layout = SelectLayout(table.info.mode, table.offset1, table.offset2, curve.gradeConstants);
   if (!table.layout.known) return table;
   table.heading = HeadingLines(table.layout, table.info.printer, table.offset1, table.offset2);
+  table.units = curve.units;
+  table.heading.back() = StationHeadingInUnits(table.heading.back(), curve.units);
   double previousOffset = 0.0;
   for (std::size_t i = 0; i < stations.size(); ++i) {
     StationTableRow row;
@@ -72,8 +92,8 @@ StationTable BuildStationTable(TableMode mode, const StationTableCurve& curve, c
     if (table.info.family == RowFamily::Transition) previousOffset = row.values[RowValue::Offset];
     // The printer's rows keep their columns whatever their width; the
     // screen's must keep to one line.
-    row.text = table.info.printer ? FormatRow(table.layout, row.station, row.values)
-                                  : FormatScreenRow(table.layout, row.station, row.values);
+    row.text = table.info.printer ? FormatRow(table.layout, row.station, row.values, 0, curve.units)
+                                  : FormatScreenRow(table.layout, row.station, row.values, curve.units);
     table.rows.push_back(std::move(row));
   }
   return table;
