@@ -90,14 +90,16 @@ nlohmann::json JsonStation(double station) { return {{"feet", station}, {"text",
 
 DataTable StationTableData(const StationTable& table) {
   DataTable data;
-  data.columns = {"station", "station_text"};
+  // In feet the columns as ever; another unit is named in the station's.
+  data.columns = {table.units == Units::Feet ? std::string("station") : std::string("station_") + UnitsShortName(table.units),
+                  "station_text"};
   std::vector<RowValue> values;
   const bool deflections = table.info.family == RowFamily::Deflection;
   if (deflections) values.push_back(RowValue::Deflection);
   for (const ColumnField& field : table.layout.fields) values.push_back(field.value);
   for (RowValue value : values) data.columns.push_back(RowValueName(value));
   for (const StationTableRow& row : table.rows) {
-    std::vector<DataCell> cells = {row.station, FormatStation(row.station)};
+    std::vector<DataCell> cells = {row.station, FormatStation(row.station, table.units)};
     for (RowValue value : values) cells.push_back(row.values[value]);
     data.rows.push_back(std::move(cells));
   }

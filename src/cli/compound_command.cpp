@@ -11,6 +11,8 @@
 #include "plan/compound_plan.h"
 #include "plan/coordinate_table.h"
 #include "cli/placement_options.h"
+#include "cli/units_option.h"
+#include "horizontal/degree_of_curve.h"
 #include "plan/plan_points.h"
 #include "compound/compound_geometry.h"
 #include "compound/compound_report.h"
@@ -19,6 +21,7 @@
 #include "lines/entry_refusals.h"
 #include "lines/message_catalogue.h"
 #include "numbers/station_notation.h"
+#include "numbers/angles.h"
 #include "horizontal/curve_elements.h"
 #include "horizontal/station_derivation.h"
 #include "stations/arc_stretches.h"
@@ -52,7 +55,31 @@ struct CompoundOptions {
   KnownStationOptions known;
   PlacementOptions placement;
   OutputOptions output;
+  UnitsOption units;
+  std::string degreeDefinition;
+  CLI::Option* degreeDefinitionGiven = nullptr;
 };
+
+// --degree-definition chord stations every arc along 100-ft chords (feet only).
+DegreeDefinition DefinitionOf(const CompoundOptions& o, Units units) {
+  if (o.degreeDefinitionGiven->count() == 0) return DegreeDefinition::Arc;
+  if (IsMetric(units)) throw UsageError("--degree-definition: in metres no degree of curve is used");
+  if (const std::optional<DegreeDefinition> definition = ReadDegreeDefinition(o.degreeDefinition)) return *definition;
+  throw UsageError("--degree-definition '" + o.degreeDefinition + "': is not one of arc, chord");
+}
+
+// The arcs as stationed: by the chord definition each is 100 ft of stations
+// for every D of its central angle, D that of a 100-ft chord of its radius.
+StationedArcs ArcsAsStationed(const CompoundCurve& curve, int arcCount, DegreeDefinition definition) {
+  StationedArcs arcs = CompoundCurveArcs(curve, arcCount);
+  if (definition == DegreeDefinition::Chord) {
+    const double radii[] = {curve.radius1, curve.radius2, curve.radius3};
+    const double deltas[] = {curve.delta1, curve.delta2, curve.delta3};
+    for (int i = 0; i < arcs.count; ++i)
+      arcs.lengths[i] = 100.0L * ((long double)deltas[i] * RadToDeg) / DegreeOfRadiusBy(definition, radii[i]);
+  }
+  return arcs;
+}
 
 // One arc once staked: its own simple-curve elements, increment, offset and
 // table.
@@ -95,8 +122,11 @@ std::vector<double> PerArc(const char* option, const std::vector<std::string>& t
   return values;
 }
 
-std::vector<StakedArc> StakeArcs(const CompoundOptions& o, int arcCount, const CompoundCurve& curve) {
-  const std::vector<double> increments = PerArc("--increment", o.increments, arcCount, 100.0);
+std::vector<StakedArc> StakeArcs(const CompoundOptions& o, int arcCount, const CompoundCurve& curve,
+                                 DegreeDefinition definition) {
+  const Units units = curve.units;
+  const std::vector<double> increments =
+      PerArc("--increment", o.increments, arcCount, DefaultHorizontalIncrement(units));
   const std::vector<double> offsets = PerArc("--offset", o.offsets, arcCount, 0.0);
   std::vector<StakedArc> arcs((std::size_t)arcCount);
   for (int i = 0; i < arcCount; ++i) {
@@ -106,10 +136,10 @@ std::vector<StakedArc> StakeArcs(const CompoundOptions& o, int arcCount, const C
   }
   std::vector<ArcStretchStations> stretches;
   for (const StakedArc& arc : arcs) stretches.push_back({arc.first, arc.last});
-  for (double station : TypedStations(o.stations)) {
+  for (double station : TypedStations(o.stations, units)) {
     const std::optional<std::size_t> holder = ArcHoldingStation(stretches, station);
     if (!holder)
-      throw CheckFailure("--station " + FormatStation(station) + ": " +
+      throw CheckFailure("--station " + FormatStation(station, units) + ": " +
                          IntermediateStationRefusal(station, curve.pcStation, curve.ptStation, StretchName::PcToPt, 0));
     arcs[*holder].typed.push_back(station);
   }
@@ -119,13 +149,13 @@ std::vector<StakedArc> StakeArcs(const CompoundOptions& o, int arcCount, const C
     const ArcFields& fields = arcFields[i];
     SimpleCurve& c = arc.curve;
     c.increment = increments[(std::size_t)i];
-    RequireStationsFit(arc.first, arc.last, c.increment);
+    RequireStationsFit(arc.first, arc.last, c.increment, CommandLineIncrementLimit, units);
     const double radius = curve.*fields.radius;
     if (OffsetOverRadius(offsets[(std::size_t)i], radius)) Refuse(MessageName::OffsetOverRadius);
     c.offset1 = offsets[(std::size_t)i];
     c.offset2 = 0.0;
     const StationLayout layout =
-        StakedStations(c.increment, arc.first, arc.last, arc.typed, ArcStretch(arcCount, i).rangeLetter);
+        StakedStations(c.increment, arc.first, arc.last, arc.typed, ArcStretch(arcCount, i).rangeLetter, units);
     if (!layout.fallback) {
       c.firstSubchord = layout.leadIn;
       c.lastSubchord = layout.leadOut;
@@ -133,9 +163,11 @@ std::vector<StakedArc> StakeArcs(const CompoundOptions& o, int arcCount, const C
     c.stationCount = (int)layout.stations.size();
     c.radius = radius;
     c.delta = ArcAngleDegrees(curve.*fields.delta);
+    c.units = units;
+    c.degreeDefinition = definition;
+    c.pcStation = arc.first;
     ComputeCurveElements(c);
-    arc.table = BuildStationTable(ArcTableMode, DeflectionTableCurve(c.degreeOfCurve, c.radius, c.offset1, c.offset2),
-                                  layout.stations, arc.first);
+    arc.table = BuildStationTable(ArcTableMode, DeflectionTableCurve(c), layout.stations, arc.first);
   }
   return arcs;
 }
@@ -175,6 +207,7 @@ CompoundCurvePlan Plan(const CompoundCurve& curve, int arcCount, const Placement
 struct CompoundSolved {
   CompoundCurve curve;
   int arcCount = 0;
+  DegreeDefinition definition = DegreeDefinition::Arc;
   std::vector<StakedArc> arcs;
   CompoundCurvePlan plan;
   PlacementInput placement;
@@ -184,18 +217,21 @@ CompoundSolved SolveCurve(const CompoundOptions& o, const PlacementInput& placem
   CompoundSolved s;
   s.placement = placement;
   CompoundCurve& curve = s.curve;
+  const Units units = UnitsOf(o.units);
+  s.definition = DefinitionOf(o, units);
   const int arcCount = s.arcCount = EnterArcs(o, curve);
   const std::optional<CompoundCurve> solved = SolveCompoundCurve(curve, arcCount);
   if (!solved) Refuse(MessageName::ErrorInData);
   curve = *solved;
-  const PlacedStations placed = PlaceCurve(o.known, CompoundCurveArcs(curve, arcCount));
+  curve.units = units;
+  const PlacedStations placed = PlaceCurve(o.known, ArcsAsStationed(curve, arcCount, s.definition), units);
   curve.pcStation = placed.stations.pc;
   curve.piStation = placed.stations.pi;
   curve.ptStation = placed.stations.pt;
   curve.pccStation = placed.stations.pcc;
   curve.pcc2Station = placed.stations.pcc2;
   const KnownPoint known = placed.known;
-  s.arcs = StakeArcs(o, arcCount, curve);
+  s.arcs = StakeArcs(o, arcCount, curve, s.definition);
   s.plan = Plan(curve, arcCount, placement, known);
   return s;
 }
@@ -230,8 +266,8 @@ std::vector<ReportValue> Values(const CompoundOptions& o, const CompoundSolved& 
         NumberValue(prefix + "length", place + "length", ArcLength(c.*fields.radius, c.*fields.delta)),
         AngleValueOf("", place + "degree_of_curve", a.degreeOfCurve),
         NumberValue("", place + "long_chord", a.longChord),
-        StationValue("", place + "from", arc.first),
-        StationValue("", place + "to", arc.last),
+        StationValue("", place + "from", arc.first, c.units),
+        StationValue("", place + "to", arc.last, c.units),
         NumberValue("", place + "increment", a.increment),
         NumberValue("", place + "offset", a.offset1),
         CountValue("", place + "station_count", a.stationCount)};
@@ -239,20 +275,33 @@ std::vector<ReportValue> Values(const CompoundOptions& o, const CompoundSolved& 
     if (withRows) values.push_back(RowsValue(place + "rows", StationTableData(arc.table)));
   }
   for (const StakedArc& arc : s.arcs)
-    for (double station : arc.typed) values.push_back(StationValue("", "/inputs/stations/-", station));
+    for (double station : arc.typed) values.push_back(StationValue("", "/inputs/stations/-", station, c.units));
+  if (c.units != Units::Feet) values.push_back(TextValue("/units", UnitsName(c.units)));
+  if (s.definition != DegreeDefinition::Arc)
+    values.push_back(TextValue("/inputs/degree_definition", DegreeDefinitionName(s.definition)));
   const char* knownName = o.known.pcGiven->count() > 0 ? "pc" : o.known.piGiven->count() > 0 ? "pi" : "pt";
   values.push_back(TextValue("/inputs/known", knownName));
   values.push_back(NumberValue("tangent_pc_to_pi", "/tangents/pc_to_pi", c.tangentPcPi));
   values.push_back(NumberValue("tangent_pi_to_pt", "/tangents/pi_to_pt", c.tangentPiPt));
-  values.push_back(StationValue("", "/stations/pc", c.pcStation));
-  values.push_back(StationValue("", "/stations/pcc", c.pccStation));
-  if (s.arcCount == 3) values.push_back(StationValue("", "/stations/pcc2", c.pcc2Station));
-  values.push_back(StationValue("", "/stations/pt", c.ptStation));
-  values.push_back(StationValue("", "/stations/pi", c.piStation));
+  values.push_back(StationValue("", "/stations/pc", c.pcStation, c.units));
+  values.push_back(StationValue("", "/stations/pcc", c.pccStation, c.units));
+  if (s.arcCount == 3) values.push_back(StationValue("", "/stations/pcc2", c.pcc2Station, c.units));
+  values.push_back(StationValue("", "/stations/pt", c.ptStation, c.units));
+  values.push_back(StationValue("", "/stations/pi", c.piStation, c.units));
   return values;
 }
 
-CommandPart Report(const CompoundSolved& s) { return {"", PrintedCompoundReport(s.curve, s.arcCount), {}}; }
+CommandPart Report(const CompoundSolved& s) {
+  CommandPart part{"", PrintedCompoundReport(s.curve, s.arcCount), {}};
+  // Feet by the arc definition as ever; otherwise the report says what its
+  // numbers are.
+  std::string note;
+  if (s.curve.units != Units::Feet) note = std::string("  Stations and lengths in ") + UnitsWord(s.curve.units);
+  if (s.definition == DegreeDefinition::Chord) note += "  Stationed along 100-ft chords (chord definition)";
+  if (!note.empty())
+    part.printed.entries.insert(part.printed.entries.begin(), {PrintedDocument::Piece::Line, note});
+  return part;
+}
 
 // Every arc's table under its title; in JSON each arc holds its own rows.
 // The printer names an arc only with its offset; here an arc without one is
@@ -309,5 +358,9 @@ void AddCompoundCommand(CLI::App& app, CommandRun& run) {
   AddValues(command, "--offset", o.offsets, "an offset line, feet: once for every arc or once per arc");
   AddValues(command, "--station", o.stations, "an intermediate station, staked on the arc that holds it");
   AddPlacementOptions(command, o.placement, "the PC, PI or PT (the station given)");
+  o.degreeDefinitionGiven = AddValue(command, "--degree-definition", o.degreeDefinition,
+                                     "arc (the default) or chord: each arc stationed along its arc or along "
+                                     "100-ft chords");
+  AddUnitsOption(command, o.units);
   AddOutputOptions(command, o.output, ShowHelp(NamesOf(compoundCommand.parts)), true);
 }

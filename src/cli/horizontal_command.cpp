@@ -11,6 +11,7 @@
 #include "plan/coordinate_table.h"
 #include "plan/horizontal_plan.h"
 #include "cli/placement_options.h"
+#include "cli/units_option.h"
 #include "horizontal/simple_curve.h"
 #include "lines/entry_refusals.h"
 #include "lines/message_catalogue.h"
@@ -60,7 +61,25 @@ struct HorizontalOptions {
   std::vector<std::string> offsets, stations;
   PlacementOptions placement;
   OutputOptions output;
+  UnitsOption units;
+  std::string degreeDefinition;
+  CLI::Option* degreeDefinitionGiven = nullptr;
 };
+
+// --degree-definition: arc unless chord is named. In metres no degree of
+// curve is used, so neither --degree nor a definition is taken.
+DegreeDefinition DefinitionOf(const std::string& text, bool given) {
+  if (!given) return DegreeDefinition::Arc;
+  if (const std::optional<DegreeDefinition> definition = ReadDegreeDefinition(text)) return *definition;
+  throw UsageError("--degree-definition '" + text + "': is not one of arc, chord");
+}
+
+void RequireDegreeInFeet(Units units, bool degreeGiven, bool definitionGiven) {
+  if (!IsMetric(units)) return;
+  if (degreeGiven)
+    throw UsageError("--degree: in metres a curve is given by its radius (--radius), not by a degree of curve");
+  if (definitionGiven) throw UsageError("--degree-definition: in metres no degree of curve is used");
+}
 
 // A typed element into the curve, refused as its entry would refuse it.
 void Enter(const ElementOption& option, const std::string& text, SimpleCurve& curve) {
@@ -163,22 +182,27 @@ HorizontalSolved SolveCurve(const HorizontalOptions& o, const PlacementInput& pl
   HorizontalSolved s;
   s.placement = placement;
   SimpleCurve& curve = s.curve;
+  const Units units = curve.units = UnitsOf(o.units);
+  const bool definitionGiven = o.degreeDefinitionGiven->count() > 0;
+  curve.degreeDefinition = DefinitionOf(o.degreeDefinition, definitionGiven);
+  RequireDegreeInFeet(units, o.given[1]->count() > 0, definitionGiven);
   const PairSolution solution = Solve(o, curve);
   if (solution.failure != SolverMessage::None) Refuse(solution.failure);
   curve.radius = solution.radius;
   curve.delta = solution.delta;
   ComputeCurveElements(curve);
-  const PlacedStations placed = PlaceCurve(o.known, SimpleCurveArcs(curve));
+  const PlacedStations placed = PlaceCurve(o.known, SimpleCurveArcs(curve), units);
   curve.pcStation = placed.stations.pc;
   curve.piStation = placed.stations.pi;
   curve.ptStation = placed.stations.pt;
   const KnownAt known = KnownAtPoint(placed.known);
-  curve.increment = IncrementValue(o.increment, o.incrementGiven->count() > 0, 100.0);
-  RequireStationsFit(curve.pcStation, curve.ptStation, curve.increment);
+  curve.increment =
+      IncrementValue(o.increment, o.incrementGiven->count() > 0, DefaultHorizontalIncrement(units));
+  RequireStationsFit(curve.pcStation, curve.ptStation, curve.increment, CommandLineIncrementLimit, units);
   SetOffsets(o.offsets, curve);
-  s.typed = TypedStations(o.stations);
+  s.typed = TypedStations(o.stations, units);
   const StationLayout& layout = s.layout =
-      StakedStations(curve.increment, curve.pcStation, curve.ptStation, s.typed, StretchName::PcToPt);
+      StakedStations(curve.increment, curve.pcStation, curve.ptStation, s.typed, StretchName::PcToPt, units);
   if (!layout.fallback) {
     curve.firstSubchord = layout.leadIn;
     curve.lastSubchord = layout.leadOut;
@@ -186,7 +210,7 @@ HorizontalSolved SolveCurve(const HorizontalOptions& o, const PlacementInput& pl
   curve.stationCount = (int)layout.stations.size();
 
   // The deflections the coordinates and the drawing are laid out from.
-  s.tableCurve = DeflectionTableCurve(curve.degreeOfCurve, curve.radius, curve.offset1, curve.offset2);
+  s.tableCurve = DeflectionTableCurve(curve);
   const StationTable deflections = BuildStationTable(TableModeName::ChordsOnPrinter, s.tableCurve, layout.stations, curve.pcStation);
   // Unplaced, the PC sits at the origin whichever station was given.
   s.plan = placement.placement ? PlanSimpleCurve(curve, deflections, *placement.placement, known)
@@ -215,12 +239,15 @@ std::vector<ReportValue> Values(const HorizontalOptions& o, const HorizontalSolv
   for (double offset : {c.offset1, c.offset2})
     if (offset != 0.0) values.push_back(NumberValue("", "/inputs/offsets/-", offset));
   values.push_back(ListValue("/inputs/stations"));
-  for (double station : s.typed) values.push_back(StationValue("", "/inputs/stations/-", station));
+  for (double station : s.typed) values.push_back(StationValue("", "/inputs/stations/-", station, c.units));
 
-  const std::vector<ReportValue> report = {
-      StationValue("pc_station", "/stations/pc", c.pcStation),
-      StationValue("pi_station", "/stations/pi", c.piStation),
-      StationValue("pt_station", "/stations/pt", c.ptStation),
+  if (c.units != Units::Feet) values.push_back(TextValue("/units", UnitsName(c.units)));
+  if (c.degreeDefinition != DegreeDefinition::Arc)
+    values.push_back(TextValue("/inputs/degree_definition", DegreeDefinitionName(c.degreeDefinition)));
+  std::vector<ReportValue> report = {
+      StationValue("pc_station", "/stations/pc", c.pcStation, c.units),
+      StationValue("pi_station", "/stations/pi", c.piStation, c.units),
+      StationValue("pt_station", "/stations/pt", c.ptStation, c.units),
       CountValue("station_count", "/stations/count", c.stationCount),
       NumberValue("increment", "/inputs/increment", c.increment),
       AngleValueOf("delta", "/elements/delta", c.delta),
@@ -237,6 +264,15 @@ std::vector<ReportValue> Values(const HorizontalOptions& o, const HorizontalSolv
       NumberValue("", "/stations/first_subchord", c.firstSubchord),
       NumberValue("", "/stations/last_subchord", c.lastSubchord),
       GroupValue("/tables")};
+  if (IsMetric(c.units)) {
+    // No degree of curve in metres; the deflection is per metre.
+    std::erase_if(report, [](const ReportValue& v) { return v.name == "degree_of_curve"; });
+    for (ReportValue& v : report)
+      if (v.name == "deflection_per_foot") {
+        v.name = "deflection_per_metre";
+        v.place = "/elements/deflection_per_metre";
+      }
+  }
   values.insert(values.end(), report.begin(), report.end());
   return values;
 }
@@ -280,6 +316,7 @@ void AddHorizontalCommand(CLI::App& app, CommandRun& run) {
       "Give two elements, or --point with one of --delta, --degree, --radius, --tangent,\n"
       "and one of --pc, --pi, --pt.\n"
       "--north, --east, --azimuth or --bearing, and --turn place it for --show coordinates.\n"
+      "In metres (--units metres) stations are 1+234.567 and the curve is given by its radius.\n"
       "Example: curvecalc horizontal --radius 1000 --delta 30 --pc 10+00\n"
       "         curvecalc horizontal --radius 1000 --delta 30 --pc 10+00 --north 5000 --east 5000 \\\n"
       "             --bearing \"N 45d E\" --turn right --show coordinates");
@@ -290,7 +327,12 @@ void AddHorizontalCommand(CLI::App& app, CommandRun& run) {
                      ->type_name("X,Y");
   o.solutionGiven = AddValue(command, "--solution", o.solution, "1 or 2: which curve of a tangent and middle ordinate");
   AddKnownStationOptions(command, o.known);
-  o.incrementGiven = AddValue(command, "--increment", o.increment, "station increment, feet (default 100)");
+  o.incrementGiven =
+      AddValue(command, "--increment", o.increment, "station increment, feet (default 100; in metres 20)");
+  o.degreeDefinitionGiven = AddValue(command, "--degree-definition", o.degreeDefinition,
+                                     "arc (the default) or chord: D of a 100-ft arc or of a 100-ft chord, "
+                                     "stationed along chords");
+  AddUnitsOption(command, o.units);
   AddValues(command, "--offset", o.offsets, "an offset line, feet (up to twice)");
   AddValues(command, "--station", o.stations, "an intermediate station (any number of times)");
   AddPlacementOptions(command, o.placement, "the PC, PI or PT (the station given)");

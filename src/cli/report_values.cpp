@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "numbers/station_notation.h"
+
 ReportValue NumberValue(std::string name, std::string place, std::optional<double> number) {
   return {std::move(name), std::move(place), ValueKind::Number, number, {}, {}};
 }
@@ -10,8 +12,10 @@ ReportValue AngleValueOf(std::string name, std::string place, double decimalDegr
   return {std::move(name), std::move(place), ValueKind::Angle, decimalDegrees, {}, {}};
 }
 
-ReportValue StationValue(std::string name, std::string place, double station) {
-  return {std::move(name), std::move(place), ValueKind::Station, station, {}, {}};
+ReportValue StationValue(std::string name, std::string place, double station, Units units) {
+  // The unit rides in the text, which a station has no other use for.
+  return {std::move(name), std::move(place), ValueKind::Station, station,
+          units == Units::Feet ? std::string() : std::string(UnitsName(units)), {}};
 }
 
 ReportValue CountValue(std::string name, std::string place, int count) {
@@ -50,6 +54,8 @@ nlohmann::json JsonOf(const ReportValue& value) {
     case ValueKind::Angle:
       return JsonAngle(*value.number);
     case ValueKind::Station:
+      if (const std::optional<Units> units = ReadUnits(value.text); units && !value.text.empty())
+        return {{value.text, *value.number}, {"text", FormatStation(*value.number, *units)}};
       return JsonStation(*value.number);
     case ValueKind::Count:
       return (int)*value.number;

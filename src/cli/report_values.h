@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/cli_output.h"
+#include "numbers/units.h"
 
 // How a value is written. In the CSV report every kind with a number is the
 // number at full precision; JSON writes an angle as decimal degrees and
@@ -37,7 +38,9 @@ struct ReportValue {
 
 ReportValue NumberValue(std::string name, std::string place, std::optional<double> number);
 ReportValue AngleValueOf(std::string name, std::string place, double decimalDegrees);
-ReportValue StationValue(std::string name, std::string place, double station);
+// A station in another unit than feet is written in JSON under that unit's
+// name ("metres") and in its notation.
+ReportValue StationValue(std::string name, std::string place, double station, Units units = Units::Feet);
 ReportValue CountValue(std::string name, std::string place, int count);
 ReportValue TextValue(std::string place, std::string text);
 ReportValue RowsValue(std::string place, DataTable rows);

@@ -58,11 +58,11 @@ std::string RowText(const ReportRow& row, const CompoundCurve& state) {
       return row.label + DmsText(a, 4, 2) + " ";
     }
     case RowKind::Length:
-      return row.label + FormatReal(row.value(state), 9, 4) + std::string(26, ' ');
+      return row.label + FormatReal(row.value(state), 9, IsMetric(state.units) ? 3 : 4) + std::string(26, ' ');
     case RowKind::Gap:
       return std::string(56, ' ');
     case RowKind::Total:
-      return row.label + FormatReal(row.value(state), 9, 4) + std::string(20, ' ');
+      return row.label + FormatReal(row.value(state), 9, IsMetric(state.units) ? 3 : 4) + std::string(20, ' ');
   }
   return {};
 }
