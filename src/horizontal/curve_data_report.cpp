@@ -101,19 +101,10 @@ std::vector<std::string> ChordBlock(const SimpleCurve& c, int increment, bool fo
   const double leadIn = steps ? listed[1] - listed[0] : 0.0;
   const double leadOut = steps ? listed[stations - 1] - listed[stations - 2] : 0.0;
   auto chordOf = [&](long double arc) { return ChordOfHalfAngle(r, ArcDeflection(arc, c.degreeOfCurve) * DegToRad); };
-  long double full = chordOf(increment);
+  // By the chord definition too: its own D, so a 100-ft step is a 100-ft chord.
+  const long double full = chordOf(increment);
   long double first = chordOf(leadIn);
   long double last = chordOf(leadOut);
-  if (c.degreeDefinition == DegreeDefinition::Chord && steps) {
-    // Stationed along chords: a full increment is its own chord (nominal, as
-    // the c100 of the arc definition is); the sub-chords are worked from the
-    // stations' places along the arc, as the table works them.
-    auto along = [&](double s) { return (long double)ArcPositionOfChordStation(c.pcStation, s, c.radius); };
-    auto between = [&](double a, double b) { return ChordOfHalfAngle(r, (along(b) - along(a)) / (2.0L * r)); };
-    full = increment;
-    first = between(listed[0], listed[1]);
-    last = between(listed[stations - 2], listed[stations - 1]);
-  }
   if (std::fabs(first) < NoSubchord) first = full;
   if (std::fabs(last) < NoSubchord) last = full;
   auto onLine = [&](long double chord, long double offset) { return OffsetLineChord(chord, r, offset); };

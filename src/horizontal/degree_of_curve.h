@@ -8,8 +8,8 @@
 //          the curve is stationed along its arc;
 //   chord  the central angle of a 100-ft chord, R = 50 / sin(D/2); the curve
 //          is stationed along chords of 100 ft, so its length of curve is
-//          100 delta / D, the sum of its chords, and a sub-chord c deflects
-//          asin(c / 2R) from the full station before it.
+//          100 delta / D; each full chord deflects D/2, a sub-chord of c ft
+//          c D / 200 (the tables' own), its chord 2 R sin of that.
 // In metres the degree of curve is not used: a curve is given by its radius.
 enum class DegreeDefinition { Arc, Chord };
 
@@ -31,10 +31,10 @@ long double DegreeOfRadiusBy(DegreeDefinition definition, long double radius);
 // The central angle, radians, under a chord of this length: 2 asin(c / 2R).
 long double CentralAngleOfChord(long double chord, long double radius);
 
-// Where a station of a chord-defined curve lies along its arc: the PC plus
-// R times the central angle from the PC, the stretch cut into chords at every
-// full station (multiple of 100). Stations at or before the PC are on the
-// tangent and stay as they are. With these positions the arc's formulas (the
-// deflection L D / 200 with the arc definition's D of the same radius) give
-// the chord definition's deflections and chords.
+// Where a station of a chord-defined curve lies along its arc if every piece
+// between full stations (multiples of 100) were a true chord: the PC plus R
+// times the sum of their central angles. Stations at or before the PC stay
+// as they are. The tables do not use it: they take the sub-chords' c D / 200,
+// which closes on delta / 2 at the PT; this is the exact-chord reading, for a
+// check of how far the two part (a few seconds on a sharp curve).
 double ArcPositionOfChordStation(double pcStation, double station, double radius);

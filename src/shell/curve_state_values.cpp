@@ -65,7 +65,6 @@ StationTableCurve StationTableCurveOf(const CurveState& s) {
   c.gradeConstants = {s.gradeConstant1, s.gradeConstant2, s.gradeConstant3, s.gradeConstant4};
   c.units = unitsInForce;
   c.transition.units = unitsInForce;
-  // A chord-defined simple curve's deflections follow its chords from the PC.
   c.degreeDefinition = s.degreeDefinition;
   c.pcStation = s.pcStation;
   return c;

@@ -13,14 +13,9 @@ RowValues ComputeRow(RowFamily family, const StationTableCurve& c, const std::ve
   const double previous = i > 0 ? stations[i - 1] : station;
   switch (family) {
     case RowFamily::Deflection:
-      if (c.degreeDefinition == DegreeDefinition::Chord) {
-        // Along the arc the chord definition's stations lie where the arc's
-        // formulas, with the arc degree of the same radius, give its
-        // sub-chord deflections.
-        auto along = [&](double s) { return ArcPositionOfChordStation(c.pcStation, s, c.radius); };
-        return DeflectionRow(i == 0, along(station), along(previous), along(referenceStation),
-                             (double)DegreeOfRadiusBy(DegreeDefinition::Arc, c.radius), c.radius, c.offset1, c.offset2);
-      }
+      // By either definition a stretch of c ft deflects c D / 200 with the
+      // curve's own D: a chord-defined curve's full chords D/2 each, its
+      // sub-chords in proportion, and every chord 2 R sin of its deflection.
       return DeflectionRow(i == 0, station, previous, referenceStation, c.degreeOfCurve, c.radius, c.offset1,
                            c.offset2);
     case RowFamily::Transition:

@@ -39,8 +39,8 @@ struct StationTableCurve {
   // (or 0) and offset2 the larger (or 0).
   double degreeOfCurve = 0.0;
   double radius = 0.0;
-  // A chord-defined curve is stationed along 100-ft chords from pcStation: its
-  // rows are worked at the stations' places along the arc.
+  // The degree's definition and the PC the stations run from, as the curve
+  // had them; rows need only degree and radius, by either definition.
   DegreeDefinition degreeDefinition = DegreeDefinition::Arc;
   double pcStation = 0.0;
   double offset1 = 0.0, offset2 = 0.0;

@@ -25,9 +25,9 @@ TEST(DegreeOfCurve, RadiusByEitherDefinition) {
     double radius;
   } cases[] = {
       {DegreeDefinition::Arc, 5.0, 1145.9155902616465},   // 5729.578 / 5
-      {DegreeDefinition::Chord, 5.0, 1146.2792570767619},  // 50 / sin 2.5 deg
-      {DegreeDefinition::Arc, 1.0, 5729.5779513082321},
-      {DegreeDefinition::Chord, 1.0, 5729.6506267225583},
+      {DegreeDefinition::Chord, 5.0, 1146.2792813026674},  // 50 / sin 2.5 deg
+      {DegreeDefinition::Arc, 1.0, 5729.5779513082325},
+      {DegreeDefinition::Chord, 1.0, 5729.650674006516},
       {DegreeDefinition::Chord, 60.0, 100.0},  // the 100-ft chord of a hexagon
   };
   for (const auto& c : cases) {
@@ -84,17 +84,17 @@ TEST(DegreeOfCurve, ChordDefinedCurveIsStationedAlongChords) {
   const std::vector<StationTableRow>& rows = c.table.rows;
   ASSERT_EQ(rows.size(), 8u);  // 10+30, 11+00 ... 16+00, 16+30
   const double r = s.radius;
-  auto subchord = [&](double chord) { return std::asin(chord / (2.0 * r)) / (double)Radians; };
-  // The first sub-chord of 70 ft deflects asin(70 / 2R); every full chord
-  // adds D/2 = 2.5 degrees; the last 30 ft its own asin.
-  EXPECT_NEAR(rows[1].values[RowValue::Deflection], subchord(70.0), 1e-10);
+  // The chord definition's own sub-chord deflections: c D / 200 for a
+  // sub-chord of c ft, D/2 = 2.5 degrees for each full chord, delta/2 at the
+  // PT; each chord 2 R sin of its deflection, so a full one is 100 ft.
+  EXPECT_NEAR(rows[1].values[RowValue::Deflection], 1.75, 1e-10);
   for (std::size_t i = 2; i < 7; ++i)
-    EXPECT_NEAR(rows[i].values[RowValue::Deflection], subchord(70.0) + 2.5 * (double)(i - 1), 1e-10) << i;
-  EXPECT_NEAR(rows[7].values[RowValue::Deflection], 15.0, 1e-10);  // delta / 2 at the PT
-  // Each chord between stations is the station difference.
-  EXPECT_NEAR(rows[1].values[RowValue::Chord], 70.0, 1e-9);
-  EXPECT_NEAR(rows[3].values[RowValue::Chord], 100.0, 1e-9);
-  EXPECT_NEAR(rows[7].values[RowValue::Chord], 30.0, 1e-9);
+    EXPECT_NEAR(rows[i].values[RowValue::Deflection], 1.75 + 2.5 * (double)(i - 1), 1e-10) << i;
+  EXPECT_NEAR(rows[7].values[RowValue::Deflection], 15.0, 1e-10);
+  EXPECT_NEAR(rows[1].values[RowValue::Chord], 2.0 * r * std::sin(1.75 * (double)Radians), 1e-9);
+  EXPECT_NEAR(rows[1].values[RowValue::Chord], 70.0113, 1e-4);
+  for (std::size_t i = 2; i < 7; ++i) EXPECT_NEAR(rows[i].values[RowValue::Chord], 100.0, 1e-9) << i;
+  EXPECT_NEAR(rows[7].values[RowValue::Chord], 30.0087, 1e-4);
 }
 
 TEST(DegreeOfCurve, ReportsNameTheChordDefinition) {
@@ -104,9 +104,9 @@ TEST(DegreeOfCurve, ReportsNameTheChordDefinition) {
   SimpleCurve arc = chord.curve;
   arc.degreeDefinition = DegreeDefinition::Arc;
   EXPECT_EQ(CurveDataHeader(arc)[3].find("definition"), std::string::npos);
-  // The 100-ft block's c100 is a 100-ft chord; the first sub-chord 70 ft.
+  // The 100-ft block: its sub-chords as the table has them, c100 a 100-ft chord.
   const std::vector<std::string> block = ChordBlock(chord.curve, 100, true);
-  EXPECT_NE(block[2].find("70.0000"), std::string::npos) << block[2];
+  EXPECT_NE(block[2].find("70.0113"), std::string::npos) << block[2];
   EXPECT_NE(block[3].find("100.0000"), std::string::npos) << block[3];
 }
 
