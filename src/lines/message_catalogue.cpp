@@ -10,7 +10,8 @@ namespace {
 namespace M = MessageName;
 using Values = MessageValues;
 
-std::string Feet(double value) { return FormatReal(value, 1, 4) + " ft"; }
+// A length with its unit's short name: " ft" as ever in feet.
+std::string Feet(double value, Units units) { return FormatReal(value, 1, 4) + " " + UnitsShortName(units); }
 std::string Station(double value, Units units) { return FormatStation(value, units); }
 std::string Dms(const Values& v) { return DmsText(v.angleDms, 4, 4); }
 
@@ -34,12 +35,12 @@ constexpr RowPlacement Error{2, 0, 50};
 constexpr RowPlacement ErrorInData{12, 0, 50};
 
 const Message catalogue[] = {
-    {M::LengthOfArc, 20, [](const Values& v) { return "Length of Arc = " + Feet(v.lengthOfArc); }, {Result}, false},
-    {M::Radius, 24, [](const Values& v) { return "Radius = " + Feet(v.radius); }, {Result}, false},
+    {M::LengthOfArc, 20, [](const Values& v) { return "Length of Arc = " + Feet(v.lengthOfArc, v.units); }, {Result}, false},
+    {M::Radius, 24, [](const Values& v) { return "Radius = " + Feet(v.radius, v.units); }, {Result}, false},
     {M::PcAndPt, 15, [](const Values& v) { return "PC = " + Station(v.pcStation, v.units) + "   PT = " + Station(v.ptStation, v.units); },
      {Result}, false},
     {M::TangentAndArc, 10,
-     [](const Values& v) { return "Tangent = " + Feet(v.tangent) + "    Length of Arc = " + Feet(v.lengthOfArc); },
+     [](const Values& v) { return "Tangent = " + Feet(v.tangent, v.units) + "    Length of Arc = " + Feet(v.lengthOfArc, v.units); },
      {{0, 0, 0}}, false},
     {M::PcAndPcc, 15,
      [](const Values& v) { return "PC = " + Station(v.pcStation, v.units) + "   PCC = " + Station(v.pccStation, v.units); }, {Result},

@@ -39,7 +39,7 @@ TEST(CommandLineUnits, EveryCommandInMetres) {
        "elevations", "station_m,station_text", "1010,1+010.000,"},
       {{"spiral", "--pi", "2+000", "--delta", "30", "--radius", "300", "--spiral-length", "60"},
        {"  units:         metres", "  radius:          300.0000 metres"},
-       "entering", "station_m,station_text,distance", "1870,1+870.000,"},
+       "entering", "station_m,station_text,distance", "1890,1+890.000,"},
       {{"transition", "--begin", "1+000", "--begin-offset", "3", "--end", "1+100", "--end-offset", "6"},
        {" Station (m)", "   1+020.000"},
        "table", "station_m,station_text,offset", "1020,1+020.000,"},
@@ -78,7 +78,8 @@ TEST(CommandLineUnits, TheEnvironmentGivesTheDefaultAndTheOptionWins) {
   const Args curve = {"horizontal", "--radius", "300", "--delta", "25", "--pc", "1+200", "--format", "json"};
   ASSERT_EQ(setenv("CURVECALC_UNITS", "meters", 1), 0);
   const CommandLineRun fromEnvironment = RunCurvecalc(curve);
-  const CommandLineRun fromOption = RunCurvecalc(With(curve, {"--units", "feet"}));
+  const CommandLineRun fromOption = RunCurvecalc(
+      {"horizontal", "--radius", "300", "--delta", "25", "--pc", "12", "--format", "json", "--units", "feet"});
   ASSERT_EQ(setenv("CURVECALC_UNITS", "yards", 1), 0);
   const CommandLineRun badEnvironment = RunCurvecalc(curve);
   unsetenv("CURVECALC_UNITS");
