@@ -36,5 +36,5 @@ long double CentralAngleOfChord(long double chord, long double radius);
 // times the sum of their central angles. Stations at or before the PC stay
 // as they are. The tables do not use it: they take the sub-chords' c D / 200,
 // which closes on delta / 2 at the PT; this is the exact-chord reading, for a
-// check of how far the two part (a few seconds on a sharp curve).
+// check of how far the two differ (a few seconds on a sharp curve).
 double ArcPositionOfChordStation(double pcStation, double station, double radius);
