@@ -87,10 +87,10 @@ JsonValue JsonAngle(double decimalDegrees) {
   return angle;
 }
 
-JsonValue JsonStation(double station) {
+JsonValue JsonStation(double station, Units units) {
   JsonValue at = JsonValue::Object();
   at["station"] = station;
-  at["station_text"] = FormatStation(station);
+  at["station_text"] = FormatStation(station, units);
   return at;
 }
 
@@ -107,7 +107,9 @@ bool Shows(const TableLayout& layout, std::initializer_list<RowValue> values) {
 
 DataTable StationTableData(const StationTable& table) {
   DataTable data;
-  data.columns = {"station", "station_text"};
+  // In feet the columns as ever; another unit is named in the station's.
+  data.columns = {table.units == Units::Feet ? std::string("station") : std::string("station_") + UnitsShortName(table.units),
+                  "station_text"};
   std::vector<RowValue> values;
   const bool deflections = table.info.family == RowFamily::Deflection;
   if (deflections) values.push_back(RowValue::Deflection);
@@ -128,7 +130,7 @@ DataTable StationTableData(const StationTable& table) {
     distances.push_back(table.offset2);
   for (std::size_t k = 0; k < distances.size(); ++k) data.columns.push_back(k == 0 ? "offset1" : "offset2");
   for (const StationTableRow& row : table.rows) {
-    std::vector<DataCell> cells = {row.station, FormatStation(row.station)};
+    std::vector<DataCell> cells = {row.station, FormatStation(row.station, table.units)};
     for (RowValue value : values)
       cells.push_back(value == RowValue::Seconds ? SecondsOfAngle(row.values[value], row.values[RowValue::Deflection])
                                                  : row.values[value]);

@@ -37,8 +37,9 @@ std::string CsvText(const DataTable& table);
 
 // An angle as decimal degrees and as degrees, minutes and seconds.
 JsonValue JsonAngle(double decimalDegrees);
-// A station in feet and in its notation: {"station": 1200, "station_text": "12+00.00"}.
-JsonValue JsonStation(double station);
+// A station in the unit in force and in that unit's notation:
+// {"station": 1200, "station_text": "12+00.00"}, in metres "1+200.000".
+JsonValue JsonStation(double station, Units units = Units::Feet);
 
 // A station table's rows: the station in feet and as text, then each value
 // the layout shows (the deflection also as decimal degrees). A table with

@@ -13,6 +13,8 @@
 #include "plan/compound_plan.h"
 #include "plan/coordinate_table.h"
 #include "cli/placement_options.h"
+#include "cli/units_option.h"
+#include "horizontal/degree_of_curve.h"
 #include "plan/plan_points.h"
 #include "compound/compound_geometry.h"
 #include "compound/compound_report.h"
@@ -21,6 +23,7 @@
 #include "lines/entry_refusals.h"
 #include "lines/message_catalogue.h"
 #include "numbers/station_notation.h"
+#include "numbers/angles.h"
 #include "horizontal/curve_elements.h"
 #include "horizontal/station_derivation.h"
 #include "stations/arc_stretches.h"
@@ -54,7 +57,31 @@ struct CompoundOptions {
   KnownStationOptions known;
   PlacementOptions placement;
   OutputOptions output;
+  UnitsOption units;
+  std::string degreeDefinition;
+  CLI::Option* degreeDefinitionGiven = nullptr;
 };
+
+// --degree-definition chord stations every arc along 100-ft chords (feet only).
+DegreeDefinition DefinitionOf(const CompoundOptions& o, Units units) {
+  if (o.degreeDefinitionGiven->count() == 0) return DegreeDefinition::Arc;
+  if (IsMetric(units)) throw UsageError("--degree-definition: in metres no degree of curve is used");
+  if (const std::optional<DegreeDefinition> definition = ReadDegreeDefinition(o.degreeDefinition)) return *definition;
+  throw UsageError("--degree-definition '" + o.degreeDefinition + "': is not one of arc, chord");
+}
+
+// The arcs as stationed: by the chord definition each is 100 ft of stations
+// for every D of its central angle, D that of a 100-ft chord of its radius.
+StationedArcs ArcsAsStationed(const CompoundCurve& curve, int arcCount, DegreeDefinition definition) {
+  StationedArcs arcs = CompoundCurveArcs(curve, arcCount);
+  if (definition == DegreeDefinition::Chord) {
+    const double radii[] = {curve.radius1, curve.radius2, curve.radius3};
+    const double deltas[] = {curve.delta1, curve.delta2, curve.delta3};
+    for (int i = 0; i < arcs.count; ++i)
+      arcs.lengths[i] = 100.0L * ((long double)deltas[i] * RadToDeg) / DegreeOfRadiusBy(definition, radii[i]);
+  }
+  return arcs;
+}
 
 // One arc once staked: its own simple-curve elements, increment, offset and
 // table.
@@ -97,8 +124,11 @@ std::vector<double> PerArc(const char* option, const std::vector<std::string>& t
   return values;
 }
 
-std::vector<StakedArc> StakeArcs(const CompoundOptions& o, int arcCount, const CompoundCurve& curve) {
-  const std::vector<double> increments = PerArc("--increment", o.increments, arcCount, 100.0);
+std::vector<StakedArc> StakeArcs(const CompoundOptions& o, int arcCount, const CompoundCurve& curve,
+                                 DegreeDefinition definition) {
+  const Units units = curve.units;
+  const std::vector<double> increments =
+      PerArc("--increment", o.increments, arcCount, DefaultHorizontalIncrement(units));
   const std::vector<double> offsets = PerArc("--offset", o.offsets, arcCount, 0.0);
   std::vector<StakedArc> arcs((std::size_t)arcCount);
   for (int i = 0; i < arcCount; ++i) {
@@ -108,10 +138,10 @@ std::vector<StakedArc> StakeArcs(const CompoundOptions& o, int arcCount, const C
   }
   std::vector<ArcStretchStations> stretches;
   for (const StakedArc& arc : arcs) stretches.push_back({arc.first, arc.last});
-  for (double station : TypedStations(o.stations)) {
+  for (double station : TypedStations(o.stations, units)) {
     const std::optional<std::size_t> holder = ArcHoldingStation(stretches, station);
     if (!holder)
-      throw CheckFailure("--station " + FormatStation(station) + ": " +
+      throw CheckFailure("--station " + FormatStation(station, units) + ": " +
                          IntermediateStationRefusal(station, curve.pcStation, curve.ptStation, StretchName::PcToPt, 0));
     arcs[*holder].typed.push_back(station);
   }
@@ -121,13 +151,13 @@ std::vector<StakedArc> StakeArcs(const CompoundOptions& o, int arcCount, const C
     const ArcFields& fields = arcFields[i];
     SimpleCurve& c = arc.curve;
     c.increment = increments[(std::size_t)i];
-    RequireStationsFit(arc.first, arc.last, c.increment);
+    RequireStationsFit(arc.first, arc.last, c.increment, CommandLineIncrementLimit, units);
     const double radius = curve.*fields.radius;
     if (OffsetOverRadius(offsets[(std::size_t)i], radius)) Refuse(MessageName::OffsetOverRadius);
     c.offset1 = offsets[(std::size_t)i];
     c.offset2 = 0.0;
     const StationLayout layout =
-        StakedStations(c.increment, arc.first, arc.last, arc.typed, ArcStretch(arcCount, i).rangeLetter);
+        StakedStations(c.increment, arc.first, arc.last, arc.typed, ArcStretch(arcCount, i).rangeLetter, units);
     if (!layout.fallback) {
       c.firstSubchord = layout.leadIn;
       c.lastSubchord = layout.leadOut;
@@ -135,9 +165,11 @@ std::vector<StakedArc> StakeArcs(const CompoundOptions& o, int arcCount, const C
     c.stationCount = (int)layout.stations.size();
     c.radius = radius;
     c.delta = ArcAngleDegrees(curve.*fields.delta);
+    c.units = units;
+    c.degreeDefinition = definition;
+    c.pcStation = arc.first;
     ComputeCurveElements(c);
-    arc.table = BuildStationTable(ArcTableMode, DeflectionTableCurve(c.degreeOfCurve, c.radius, c.offset1, c.offset2),
-                                  layout.stations, arc.first);
+    arc.table = BuildStationTable(ArcTableMode, DeflectionTableCurve(c), layout.stations, arc.first);
   }
   return arcs;
 }
@@ -177,6 +209,7 @@ CompoundCurvePlan Plan(const CompoundCurve& curve, int arcCount, const Placement
 struct CompoundSolved {
   CompoundCurve curve;
   int arcCount = 0;
+  DegreeDefinition definition = DegreeDefinition::Arc;
   std::vector<StakedArc> arcs;
   CompoundCurvePlan plan;
   PlacementInput placement;
@@ -186,18 +219,21 @@ CompoundSolved SolveCurve(const CompoundOptions& o, const PlacementInput& placem
   CompoundSolved s;
   s.placement = placement;
   CompoundCurve& curve = s.curve;
+  const Units units = UnitsOf(o.units);
+  s.definition = DefinitionOf(o, units);
   const int arcCount = s.arcCount = EnterArcs(o, curve);
   const std::optional<CompoundCurve> solved = SolveCompoundCurve(curve, arcCount);
   if (!solved) Refuse(MessageName::ErrorInData);
   curve = *solved;
-  const PlacedStations placed = PlaceCurve(o.known, CompoundCurveArcs(curve, arcCount));
+  curve.units = units;
+  const PlacedStations placed = PlaceCurve(o.known, ArcsAsStationed(curve, arcCount, s.definition), units);
   curve.pcStation = placed.stations.pc;
   curve.piStation = placed.stations.pi;
   curve.ptStation = placed.stations.pt;
   curve.pccStation = placed.stations.pcc;
   curve.pcc2Station = placed.stations.pcc2;
   const KnownPoint known = placed.known;
-  s.arcs = StakeArcs(o, arcCount, curve);
+  s.arcs = StakeArcs(o, arcCount, curve, s.definition);
   s.plan = Plan(curve, arcCount, placement, known);
   return s;
 }
@@ -222,7 +258,7 @@ std::vector<ReportValue> KeyStationValues(const CompoundSolved& s) {
   for (const CompoundKeyStation& key : CompoundKeyStations(s.curve, s.arcCount)) {
     std::string name = key.name;
     for (char& ch : name) ch = (char)std::tolower((unsigned char)ch);
-    values.push_back(StationValue(name + "_station", "/stations/" + name, key.station));
+    values.push_back(StationValue(name + "_station", "/stations/" + name, key.station, s.curve.units));
   }
   return values;
 }
@@ -235,14 +271,15 @@ std::vector<ReportValue> Values(const CompoundOptions& o, const CompoundSolved& 
     values.push_back(JsonAt("/inputs/radii/-", GivenNumber(&o.radii[i], c.*arcFields[i].radius)));
     values.push_back(JsonAt("/inputs/deltas/-", GivenAngle(o.deltas[i], ArcAngleDegrees(c.*arcFields[i].delta))));
   }
-  AddKnownStationInput(values, o.known, {c.pcStation, c.piStation, c.ptStation, c.pccStation, c.pcc2Station});
+  AddKnownStationInput(values, o.known, {c.pcStation, c.piStation, c.ptStation, c.pccStation, c.pcc2Station},
+                       c.units);
   values.push_back(ListValue("/inputs/increments"));
   for (const std::string& increment : o.increments)
     values.push_back(JsonAt("/inputs/increments/-", GivenNumber(&increment, ParseNumber("--increment", increment))));
   values.push_back(ListValue("/inputs/offsets"));
   for (const std::string& offset : o.offsets)
     values.push_back(JsonAt("/inputs/offsets/-", GivenNumber(&offset, ParseNumber("--offset", offset))));
-  AddTypedStationInputs(values, o.stations, TypedStations(o.stations));
+  AddTypedStationInputs(values, o.stations, TypedStations(o.stations, c.units), c.units);
 
   values.push_back(ListValue("/elements/arcs"));
   for (int i = 0; i < s.arcCount; ++i) {
@@ -259,13 +296,16 @@ std::vector<ReportValue> Values(const CompoundOptions& o, const CompoundSolved& 
         NumberValue(prefix + "length_of_curve", place + "length_of_curve", ArcLength(c.*fields.radius, c.*fields.delta)),
         AngleValueOf("", place + "degree_of_curve", a.degreeOfCurve),
         NumberValue("", place + "long_chord", a.longChord),
-        StationValue("", place + "begin", arc.first),
-        StationValue("", place + "end", arc.last),
+        StationValue("", place + "begin", arc.first, c.units),
+        StationValue("", place + "end", arc.last, c.units),
         NumberValue("", place + "increment", a.increment),
         NumberValue("", place + "offset1", Offset(a.offset1)),
         CountValue("", place + "station_count", a.stationCount)};
     values.insert(values.end(), one.begin(), one.end());
   }
+  if (c.units != Units::Feet) values.push_back(TextValue("/units", UnitsName(c.units)));
+  if (s.definition != DegreeDefinition::Arc)
+    values.push_back(TextValue("/inputs/degree_definition", DegreeDefinitionName(s.definition)));
   values.push_back(NumberValue("tangent_pc_to_pi", "/elements/tangent_pc_to_pi", c.tangentPcPi));
   values.push_back(NumberValue("tangent_pi_to_pt", "/elements/tangent_pi_to_pt", c.tangentPiPt));
   const std::vector<ReportValue> keys = KeyStationValues(s);
@@ -276,7 +316,15 @@ std::vector<ReportValue> Values(const CompoundOptions& o, const CompoundSolved& 
 
 CommandPart Report(const CompoundSolved& s, bool printed) {
   if (!printed) return {};
-  return {"", PrintedCompoundReport(s.curve, s.arcCount), {}};
+  CommandPart part{"", PrintedCompoundReport(s.curve, s.arcCount), {}};
+  // Feet by the arc definition as ever; otherwise the report says what its
+  // numbers are.
+  std::string note;
+  if (s.curve.units != Units::Feet) note = std::string("  Stations and lengths in ") + UnitsWord(s.curve.units);
+  if (s.definition == DegreeDefinition::Chord) note += "  Stationed along 100-ft chords (chord definition)";
+  if (!note.empty())
+    part.printed.entries.insert(part.printed.entries.begin(), {PrintedDocument::Piece::Line, note});
+  return part;
 }
 
 // PC, PCC, PI and PT, which the printed report leaves to the tables.
@@ -314,7 +362,7 @@ CommandPart Coordinates(const CompoundSolved& s, bool) {
         ArcStationPoints(s.plan.arcs[(std::size_t)i], arc.table, arc.curve.offset1, arc.curve.offset2);
     rows.insert(rows.end(), points.begin(), points.end());
   }
-  return CoordinatePart(rows, s.placement.survey, 0.0, 0.0);
+  return CoordinatePart(rows, s.placement.survey, 0.0, 0.0, s.curve.units);
 }
 
 const CommandTable<CompoundOptions, CompoundSolved> compoundCommand = {
@@ -344,5 +392,9 @@ void AddCompoundCommand(CLI::App& app, CommandRun& run) {
   AddValues(command, "--offset", o.offsets, "an offset line, feet: once for every arc or once per arc");
   AddValues(command, "--station", o.stations, "an intermediate station, staked on the arc that holds it");
   AddPlacementOptions(command, o.placement, "the PC, PI or PT (the station given)");
+  o.degreeDefinitionGiven = AddValue(command, "--degree-definition", o.degreeDefinition,
+                                     "arc (the default) or chord: each arc stationed along its arc or along "
+                                     "100-ft chords");
+  AddUnitsOption(command, o.units);
   AddOutputOptions(command, o.output, ShowHelp(NamesOf(compoundCommand.parts)), true);
 }

@@ -11,6 +11,7 @@
 #include "plan/coordinate_table.h"
 #include "plan/horizontal_plan.h"
 #include "cli/placement_options.h"
+#include "cli/units_option.h"
 #include "horizontal/simple_curve.h"
 #include "lines/entry_refusals.h"
 #include "lines/message_catalogue.h"
@@ -60,7 +61,25 @@ struct HorizontalOptions {
   std::vector<std::string> offsets, stations;
   PlacementOptions placement;
   OutputOptions output;
+  UnitsOption units;
+  std::string degreeDefinition;
+  CLI::Option* degreeDefinitionGiven = nullptr;
 };
+
+// --degree-definition: arc unless chord is named. In metres no degree of
+// curve is used, so neither --degree nor a definition is taken.
+DegreeDefinition DefinitionOf(const std::string& text, bool given) {
+  if (!given) return DegreeDefinition::Arc;
+  if (const std::optional<DegreeDefinition> definition = ReadDegreeDefinition(text)) return *definition;
+  throw UsageError("--degree-definition '" + text + "': is not one of arc, chord");
+}
+
+void RequireDegreeInFeet(Units units, bool degreeGiven, bool definitionGiven) {
+  if (!IsMetric(units)) return;
+  if (degreeGiven)
+    throw UsageError("--degree: in metres a curve is given by its radius (--radius), not by a degree of curve");
+  if (definitionGiven) throw UsageError("--degree-definition: in metres no degree of curve is used");
+}
 
 // A typed element into the curve, refused as its entry would refuse it.
 void Enter(const ElementOption& option, const std::string& text, SimpleCurve& curve) {
@@ -163,29 +182,34 @@ HorizontalSolved SolveCurve(const HorizontalOptions& o, const PlacementInput& pl
   HorizontalSolved s;
   s.placement = placement;
   SimpleCurve& curve = s.curve;
+  const Units units = curve.units = UnitsOf(o.units);
+  const bool definitionGiven = o.degreeDefinitionGiven->count() > 0;
+  curve.degreeDefinition = DefinitionOf(o.degreeDefinition, definitionGiven);
+  RequireDegreeInFeet(units, o.given[1]->count() > 0, definitionGiven);
   const PairSolution solution = Solve(o, curve);
   if (solution.failure != SolverMessage::None) Refuse(solution.failure);
   curve.radius = solution.radius;
   curve.delta = solution.delta;
   ComputeCurveElements(curve);
-  const PlacedStations placed = PlaceCurve(o.known, SimpleCurveArcs(curve));
+  const PlacedStations placed = PlaceCurve(o.known, SimpleCurveArcs(curve), units);
   curve.pcStation = placed.stations.pc;
   curve.piStation = placed.stations.pi;
   curve.ptStation = placed.stations.pt;
   const KnownAt known = KnownAtPoint(placed.known);
-  curve.increment = IncrementValue(o.increment, o.incrementGiven->count() > 0, 100.0);
-  RequireStationsFit(curve.pcStation, curve.ptStation, curve.increment);
+  curve.increment =
+      IncrementValue(o.increment, o.incrementGiven->count() > 0, DefaultHorizontalIncrement(units));
+  RequireStationsFit(curve.pcStation, curve.ptStation, curve.increment, CommandLineIncrementLimit, units);
   SetOffsets(o.offsets, curve);
-  s.typed = TypedStations(o.stations);
+  s.typed = TypedStations(o.stations, units);
   const StationLayout& layout = s.layout =
-      StakedStations(curve.increment, curve.pcStation, curve.ptStation, s.typed, StretchName::PcToPt);
+      StakedStations(curve.increment, curve.pcStation, curve.ptStation, s.typed, StretchName::PcToPt, units);
   if (!layout.fallback) {
     curve.firstSubchord = layout.leadIn;
     curve.lastSubchord = layout.leadOut;
   }
   curve.stationCount = (int)layout.stations.size();
 
-  s.tableCurve = DeflectionTableCurve(curve.degreeOfCurve, curve.radius, curve.offset1, curve.offset2);
+  s.tableCurve = DeflectionTableCurve(curve);
   s.known = known;
   return s;
 }
@@ -215,7 +239,9 @@ DataTable StandardChordsData(const SimpleCurve& c) {
   if (two) data.columns.insert(data.columns.end(), {"chord_minus_offset2", "chord_plus_offset2"});
   if (one) data.columns.push_back("offset1");
   if (two) data.columns.push_back("offset2");
-  for (int increment : StandardIncrements) {
+  const int* increments = StandardIncrementsOf(c.units);
+  for (std::size_t k = 0; k < std::size(StandardIncrements); ++k) {
+    const int increment = increments[k];
     const StandardChords chords = StandardChordsOf(c, increment, CommandLineIncrementLimit);
     const std::pair<std::string, long double> named[] = {
         {"c1", chords.first}, {"c" + std::to_string(increment), chords.full}, {"c2", chords.last}};
@@ -256,19 +282,22 @@ std::vector<ReportValue> Values(const HorizontalOptions& o, const HorizontalSolv
     values.push_back(JsonAt("/inputs/point", point));
   }
   if (o.solutionGiven->count() > 0) values.push_back(JsonAt("/inputs/solution", GivenText(o.solution, o.solution)));
-  AddKnownStationInput(values, o.known, {c.pcStation, c.piStation, c.ptStation});
+  AddKnownStationInput(values, o.known, {c.pcStation, c.piStation, c.ptStation}, c.units);
   values.push_back(
       JsonAt("/inputs/increment", GivenNumber(o.incrementGiven->count() > 0 ? &o.increment : nullptr, c.increment)));
   values.push_back(ListValue("/inputs/offsets"));
   for (const std::string& offset : o.offsets)
     values.push_back(JsonAt("/inputs/offsets/-", GivenNumber(&offset, ParseNumber("--offset", offset))));
-  AddTypedStationInputs(values, o.stations, s.typed);
+  AddTypedStationInputs(values, o.stations, s.typed, c.units);
+  if (c.units != Units::Feet) values.push_back(TextValue("/units", UnitsName(c.units)));
+  if (c.degreeDefinition != DegreeDefinition::Arc)
+    values.push_back(TextValue("/inputs/degree_definition", DegreeDefinitionName(c.degreeDefinition)));
 
   // The CSV report's rows in the order it has always had.
   std::vector<ReportValue> report = {
-      StationValue("pc_station", "/stations/pc", c.pcStation),
-      StationValue("pi_station", "/stations/pi", c.piStation),
-      StationValue("pt_station", "/stations/pt", c.ptStation),
+      StationValue("pc_station", "/stations/pc", c.pcStation, c.units),
+      StationValue("pi_station", "/stations/pi", c.piStation, c.units),
+      StationValue("pt_station", "/stations/pt", c.ptStation, c.units),
       CountValue("station_count", "/elements/station_count", c.stationCount),
       NumberValue("increment", "/elements/increment", c.increment),
       AngleValueOf("delta", "/elements/delta", c.delta),
@@ -287,6 +316,15 @@ std::vector<ReportValue> Values(const HorizontalOptions& o, const HorizontalSolv
       NumberValue("", "/elements/offset1", Offset(c.offset1)),
       NumberValue("", "/elements/offset2", Offset(c.offset2)),
       GroupValue("/tables")};
+  if (IsMetric(c.units)) {
+    // No degree of curve in metres; the deflection is per metre.
+    std::erase_if(report, [](const ReportValue& v) { return v.name == "degree_of_curve"; });
+    for (ReportValue& v : report)
+      if (v.name == "deflection_per_foot") {
+        v.name = "deflection_per_metre";
+        v.place = "/elements/deflection_per_metre";
+      }
+  }
   values.insert(values.end(), std::make_move_iterator(report.begin()), std::make_move_iterator(report.end()));
   if (std::find(shown.begin(), shown.end(), "report") != shown.end())
     values.push_back(RowsValue("/tables/standard_chords", StandardChordsData(c)));
@@ -302,7 +340,7 @@ CommandPart Coordinates(const HorizontalSolved& s, bool) {
   const SimpleCurvePlan plan = Plan(s);
   std::vector<CoordinateRow> rows = plan.keyPoints;
   rows.insert(rows.end(), plan.stationPoints.begin(), plan.stationPoints.end());
-  return CoordinatePart(rows, s.placement.survey, s.curve.offset1, s.curve.offset2);
+  return CoordinatePart(rows, s.placement.survey, s.curve.offset1, s.curve.offset2, s.curve.units);
 }
 
 // The three tables of the output menu, by their printed modes.
@@ -334,6 +372,7 @@ void AddHorizontalCommand(CLI::App& app, CommandRun& run) {
       "Give two elements, or --point with one of --delta, --degree, --radius, --tangent,\n"
       "and one of --pc, --pi, --pt.\n"
       "--north, --east, --azimuth or --bearing, and --turn place it for --show coordinates.\n"
+      "In metres (--units metres) stations are 1+234.567 and the curve is given by its radius.\n"
       "Example: curvecalc horizontal --radius 1000 --delta 30 --pc 10+00\n"
       "         curvecalc horizontal --radius 1000 --delta 30 --pc 10+00 --north 5000 --east 5000 \\\n"
       "             --bearing \"N 45d E\" --turn right --show coordinates");
@@ -344,7 +383,12 @@ void AddHorizontalCommand(CLI::App& app, CommandRun& run) {
                      ->type_name("X,Y");
   o.solutionGiven = AddValue(command, "--solution", o.solution, "1 or 2: which curve of a tangent and middle ordinate");
   AddKnownStationOptions(command, o.known);
-  o.incrementGiven = AddValue(command, "--increment", o.increment, "station increment, feet (default 100)");
+  o.incrementGiven =
+      AddValue(command, "--increment", o.increment, "station increment, feet (default 100; in metres 20)");
+  o.degreeDefinitionGiven = AddValue(command, "--degree-definition", o.degreeDefinition,
+                                     "arc (the default) or chord: D of a 100-ft arc or of a 100-ft chord, "
+                                     "stationed along chords");
+  AddUnitsOption(command, o.units);
   AddValues(command, "--offset", o.offsets, "an offset line, feet (up to twice)");
   AddValues(command, "--station", o.stations, "an intermediate station (any number of times)");
   AddPlacementOptions(command, o.placement, "the PC, PI or PT (the station given)");

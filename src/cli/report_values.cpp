@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "numbers/station_notation.h"
+
 ReportValue NumberValue(std::string name, std::string place, std::optional<double> number) {
   return {std::move(name), std::move(place), ValueKind::Number, number, {}, {}, {}};
 }
@@ -10,8 +12,10 @@ ReportValue AngleValueOf(std::string name, std::string place, double decimalDegr
   return {std::move(name), std::move(place), ValueKind::Angle, decimalDegrees, {}, {}, {}};
 }
 
-ReportValue StationValue(std::string name, std::string place, double station) {
-  return {std::move(name), std::move(place), ValueKind::Station, station, {}, {}, {}};
+ReportValue StationValue(std::string name, std::string place, double station, Units units) {
+  // The unit rides in the text, which a station has no other use for.
+  return {std::move(name), std::move(place), ValueKind::Station, station,
+          units == Units::Feet ? std::string() : std::string(UnitsName(units)), {}, {}};
 }
 
 ReportValue CountValue(std::string name, std::string place, int count) {
@@ -50,9 +54,9 @@ JsonValue GivenNumber(const std::string* given, double value) {
   return echo;
 }
 
-JsonValue GivenStation(const std::string& given, double station) {
+JsonValue GivenStation(const std::string& given, double station, Units units) {
   JsonValue echo = Given(&given);
-  const JsonValue at = JsonStation(station);
+  const JsonValue at = JsonStation(station, units);
   for (const auto& [key, value] : at.members()) echo[key] = value;
   return echo;
 }
@@ -92,7 +96,7 @@ JsonValue JsonOf(ReportValue&& value) {
     case ValueKind::Angle:
       return JsonAngle(*value.number);
     case ValueKind::Station:
-      return JsonStation(*value.number);
+      return JsonStation(*value.number, ReadUnits(value.text).value_or(Units::Feet));
     default:
       return *value.number;
   }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/cli_output.h"
+#include "numbers/units.h"
 
 // How a value is written. In the CSV report every kind with a number is the
 // number at full precision; JSON writes an angle as decimal degrees and
@@ -38,7 +39,8 @@ struct ReportValue {
 
 ReportValue NumberValue(std::string name, std::string place, std::optional<double> number);
 ReportValue AngleValueOf(std::string name, std::string place, double decimalDegrees);
-ReportValue StationValue(std::string name, std::string place, double station);
+// A station is written in JSON in the unit in force and its notation.
+ReportValue StationValue(std::string name, std::string place, double station, Units units = Units::Feet);
 ReportValue CountValue(std::string name, std::string place, int count);
 ReportValue TextValue(std::string place, std::string text);
 ReportValue RowsValue(std::string place, DataTable rows);
@@ -49,7 +51,7 @@ ReportValue JsonAt(std::string place, JsonValue json);
 // An option echoed in the inputs: {"given": its text (null when it was not
 // given and a default stands), then what it was read as}.
 JsonValue GivenNumber(const std::string* given, double value);
-JsonValue GivenStation(const std::string& given, double station);
+JsonValue GivenStation(const std::string& given, double station, Units units = Units::Feet);
 JsonValue GivenAngle(const std::string& given, double decimalDegrees);
 JsonValue GivenText(const std::string& given, const std::string& value);
 

@@ -59,11 +59,11 @@ std::string RowText(const ReportRow& row, const CompoundCurve& state) {
       return row.label + DmsText(a, 4, 2) + " ";
     }
     case RowKind::Length:
-      return row.label + FormatReal(row.value(state), 9, 4) + std::string(26, ' ');
+      return row.label + FormatReal(row.value(state), 9, IsMetric(state.units) ? 3 : 4) + std::string(26, ' ');
     case RowKind::Gap:
       return std::string(56, ' ');
     case RowKind::Total:
-      return row.label + FormatReal(row.value(state), 9, 4) + std::string(20, ' ');
+      return row.label + FormatReal(row.value(state), 9, IsMetric(state.units) ? 3 : 4) + std::string(20, ' ');
   }
   return {};
 }
@@ -118,7 +118,7 @@ PrintedDocument PrintedCompoundKeyStations(const CompoundCurve& s, int arcCount)
   for (const CompoundKeyStation& key : CompoundKeyStations(s, arcCount)) {
     std::string name = key.name;
     name.resize(4, ' ');
-    printed.Line("  " + name + " Station = " + FormatStation(key.station));
+    printed.Line("  " + name + " Station = " + FormatStation(key.station, s.units));
   }
   return printed;
 }

@@ -12,6 +12,10 @@
 // line and the offset lines.
 
 inline constexpr int StandardIncrements[] = {25, 50, 75, 100};
+// In metres: 5, 10, 20 and 25 m.
+inline constexpr int MetricStandardIncrements[] = {5, 10, 20, 25};
+// The four of the curve's unit.
+const int* StandardIncrementsOf(Units units);
 
 // The chords of one standard increment on the centre line: the first
 // sub-chord (c1), the full chord and the last sub-chord (c2), over the list

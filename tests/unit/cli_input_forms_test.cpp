@@ -92,7 +92,7 @@ TEST(InputFormsTest, CommonSlipsAreNamedPlainly) {
       {{"horizontal", "--radius", "1000", "--delta", "30", "--pc", "10", "--spiral-length", "100"}, "horizontal",
        "--spiral-length is an option of 'spiral', not of 'horizontal'"},
       {{"vertical", "--pvc", "10", "--elevation", "1", "--g1", "1", "--g2", "2", "--length", "100", "--radius=5"},
-       "vertical", "--radius is an option of 'horizontal' and 'compound', not of 'vertical'"},
+       "vertical", "--radius is an option of 'horizontal', 'compound' and 'spiral', not of 'vertical'"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);

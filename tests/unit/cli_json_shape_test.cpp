@@ -53,12 +53,15 @@ std::string Line(const Args& args) {
 
 const std::regex snakeCase("[a-z][a-z0-9]*(_[a-z0-9]+)*");
 const std::regex stationText(R"(-?[0-9]*\+[0-9]{2}\.[0-9]{2})");
+const std::regex metricStationText(R"(-?[0-9]*\+[0-9]{3}\.[0-9]{3})");
 
 // Every object of the answer, recursively: snake_case keys; station with
 // station_text beside it and each only so; no station under another name.
-void Walk(const nlohmann::json& value, const std::string& path, std::vector<std::string>& faults) {
+// notation is the station notation of the unit in force.
+void Walk(const nlohmann::json& value, const std::string& path, std::vector<std::string>& faults,
+          const std::regex& notation = stationText) {
   if (value.is_array()) {
-    for (std::size_t i = 0; i < value.size(); ++i) Walk(value[i], path + "/" + std::to_string(i), faults);
+    for (std::size_t i = 0; i < value.size(); ++i) Walk(value[i], path + "/" + std::to_string(i), faults, notation);
     return;
   }
   if (value.is_number()) {
@@ -76,7 +79,7 @@ void Walk(const nlohmann::json& value, const std::string& path, std::vector<std:
     faults.push_back(path + "/station: not a number");
   if (value.contains("station_text") && !empty &&
       !(value["station_text"].is_string() &&
-        std::regex_match(value["station_text"].get<std::string>(), stationText)))
+        std::regex_match(value["station_text"].get<std::string>(), notation)))
     faults.push_back(path + "/station_text: " + value["station_text"].dump());
   for (const auto& [key, member] : value.items()) {
     const std::string at = path + "/" + key;
@@ -86,9 +89,9 @@ void Walk(const nlohmann::json& value, const std::string& path, std::vector<std:
     if (key != "station" && key.size() >= 7 && key.compare(key.size() - 7, 7, "station") == 0)
       faults.push_back(at + ": a station outside station/station_text");
     if (key != "station_text" && key != "given" && member.is_string() &&
-        std::regex_match(member.get<std::string>(), stationText))
+        std::regex_match(member.get<std::string>(), notation))
       faults.push_back(at + ": station text outside station_text");
-    Walk(member, at, faults);
+    Walk(member, at, faults, notation);
   }
 }
 
@@ -130,6 +133,68 @@ TEST(CliJsonShape, EveryCommandWritesOneShape) {
     std::smatch found;
     EXPECT_FALSE(std::regex_search(run.out, found, noise)) << found.str();
   }
+}
+
+// The same commands in metres: the same one shape, the unit at the top and
+// every station in metric notation; no station keyed by its unit.
+const std::vector<Args> metricProblems = {
+    {"horizontal", "--radius", "300", "--delta", "30", "--pc", "1+000"},
+    {"horizontal", "--radius", "300", "--delta", "30d15m", "--pi", "1+267.95", "--offset", "4", "--offset", "2",
+     "--station", "1+050", "--increment", "10", "--show", "report,deflections,chords,tangent-offsets"},
+    {"horizontal", "--radius", "250", "--delta", "48d15m", "--pc", "3+117.25", "--offset", "3", "--north", "5000",
+     "--east", "2000", "--bearing", "N 45d E", "--turn", "left", "--from", "5100,2100", "--show", "report,coordinates"},
+    {"compound", "--radius", "300", "--delta", "20", "--radius", "150", "--delta", "30", "--pc", "1+000"},
+    {"compound", "--radius", "300", "--delta", "10", "--radius", "200", "--delta", "15", "--radius", "150",
+     "--delta", "20", "--pi", "2+500", "--increment", "10", "--offset", "2", "--station", "2+460", "--show",
+     "report,key-stations,stations"},
+    {"compound", "--radius", "300", "--delta", "20", "--radius", "150", "--delta", "30", "--pt", "2+000",
+     "--north", "0", "--east", "0", "--azimuth", "90", "--turn", "right", "--show", "stations,coordinates"},
+    {"vertical", "--pvc", "1+000", "--elevation", "100", "--g1", "2", "--g2", "-2", "--length", "120"},
+    {"vertical", "--pvi", "2+000", "--elevation", "50", "--g1", "-3%", "--g2", "1", "--length", "200", "--constant",
+     "0.5", "--station", "1+910", "--increment", "10"},
+    {"vertical", "--pvc", "1+000", "--elevation", "100", "--g1", "2", "--g2", "-1", "--point", "1+060,101.1"},
+    {"spiral", "--pi", "5+000", "--delta", "30", "--radius", "300", "--spiral-length", "60"},
+    {"spiral", "--pi", "5+000", "--delta", "40:30:00", "--radius", "400", "--spiral-length", "60", "--increment", "10",
+     "--north", "1000", "--east", "1000", "--azimuth", "10", "--turn", "L", "--show",
+     "report,entering,leaving,coordinates"},
+    {"transition", "--begin", "1+000", "--begin-offset", "3", "--end", "1+060", "--end-offset", "6"},
+    {"transition", "--begin", "-0+015", "--begin-offset", "-1", "--end", "0+045", "--end-offset", "1", "--increment",
+     "5", "--station", "0+003"},
+};
+
+TEST(CliJsonShape, AMetricRunWritesTheSameShape) {
+  for (const Args& problem : metricProblems) {
+    SCOPED_TRACE(Line(problem));
+    Args args = problem;
+    args.insert(args.end(), {"--units", "metres", "--format", "json"});
+    const CommandLineRun run = RunCurvecalc(args);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const nlohmann::json json = nlohmann::json::parse(run.out);
+    EXPECT_EQ(json["version"], 2);
+    EXPECT_EQ(json["command"], problem.front());
+    EXPECT_EQ(json["units"], "metres");
+    ASSERT_TRUE(json["stations"].is_object());
+    std::vector<std::string> faults;
+    Walk(json, "", faults, metricStationText);
+    for (const std::string& fault : faults) ADD_FAILURE() << fault;
+    // Stations there are, and each in metric notation (the walk checks it).
+    EXPECT_NE(run.out.find("\"station_text\": \""), std::string::npos);
+    EXPECT_EQ(run.out.find("\"metres\":"), std::string::npos);
+    EXPECT_EQ(run.out.find("\"text\":"), std::string::npos);
+  }
+}
+
+TEST(CliJsonShape, AMetricStationIsTheSamePair) {
+  const CommandLineRun run = RunCurvecalc({"horizontal", "--radius", "300", "--delta", "30", "--pc", "1+200",
+                                           "--station", "1+210.5", "--units", "metres", "--format", "json"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const nlohmann::json json = nlohmann::json::parse(run.out);
+  EXPECT_EQ(json["stations"]["pc"], nlohmann::json::parse(R"({"station": 1200, "station_text": "1+200.000"})"));
+  EXPECT_EQ(json["inputs"]["pc"],
+            nlohmann::json::parse(R"({"given": "1+200", "station": 1200, "station_text": "1+200.000"})"));
+  EXPECT_EQ(json["inputs"]["stations"][0]["station_text"], "1+210.500");
+  EXPECT_EQ(json["tables"]["deflections"][0]["station_text"], "1+200.000");
+  EXPECT_EQ(json["tables"]["deflections"][0]["station"], 1200);
 }
 
 TEST(CliJsonShape, AStationIsOnePairWhereverItIs) {
