@@ -71,7 +71,10 @@ namespace {
 double SecondsOfAngle(double seconds, double decimalDegrees) {
   // The seconds are the last part of the whole angle: round-off is measured
   // against the angle in seconds (30.000000000000004 degrees leaves 1e-11 s).
-  return WithoutRoundOff(seconds, std::fmax(60.0, std::fabs(decimalDegrees) * 3600.0));
+  // A deflection summed along a curve's stations carries each step's
+  // round-off (10.000000000000066 degrees at a metric compound arc's PT), so
+  // sixteen times the writer's own allowance.
+  return WithoutRoundOff(seconds, 16.0 * std::fmax(60.0, std::fabs(decimalDegrees) * 3600.0));
 }
 
 }  // namespace

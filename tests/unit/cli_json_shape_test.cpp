@@ -140,7 +140,7 @@ TEST(CliJsonShape, EveryCommandWritesOneShape) {
 const std::vector<Args> metricProblems = {
     {"horizontal", "--radius", "300", "--delta", "30", "--pc", "1+000"},
     {"horizontal", "--radius", "300", "--delta", "30d15m", "--pi", "1+267.95", "--offset", "4", "--offset", "2",
-     "--station", "1+050", "--increment", "10", "--show", "report,deflections,chords,tangent-offsets"},
+     "--station", "1+250", "--increment", "10", "--show", "report,deflections,chords,tangent-offsets"},
     {"horizontal", "--radius", "250", "--delta", "48d15m", "--pc", "3+117.25", "--offset", "3", "--north", "5000",
      "--east", "2000", "--bearing", "N 45d E", "--turn", "left", "--from", "5100,2100", "--show", "report,coordinates"},
     {"compound", "--radius", "300", "--delta", "20", "--radius", "150", "--delta", "30", "--pc", "1+000"},
