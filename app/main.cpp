@@ -11,6 +11,7 @@
 #include "platform/terminal/terminal_backend.h"
 #include "platform/terminal/tty_control.h"
 #include "shell/program.h"
+#include "shell/unit_settings.h"
 
 namespace {
 
@@ -25,7 +26,10 @@ void RestoreAtExit() { LeaveTerminalMode(); }
 
 int main(int argc, char** argv) {
   std::string printerPath;
-  if (const std::optional<int> status = RunCommandLine(argc, argv, std::cout, std::cerr, printerPath)) return *status;
+  std::optional<Units> units;
+  if (const std::optional<int> status = RunCommandLine(argc, argv, std::cout, std::cerr, printerPath, &units))
+    return *status;
+  SetStartingUnits(units);
   if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
     std::fputs("curvecalc: standard input and output must be a terminal\n", stderr);
     return 1;

@@ -1,7 +1,5 @@
 #include "cli/batch.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <atomic>
 #include <sstream>
@@ -10,6 +8,7 @@
 #include "cli/cli_errors.h"
 #include "cli/cli_output.h"
 #include "cli/command_line.h"
+#include "cli/json_writer.h"
 
 std::vector<std::string> SplitArguments(const std::string& line) {
   std::vector<std::string> words;
@@ -130,7 +129,7 @@ std::vector<Answer> SolveBlock(const std::vector<Problem>& problems, std::size_t
 constexpr std::size_t blockSize = 512;
 
 std::string FaultLine(int line, const std::string& fault) {
-  return nlohmann::json{{"line", line}, {"error", fault}}.dump() + "\n";
+  return "{\"line\":" + std::to_string(line) + ",\"error\":" + JsonString(fault) + "}\n";
 }
 
 int RunJsonLines(const std::vector<Problem>& problems, std::ostream& out) {

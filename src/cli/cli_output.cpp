@@ -1,6 +1,7 @@
 #include "cli/cli_output.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "cli/cli_errors.h"
 #include "numbers/station_notation.h"
@@ -37,11 +38,6 @@ std::string CsvLine(const std::vector<std::string>& fields) {
   return line + "\r\n";
 }
 
-nlohmann::json JsonCell(const DataCell& cell) {
-  if (cell.isNull) return nullptr;
-  return cell.isText ? nlohmann::json(cell.text) : nlohmann::json(cell.number);
-}
-
 // Every name between the commas, empty ones too (getline drops a last one).
 std::vector<std::string> SplitList(const std::string& list) {
   std::vector<std::string> names;
@@ -70,42 +66,86 @@ std::string CsvText(const DataTable& table) {
   return text;
 }
 
-nlohmann::json JsonRows(const DataTable& table) {
-  nlohmann::json rows = nlohmann::json::array();
-  for (const std::vector<DataCell>& row : table.rows) {
-    nlohmann::json object = nlohmann::json::object();
-    for (std::size_t i = 0; i < row.size() && i < table.columns.size(); ++i) object[table.columns[i]] = JsonCell(row[i]);
-    rows.push_back(object);
-  }
-  return rows;
+namespace {
+
+double SecondsOfAngle(double seconds, double decimalDegrees) {
+  // The seconds are the last part of the whole angle: round-off is measured
+  // against the angle in seconds (30.000000000000004 degrees leaves 1e-11 s).
+  // A deflection summed along a curve's stations carries each step's
+  // round-off (10.000000000000066 degrees at a metric compound arc's PT), so
+  // sixteen times the writer's own allowance.
+  return WithoutRoundOff(seconds, 16.0 * std::fmax(60.0, std::fabs(decimalDegrees) * 3600.0));
 }
 
-nlohmann::json JsonAngle(double decimalDegrees) {
+}  // namespace
+
+JsonValue JsonAngle(double decimalDegrees) {
   double degrees = 0.0, minutes = 0.0, seconds = 0.0;
   DecimalToDms(decimalDegrees, degrees, minutes, seconds);
-  return {{"decimal_degrees", decimalDegrees}, {"degrees", degrees}, {"minutes", minutes}, {"seconds", seconds}};
+  JsonValue angle = JsonValue::Object();
+  angle["decimal_degrees"] = decimalDegrees;
+  angle["degrees"] = degrees;
+  angle["minutes"] = minutes;
+  angle["seconds"] = SecondsOfAngle(seconds, decimalDegrees);
+  return angle;
 }
 
-nlohmann::json JsonStation(double station) { return {{"feet", station}, {"text", FormatStation(station)}}; }
+JsonValue JsonStation(double station, Units units) {
+  JsonValue at = JsonValue::Object();
+  at["station"] = station;
+  at["station_text"] = FormatStation(station, units);
+  return at;
+}
+
+namespace {
+
+bool Shows(const TableLayout& layout, std::initializer_list<RowValue> values) {
+  for (const ColumnField& field : layout.fields)
+    for (RowValue value : values)
+      if (field.value == value) return true;
+  return false;
+}
+
+}  // namespace
 
 DataTable StationTableData(const StationTable& table) {
   DataTable data;
-  data.columns = {"station", "station_text"};
+  // In feet the columns as ever; another unit is named in the station's.
+  data.columns = {table.units == Units::Feet ? std::string("station") : std::string("station_") + UnitsShortName(table.units),
+                  "station_text"};
   std::vector<RowValue> values;
   const bool deflections = table.info.family == RowFamily::Deflection;
   if (deflections) values.push_back(RowValue::Deflection);
   for (const ColumnField& field : table.layout.fields) values.push_back(field.value);
+  // The grade line and the offset from it, which the printed table leaves to
+  // the reader.
+  if (table.info.family == RowFamily::Elevation)
+    values.insert(values.end(), {RowValue::TangentElevation, RowValue::OffsetFromTangent});
   for (RowValue value : values) data.columns.push_back(RowValueName(value));
+  // A column of an offset line names its line by number; every row says how
+  // far that line is, so that a reader needs no heading to know it.
+  std::vector<double> distances;
+  if (deflections && Shows(table.layout, {RowValue::ChordMinusOs1, RowValue::ChordPlusOs1, RowValue::TotalMinusOs1,
+                                          RowValue::TotalPlusOs1}))
+    distances.push_back(table.offset1);
+  if (deflections && Shows(table.layout, {RowValue::ChordMinusOs2, RowValue::ChordPlusOs2, RowValue::TotalMinusOs2,
+                                          RowValue::TotalPlusOs2}))
+    distances.push_back(table.offset2);
+  for (std::size_t k = 0; k < distances.size(); ++k) data.columns.push_back(k == 0 ? "offset1" : "offset2");
   for (const StationTableRow& row : table.rows) {
-    std::vector<DataCell> cells = {row.station, FormatStation(row.station)};
-    for (RowValue value : values) cells.push_back(row.values[value]);
+    std::vector<DataCell> cells = {row.station, FormatStation(row.station, table.units)};
+    for (RowValue value : values)
+      cells.push_back(value == RowValue::Seconds ? SecondsOfAngle(row.values[value], row.values[RowValue::Deflection])
+                                                 : row.values[value]);
+    for (double distance : distances) cells.push_back(distance);
     data.rows.push_back(std::move(cells));
   }
   return data;
 }
 
-CommandPart StationTablePart(const StationTable& table) {
-  return {"", PrintedStationTable(table), StationTableData(table)};
+CommandPart StationTablePart(const StationTable& table, bool printed) {
+  if (printed) return {"", PrintedStationTable(table), {}};
+  return {"", {}, StationTableData(table)};
 }
 
 DataTable ReportData(const std::vector<NamedValue>& values) {
@@ -170,7 +210,7 @@ std::string FormatOutput(const CommandOutput& output, OutputFormat format) {
     case OutputFormat::Csv:
       return output.parts.empty() ? std::string() : CsvText(output.parts.front().data);
     case OutputFormat::Json:
-      return output.json.dump(jsonIndent) + "\n";
+      return output.json.Text(jsonIndent) + "\n";
     case OutputFormat::Svg:
       return output.svg;
   }

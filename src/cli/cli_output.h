@@ -1,11 +1,10 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "cli/json_writer.h"
 #include "lines/printed_document.h"
 #include "numbers/number_text.h"
 #include "stations/station_table.h"
@@ -36,16 +35,17 @@ struct DataTable {
 // as text (station +25.00, line -OS1); numbers are written as they are.
 std::string CsvText(const DataTable& table);
 
-// The rows as objects with the column names as keys.
-nlohmann::json JsonRows(const DataTable& table);
-
 // An angle as decimal degrees and as degrees, minutes and seconds.
-nlohmann::json JsonAngle(double decimalDegrees);
-// A station in feet and in its notation.
-nlohmann::json JsonStation(double station);
+JsonValue JsonAngle(double decimalDegrees);
+// A station in the unit in force and in that unit's notation:
+// {"station": 1200, "station_text": "12+00.00"}, in metres "1+200.000".
+JsonValue JsonStation(double station, Units units = Units::Feet);
 
 // A station table's rows: the station in feet and as text, then each value
-// the layout shows (the deflection also as decimal degrees).
+// the layout shows (the deflection also as decimal degrees). A table with
+// offset lines says their distances in every row (offset1, offset2: the
+// smaller and the larger); an elevation table adds the grade line's
+// elevation and the curve's offset from it.
 DataTable StationTableData(const StationTable& table);
 
 // name,value rows.
@@ -56,18 +56,19 @@ struct NamedValue {
 DataTable ReportData(const std::vector<NamedValue>& values);
 
 // What a command hands back: each output it can show, by name, with its
-// printed lines and its data, and the whole solved problem as one object.
+// printed lines (for text) or its data (for CSV and JSON), and the whole
+// solved problem as one object.
 struct CommandPart {
   std::string name;
   PrintedDocument printed;
   DataTable data;
 };
 
-// A station table as a command's part: its printed lines and its data.
-CommandPart StationTablePart(const StationTable& table);
+// A station table as a command's part: its printed lines or its data.
+CommandPart StationTablePart(const StationTable& table, bool printed);
 struct CommandOutput {
   std::vector<CommandPart> parts;  // the ones asked for, in order
-  nlohmann::json json;
+  JsonValue json;
   std::string svg;  // the drawing, for the commands that draw
 };
 

@@ -6,7 +6,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include "cli/report_values.h"
 #include "lines/codes.h"
+#include "numbers/units.h"
 #include "horizontal/station_derivation.h"
 #include "stations/station_list_builder.h"
 #include "stations/station_overflow.h"
@@ -24,10 +26,10 @@ inline constexpr std::size_t CommandLineStationCapacity =
 // checked as the intermediate-stations dialog checks it (rangeLetter picks
 // its message). A refused station is a CheckFailure naming it.
 StationLayout StakedStations(double increment, double first, double last, const std::vector<double>& typed,
-                             char rangeLetter);
+                             char rangeLetter, Units units = Units::Feet);
 
 // --station values, in the order given.
-std::vector<double> TypedStations(const std::vector<std::string>& texts);
+std::vector<double> TypedStations(const std::vector<std::string>& texts, Units units = Units::Feet);
 
 // --increment, or the default when not given; zero is allowed.
 double IncrementValue(const std::string& text, bool given, double defaultValue);
@@ -46,11 +48,19 @@ struct PlacedStations {
   KnownPoint known = KnownPoint::PC;
   CurveStations stations;
 };
-PlacedStations PlaceCurve(const KnownStationOptions& options, const StationedArcs& arcs);
+PlacedStations PlaceCurve(const KnownStationOptions& options, const StationedArcs& arcs, Units units = Units::Feet);
+
+// The inputs of the known station (/inputs/pc, pi or pt, as typed and read)
+// and of the typed --station values (/inputs/stations).
+void AddKnownStationInput(std::vector<ReportValue>& values, const KnownStationOptions& options,
+                          const CurveStations& stations, Units units);
+void AddTypedStationInputs(std::vector<ReportValue>& values, const std::vector<std::string>& texts,
+                           const std::vector<double>& stations, Units units);
 
 // More than limit increments from first to last is refused with the
 // full-screen program's message, naming the limit and the stretch.
-void RequireStationsFit(double first, double last, double increment, long double limit = CommandLineIncrementLimit);
+void RequireStationsFit(double first, double last, double increment, long double limit = CommandLineIncrementLimit,
+                        Units units = Units::Feet);
 
 // Fails with the message of code, worded as the full-screen program shows it.
 [[noreturn]] void Refuse(unsigned char messageCode);

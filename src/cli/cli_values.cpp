@@ -44,12 +44,15 @@ double ParseNumber(const std::string& option, const std::string& text, bool minu
   return negative && value != 0.0 ? -value : value;
 }
 
-double ParseStation(const std::string& option, const std::string& text) {
-  const StationText station = ReadStation(text);
+double ParseStation(const std::string& option, const std::string& text, Units units) {
+  const StationText station = ReadStation(text, units);
   if (station.reading == StationReading::TooLarge)
-    throw CheckFailure(option + " '" + text + "': is too large: " + FeetLimitRule);
+    throw CheckFailure(option + " '" + text + "': is too large: " + LengthLimitRule(units));
   if (station.reading != StationReading::Feet)
-    Refuse(option, text, "is not a station (write 12+34.56, 12 for 12+00, or 1234.56 in feet)");
+    Refuse(option, text,
+           IsMetric(units) ? "is not a station in metres (write 1+234.567, 1 for 1+000, or 1234.567 in metres)"
+           : units == Units::UsFeet ? "is not a station (write 12+34.56, 12 for 12+00, or 1234.56 in US survey feet)"
+                                    : "is not a station (write 12+34.56, 12 for 12+00, or 1234.56 in feet)");
   return station.feet;
 }
 

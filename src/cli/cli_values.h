@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "numbers/dms_angle.h"
+#include "numbers/units.h"
 
 // Values as a user types them on the command line. Each parser names the
 // option and the text in the UsageError it throws; a number or station at or
@@ -14,8 +15,9 @@ double ParseNumber(const std::string& option, const std::string& text, bool minu
 
 // A station as the screen reads it (ReadStation): 12+34.56, 12 for 12+00,
 // 12+3 for 12+30, or 1234.56 in feet; before 0+00 as written, -0+07.41 or
-// -1+55.00. Whether a negative one makes a curve is the checks' to say.
-double ParseStation(const std::string& option, const std::string& text);
+// -1+55.00. Whether a negative one makes a curve is the checks' to say. In
+// metres: 1+234.567, 1 for 1+000, or 1234.567 in metres.
+double ParseStation(const std::string& option, const std::string& text, Units units = Units::Feet);
 
 // An angle: decimal degrees (30.5) or degrees, minutes and seconds written
 // 30d15m20.5s, 30:15:20.5 or 30°15'20.5". Minutes and seconds are whole

@@ -200,16 +200,19 @@ int RunProblem(const std::vector<std::string>& words, std::ostream& out, std::os
 }
 
 std::optional<int> RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
-                                  std::string& printerPath) {
-  return RunCommandLine(argc, argv, std::cin, out, err, printerPath);
+                                  std::string& printerPath, std::optional<Units>* screenUnits) {
+  return RunCommandLine(argc, argv, std::cin, out, err, printerPath, screenUnits);
 }
 
 std::optional<int> RunCommandLine(int argc, const char* const* argv, std::istream& in, std::ostream& out,
-                                  std::ostream& err, std::string& printerPath) {
+                                  std::ostream& err, std::string& printerPath, std::optional<Units>* screenUnits) {
   CLI::App app(programDescription, "curvecalc");
   app.set_version_flag("--version", "curvecalc " CURVECALC_VERSION);
   app.add_option("--printer", printerPath, "the full-screen program prints to PATH instead of LPT1.PRN")
       ->type_name("PATH");
+  std::string startingUnits;
+  app.add_option("--units", startingUnits, "the full-screen program starts in feet, us-feet or metres")
+      ->type_name("UNITS");
   app.require_subcommand(0, 1);
   CommandRun run;
   for (const ProblemCommand& command : problemCommands) command.add(app, run);
@@ -217,8 +220,17 @@ std::optional<int> RunCommandLine(int argc, const char* const* argv, std::istrea
   CLI::App* batchCommand = AddBatchCommand(app, batch);
   if (const std::optional<int> status = Parse(app, argc, argv, out, err)) return *status;
   const std::string command = CommandName(app);
-  if (command.empty()) return std::nullopt;
+  if (command.empty()) {
+    if (app.count("--units") == 0) return std::nullopt;
+    const std::optional<Units> units = ReadUnits(startingUnits);
+    if (!units)
+      return UsageFault(err, command, "--units '" + startingUnits + "': is not one of " + UnitsChoices);
+    if (screenUnits != nullptr) *screenUnits = units;
+    return std::nullopt;
+  }
   if (app.count("--printer") > 0) return UsageFault(err, command, "--printer is for the full-screen program only");
+  if (app.count("--units") > 0)
+    return UsageFault(err, command, "--units comes after the command's name: curvecalc " + command + " --units ...");
   if (batchCommand->parsed()) {
     if (batch.format != "json" && batch.format != "csv")
       return UsageFault(err, command, "--format '" + batch.format + "': is not one of json, csv");

@@ -1,12 +1,45 @@
 #include "cli/command_runner.h"
 
-nlohmann::json CommandJson(const std::vector<ReportValue>& values, const PlacementInput& placement,
-                           const std::vector<CommandPart>& parts, const std::vector<PartPlace>& places) {
-  nlohmann::json json = ValuesJson(values);
-  if (placement.placement) json["inputs"]["placement"] = PlacementJson(placement);
-  for (std::size_t i = 0; i < parts.size(); ++i)
-    if (places[i] == PartPlace::Tables) json["tables"][parts[i].name] = JsonRows(parts[i].data);
-  return json;
+#include <algorithm>
+
+namespace {
+
+// A CSV names a station column by its unit outside feet (station_m); in JSON
+// a station is "station" in every unit, the unit standing at the top.
+DataTable JsonColumns(DataTable&& table) {
+  for (std::string& column : table.columns)
+    for (Units units : {Units::UsFeet, Units::Metres})
+      if (column == std::string("station_") + UnitsShortName(units)) column = "station";
+  return std::move(table);
+}
+
+}  // namespace
+
+JsonValue CommandJson(std::vector<ReportValue>&& values, JsonValue&& placement, std::vector<CommandPart>& parts,
+                      const std::vector<PartPlace>& places) {
+  JsonValue json = ValuesJson(std::move(values));
+  if (placement.kind() != JsonValue::Kind::Null) json["inputs"]["placement"] = std::move(placement);
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    if (places[i] != PartPlace::Tables) continue;
+    if (parts[i].name == "coordinates") {
+      json["coordinates"] = JsonValue::Rows(JsonColumns(std::move(parts[i].data)));
+      continue;
+    }
+    std::string name = parts[i].name;
+    std::replace(name.begin(), name.end(), '-', '_');
+    json["tables"][name] = JsonValue::Rows(JsonColumns(std::move(parts[i].data)));
+  }
+  JsonValue ordered = JsonValue::Object();
+  ordered["version"] = JsonShapeVersion;
+  ordered["command"] = std::move(json["command"]);
+  // The unit in force: a command outside feet names it at /units.
+  ordered["units"] = "feet";
+  for (auto& [name, member] : json.members())
+    if (name == "units") ordered["units"] = std::move(member);
+  for (const char* key : {"inputs", "elements", "stations", "tables", "coordinates"})
+    for (auto& [name, member] : json.members())
+      if (name == key) ordered[name] = std::move(member);
+  return ordered;
 }
 
 std::string ShowHelp(const PartNames& names) {

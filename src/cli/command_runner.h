@@ -18,14 +18,16 @@ enum class PartPlace {
 // One output a command can show: its --show name, whether it is shown when
 // --show is not given, the line naming it in text when it is one of several
 // tables (null: the report, or a part that names itself), and how it is
-// built (the printed lines and, but for the report, the data).
+// built: its printed lines for text (printed true), or else its data (but
+// for the report, whose data are the values). Neither is made when it is
+// not wanted: a JSON answer needs no printed line.
 template <class Solved>
 struct CommandPartRow {
   const char* name;
   bool byDefault;
   const char* title;
   PartPlace place;
-  CommandPart (*build)(const Solved& solved);
+  CommandPart (*build)(const Solved& solved, bool printed);
 };
 
 // A command as a table: its options' output and placement, how it solves,
@@ -61,10 +63,15 @@ PartNames NamesOf(const std::vector<CommandPartRow<Solved>>& parts) {
 // The help of --show, from the parts, so that it cannot drift from them.
 std::string ShowHelp(const PartNames& names);
 
-// The JSON object: the values, the placement as understood, and the rows of
-// the shown parts that go under /tables.
-nlohmann::json CommandJson(const std::vector<ReportValue>& values, const PlacementInput& placement,
-                           const std::vector<CommandPart>& parts, const std::vector<PartPlace>& places);
+// The JSON object: the version of its shape, the values, the placement as
+// typed and understood, and the rows of the shown parts that go under
+// /tables (a name's '-' written '_'), the coordinates beside them; its
+// members in the order version, command, units, inputs, elements,
+// stations, tables, coordinates.
+inline constexpr int JsonShapeVersion = 2;
+// It takes the values' and the parts' data rather than copying them.
+JsonValue CommandJson(std::vector<ReportValue>&& values, JsonValue&& placement, std::vector<CommandPart>& parts,
+                      const std::vector<PartPlace>& places);
 
 // A table's printed lines under a line naming it.
 PrintedDocument Titled(const char* title, const PrintedDocument& printed);
@@ -87,12 +94,14 @@ std::string RunCommand(const CommandTable<Options, Solved>& command, const Optio
   }
   const Solved solved = command.solve(options, placement);
   CommandOutput written;
+  const bool printed = format == OutputFormat::Text;
   if (format == OutputFormat::Svg) {
     written.svg = command.draw(solved);
     return FormatOutput(written, format);
   }
 
-  const std::vector<ReportValue> values = command.values(options, solved, shown);
+  // Text needs the printed lines alone.
+  std::vector<ReportValue> values = printed ? std::vector<ReportValue>() : command.values(options, solved, shown);
   // Two tables may share a heading (deflections and chords, the two
   // spirals): of several, each is under a line naming it.
   std::size_t tables = 0;
@@ -103,14 +112,18 @@ std::string RunCommand(const CommandTable<Options, Solved>& command, const Optio
   for (const std::string& name : shown) {
     for (const CommandPartRow<Solved>& part : command.parts) {
       if (name != part.name) continue;
-      CommandPart built = part.build(solved);
+      CommandPart built = part.build(solved, printed);
       built.name = name;
-      if (tables > 1 && part.title != nullptr) built.printed = Titled(part.title, built.printed);
-      if (part.place == PartPlace::Report) built.data = ReportTable(values);
+      if (printed && tables > 1 && part.title != nullptr) built.printed = Titled(part.title, built.printed);
+      if (!printed && part.place == PartPlace::Report && format == OutputFormat::Csv) built.data = ReportTable(values);
       written.parts.push_back(std::move(built));
       places.push_back(part.place);
     }
   }
-  if (format == OutputFormat::Json) written.json = CommandJson(values, placement, written.parts, places);
+  if (format == OutputFormat::Json)
+    written.json = CommandJson(std::move(values),
+                               command.placement != nullptr ? PlacementJson(options.*command.placement, placement)
+                                                            : JsonValue(),
+                               written.parts, places);
   return FormatOutput(written, format);
 }

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cctype>
+#include <optional>
 #include <memory>
 
 #include "cli/cli_errors.h"
@@ -11,6 +13,8 @@
 #include "plan/compound_plan.h"
 #include "plan/coordinate_table.h"
 #include "cli/placement_options.h"
+#include "cli/units_option.h"
+#include "horizontal/degree_of_curve.h"
 #include "plan/plan_points.h"
 #include "compound/compound_geometry.h"
 #include "compound/compound_report.h"
@@ -19,6 +23,7 @@
 #include "lines/entry_refusals.h"
 #include "lines/message_catalogue.h"
 #include "numbers/station_notation.h"
+#include "numbers/angles.h"
 #include "horizontal/curve_elements.h"
 #include "horizontal/station_derivation.h"
 #include "stations/arc_stretches.h"
@@ -52,7 +57,31 @@ struct CompoundOptions {
   KnownStationOptions known;
   PlacementOptions placement;
   OutputOptions output;
+  UnitsOption units;
+  std::string degreeDefinition;
+  CLI::Option* degreeDefinitionGiven = nullptr;
 };
+
+// --degree-definition chord stations every arc along 100-ft chords (feet only).
+DegreeDefinition DefinitionOf(const CompoundOptions& o, Units units) {
+  if (o.degreeDefinitionGiven->count() == 0) return DegreeDefinition::Arc;
+  if (IsMetric(units)) throw UsageError("--degree-definition: in metres no degree of curve is used");
+  if (const std::optional<DegreeDefinition> definition = ReadDegreeDefinition(o.degreeDefinition)) return *definition;
+  throw UsageError("--degree-definition '" + o.degreeDefinition + "': is not one of arc, chord");
+}
+
+// The arcs as stationed: by the chord definition each is 100 ft of stations
+// for every D of its central angle, D that of a 100-ft chord of its radius.
+StationedArcs ArcsAsStationed(const CompoundCurve& curve, int arcCount, DegreeDefinition definition) {
+  StationedArcs arcs = CompoundCurveArcs(curve, arcCount);
+  if (definition == DegreeDefinition::Chord) {
+    const double radii[] = {curve.radius1, curve.radius2, curve.radius3};
+    const double deltas[] = {curve.delta1, curve.delta2, curve.delta3};
+    for (int i = 0; i < arcs.count; ++i)
+      arcs.lengths[i] = 100.0L * ((long double)deltas[i] * RadToDeg) / DegreeOfRadiusBy(definition, radii[i]);
+  }
+  return arcs;
+}
 
 // One arc once staked: its own simple-curve elements, increment, offset and
 // table.
@@ -95,8 +124,11 @@ std::vector<double> PerArc(const char* option, const std::vector<std::string>& t
   return values;
 }
 
-std::vector<StakedArc> StakeArcs(const CompoundOptions& o, int arcCount, const CompoundCurve& curve) {
-  const std::vector<double> increments = PerArc("--increment", o.increments, arcCount, 100.0);
+std::vector<StakedArc> StakeArcs(const CompoundOptions& o, int arcCount, const CompoundCurve& curve,
+                                 DegreeDefinition definition) {
+  const Units units = curve.units;
+  const std::vector<double> increments =
+      PerArc("--increment", o.increments, arcCount, DefaultHorizontalIncrement(units));
   const std::vector<double> offsets = PerArc("--offset", o.offsets, arcCount, 0.0);
   std::vector<StakedArc> arcs((std::size_t)arcCount);
   for (int i = 0; i < arcCount; ++i) {
@@ -106,10 +138,10 @@ std::vector<StakedArc> StakeArcs(const CompoundOptions& o, int arcCount, const C
   }
   std::vector<ArcStretchStations> stretches;
   for (const StakedArc& arc : arcs) stretches.push_back({arc.first, arc.last});
-  for (double station : TypedStations(o.stations)) {
+  for (double station : TypedStations(o.stations, units)) {
     const std::optional<std::size_t> holder = ArcHoldingStation(stretches, station);
     if (!holder)
-      throw CheckFailure("--station " + FormatStation(station) + ": " +
+      throw CheckFailure("--station " + FormatStation(station, units) + ": " +
                          IntermediateStationRefusal(station, curve.pcStation, curve.ptStation, StretchName::PcToPt, 0));
     arcs[*holder].typed.push_back(station);
   }
@@ -119,13 +151,13 @@ std::vector<StakedArc> StakeArcs(const CompoundOptions& o, int arcCount, const C
     const ArcFields& fields = arcFields[i];
     SimpleCurve& c = arc.curve;
     c.increment = increments[(std::size_t)i];
-    RequireStationsFit(arc.first, arc.last, c.increment);
+    RequireStationsFit(arc.first, arc.last, c.increment, CommandLineIncrementLimit, units);
     const double radius = curve.*fields.radius;
     if (OffsetOverRadius(offsets[(std::size_t)i], radius)) Refuse(MessageName::OffsetOverRadius);
     c.offset1 = offsets[(std::size_t)i];
     c.offset2 = 0.0;
     const StationLayout layout =
-        StakedStations(c.increment, arc.first, arc.last, arc.typed, ArcStretch(arcCount, i).rangeLetter);
+        StakedStations(c.increment, arc.first, arc.last, arc.typed, ArcStretch(arcCount, i).rangeLetter, units);
     if (!layout.fallback) {
       c.firstSubchord = layout.leadIn;
       c.lastSubchord = layout.leadOut;
@@ -133,9 +165,11 @@ std::vector<StakedArc> StakeArcs(const CompoundOptions& o, int arcCount, const C
     c.stationCount = (int)layout.stations.size();
     c.radius = radius;
     c.delta = ArcAngleDegrees(curve.*fields.delta);
+    c.units = units;
+    c.degreeDefinition = definition;
+    c.pcStation = arc.first;
     ComputeCurveElements(c);
-    arc.table = BuildStationTable(ArcTableMode, DeflectionTableCurve(c.degreeOfCurve, c.radius, c.offset1, c.offset2),
-                                  layout.stations, arc.first);
+    arc.table = BuildStationTable(ArcTableMode, DeflectionTableCurve(c), layout.stations, arc.first);
   }
   return arcs;
 }
@@ -154,7 +188,7 @@ DataTable StationsData(const std::vector<StakedArc>& arcs) {
   }
   for (std::size_t a = 0; a < tables.size(); ++a) {
     for (const std::vector<DataCell>& cells : tables[a].rows) {
-      std::vector<DataCell> row(data.columns.size(), DataCell(""));
+      std::vector<DataCell> row(data.columns.size(), DataCell());
       row[0] = DataCell((double)(a + 1));
       for (std::size_t k = 0; k < cells.size(); ++k) {
         const auto at = std::find(data.columns.begin(), data.columns.end(), tables[a].columns[k]);
@@ -175,6 +209,7 @@ CompoundCurvePlan Plan(const CompoundCurve& curve, int arcCount, const Placement
 struct CompoundSolved {
   CompoundCurve curve;
   int arcCount = 0;
+  DegreeDefinition definition = DegreeDefinition::Arc;
   std::vector<StakedArc> arcs;
   CompoundCurvePlan plan;
   PlacementInput placement;
@@ -184,18 +219,21 @@ CompoundSolved SolveCurve(const CompoundOptions& o, const PlacementInput& placem
   CompoundSolved s;
   s.placement = placement;
   CompoundCurve& curve = s.curve;
+  const Units units = UnitsOf(o.units);
+  s.definition = DefinitionOf(o, units);
   const int arcCount = s.arcCount = EnterArcs(o, curve);
   const std::optional<CompoundCurve> solved = SolveCompoundCurve(curve, arcCount);
   if (!solved) Refuse(MessageName::ErrorInData);
   curve = *solved;
-  const PlacedStations placed = PlaceCurve(o.known, CompoundCurveArcs(curve, arcCount));
+  curve.units = units;
+  const PlacedStations placed = PlaceCurve(o.known, ArcsAsStationed(curve, arcCount, s.definition), units);
   curve.pcStation = placed.stations.pc;
   curve.piStation = placed.stations.pi;
   curve.ptStation = placed.stations.pt;
   curve.pccStation = placed.stations.pcc;
   curve.pcc2Station = placed.stations.pcc2;
   const KnownPoint known = placed.known;
-  s.arcs = StakeArcs(o, arcCount, curve);
+  s.arcs = StakeArcs(o, arcCount, curve, s.definition);
   s.plan = Plan(curve, arcCount, placement, known);
   return s;
 }
@@ -211,59 +249,99 @@ std::string Draw(const CompoundSolved& s) {
   return PlanSvg(CompoundCurveDrawing(s.plan, s.curve, offsets, s.placement.placement.has_value(), stations));
 }
 
-std::vector<ReportValue> Values(const CompoundOptions& o, const CompoundSolved& s,
-                                const std::vector<std::string>& shown) {
+std::optional<double> Offset(double offset) { return offset != 0.0 ? std::optional(offset) : std::nullopt; }
+
+// PC, PCC or PCC1 and PCC2, PI, PT: the names of the coordinates list, in
+// lower case for JSON and with _station in the CSV report.
+std::vector<ReportValue> KeyStationValues(const CompoundSolved& s) {
+  std::vector<ReportValue> values;
+  for (const CompoundKeyStation& key : CompoundKeyStations(s.curve, s.arcCount)) {
+    std::string name = key.name;
+    for (char& ch : name) ch = (char)std::tolower((unsigned char)ch);
+    values.push_back(StationValue(name + "_station", "/stations/" + name, key.station, s.curve.units));
+  }
+  return values;
+}
+
+std::vector<ReportValue> Values(const CompoundOptions& o, const CompoundSolved& s, const std::vector<std::string>&) {
   const CompoundCurve& c = s.curve;
   std::vector<ReportValue> values = {TextValue("/command", "compound"), ListValue("/inputs/radii"),
-                                     ListValue("/inputs/deltas"), ListValue("/inputs/increments"),
-                                     ListValue("/inputs/offsets"), ListValue("/inputs/stations")};
-  const bool withRows = std::find(shown.begin(), shown.end(), "stations") != shown.end();
+                                     ListValue("/inputs/deltas")};
+  for (std::size_t i = 0; i < o.radii.size() && i < (std::size_t)s.arcCount; ++i) {
+    values.push_back(JsonAt("/inputs/radii/-", GivenNumber(&o.radii[i], c.*arcFields[i].radius)));
+    values.push_back(JsonAt("/inputs/deltas/-", GivenAngle(o.deltas[i], ArcAngleDegrees(c.*arcFields[i].delta))));
+  }
+  AddKnownStationInput(values, o.known, {c.pcStation, c.piStation, c.ptStation, c.pccStation, c.pcc2Station},
+                       c.units);
+  values.push_back(ListValue("/inputs/increments"));
+  for (const std::string& increment : o.increments)
+    values.push_back(JsonAt("/inputs/increments/-", GivenNumber(&increment, ParseNumber("--increment", increment))));
+  values.push_back(ListValue("/inputs/offsets"));
+  for (const std::string& offset : o.offsets)
+    values.push_back(JsonAt("/inputs/offsets/-", GivenNumber(&offset, ParseNumber("--offset", offset))));
+  AddTypedStationInputs(values, o.stations, TypedStations(o.stations, c.units), c.units);
+
+  values.push_back(ListValue("/elements/arcs"));
   for (int i = 0; i < s.arcCount; ++i) {
     const ArcFields& fields = arcFields[i];
     const StakedArc& arc = s.arcs[(std::size_t)i];
     const SimpleCurve& a = arc.curve;
     const std::string prefix = "arc" + std::to_string(i + 1) + "_";
-    const std::string place = "/arcs/" + std::to_string(i) + "/";
+    const std::string place = "/elements/arcs/" + std::to_string(i) + "/";
     const std::vector<ReportValue> one = {
-        NumberValue("", "/inputs/radii/-", c.*fields.radius),
-        AngleValueOf("", "/inputs/deltas/-", ArcAngleDegrees(c.*fields.delta)),
-        NumberValue("", "/inputs/increments/-", a.increment),
-        NumberValue("", "/inputs/offsets/-", a.offset1),
+        CountValue("", place + "arc", i + 1),
         AngleValueOf(prefix + "delta", place + "delta", ArcAngleDegrees(c.*fields.delta)),
         NumberValue(prefix + "radius", place + "radius", c.*fields.radius),
         NumberValue(prefix + "tangent", place + "tangent", c.*fields.tangent),
-        NumberValue(prefix + "length", place + "length", ArcLength(c.*fields.radius, c.*fields.delta)),
+        NumberValue(prefix + "length_of_curve", place + "length_of_curve", ArcLength(c.*fields.radius, c.*fields.delta)),
         AngleValueOf("", place + "degree_of_curve", a.degreeOfCurve),
         NumberValue("", place + "long_chord", a.longChord),
-        StationValue("", place + "from", arc.first),
-        StationValue("", place + "to", arc.last),
+        StationValue("", place + "begin", arc.first, c.units),
+        StationValue("", place + "end", arc.last, c.units),
         NumberValue("", place + "increment", a.increment),
-        NumberValue("", place + "offset", a.offset1),
+        NumberValue("", place + "offset1", Offset(a.offset1)),
         CountValue("", place + "station_count", a.stationCount)};
     values.insert(values.end(), one.begin(), one.end());
-    if (withRows) values.push_back(RowsValue(place + "rows", StationTableData(arc.table)));
   }
-  for (const StakedArc& arc : s.arcs)
-    for (double station : arc.typed) values.push_back(StationValue("", "/inputs/stations/-", station));
-  const char* knownName = o.known.pcGiven->count() > 0 ? "pc" : o.known.piGiven->count() > 0 ? "pi" : "pt";
-  values.push_back(TextValue("/inputs/known", knownName));
-  values.push_back(NumberValue("tangent_pc_to_pi", "/tangents/pc_to_pi", c.tangentPcPi));
-  values.push_back(NumberValue("tangent_pi_to_pt", "/tangents/pi_to_pt", c.tangentPiPt));
-  values.push_back(StationValue("", "/stations/pc", c.pcStation));
-  values.push_back(StationValue("", "/stations/pcc", c.pccStation));
-  if (s.arcCount == 3) values.push_back(StationValue("", "/stations/pcc2", c.pcc2Station));
-  values.push_back(StationValue("", "/stations/pt", c.ptStation));
-  values.push_back(StationValue("", "/stations/pi", c.piStation));
+  if (c.units != Units::Feet) values.push_back(TextValue("/units", UnitsName(c.units)));
+  if (s.definition != DegreeDefinition::Arc)
+    values.push_back(TextValue("/inputs/degree_definition", DegreeDefinitionName(s.definition)));
+  values.push_back(NumberValue("tangent_pc_to_pi", "/elements/tangent_pc_to_pi", c.tangentPcPi));
+  values.push_back(NumberValue("tangent_pi_to_pt", "/elements/tangent_pi_to_pt", c.tangentPiPt));
+  const std::vector<ReportValue> keys = KeyStationValues(s);
+  values.insert(values.end(), keys.begin(), keys.end());
+  values.push_back(GroupValue("/tables"));
   return values;
 }
 
-CommandPart Report(const CompoundSolved& s) { return {"", PrintedCompoundReport(s.curve, s.arcCount), {}}; }
+CommandPart Report(const CompoundSolved& s, bool printed) {
+  if (!printed) return {};
+  CommandPart part{"", PrintedCompoundReport(s.curve, s.arcCount), {}};
+  // Feet by the arc definition as ever; otherwise the report says what its
+  // numbers are.
+  std::string note;
+  if (s.curve.units != Units::Feet) note = std::string("  Stations and lengths in ") + UnitsWord(s.curve.units);
+  if (s.definition == DegreeDefinition::Chord) note += "  Stationed along 100-ft chords (chord definition)";
+  if (!note.empty())
+    part.printed.entries.insert(part.printed.entries.begin(), {PrintedDocument::Piece::Line, note});
+  return part;
+}
 
-// Every arc's table under its title; in JSON each arc holds its own rows.
-// The printer names an arc only with its offset; here an arc without one is
-// named too, or its table would not say which arc it is.
-CommandPart Stations(const CompoundSolved& s) {
+// PC, PCC, PI and PT, which the printed report leaves to the tables.
+CommandPart KeyStations(const CompoundSolved& s, bool printed) {
+  if (printed) return {"", PrintedCompoundKeyStations(s.curve, s.arcCount), {}};
+  return {"", {}, ReportTable(KeyStationValues(s))};
+}
+
+// Every arc's table under its title; in CSV and JSON one table of every
+// arc's rows. The printer names an arc only with its offset; here an arc
+// without one is named too, or its table would not say which arc it is.
+CommandPart Stations(const CompoundSolved& s, bool printed) {
   CommandPart part;
+  if (!printed) {
+    part.data = StationsData(s.arcs);
+    return part;
+  }
   for (int i = 0; i < s.arcCount; ++i) {
     const StakedArc& arc = s.arcs[(std::size_t)i];
     const char* title = ArcStretch(s.arcCount, i).printerTitle;
@@ -271,11 +349,10 @@ CommandPart Stations(const CompoundSolved& s) {
     part.printed.Append(PrintedArcTitle(title, arc.curve.offset1));
     part.printed.Append(PrintedStationTable(arc.table));
   }
-  part.data = StationsData(s.arcs);
   return part;
 }
 
-CommandPart Coordinates(const CompoundSolved& s) {
+CommandPart Coordinates(const CompoundSolved& s, bool) {
   // Each arc's stations from its own table; the offsets differ by arc,
   // so the heading names none and each row its line.
   std::vector<CoordinateRow> rows = s.plan.keyPoints;
@@ -285,14 +362,15 @@ CommandPart Coordinates(const CompoundSolved& s) {
         ArcStationPoints(s.plan.arcs[(std::size_t)i], arc.table, arc.curve.offset1, arc.curve.offset2);
     rows.insert(rows.end(), points.begin(), points.end());
   }
-  return CoordinatePart(rows, s.placement.survey, 0.0, 0.0);
+  return CoordinatePart(rows, s.placement.survey, 0.0, 0.0, s.curve.units);
 }
 
 const CommandTable<CompoundOptions, CompoundSolved> compoundCommand = {
     "plan", &CompoundOptions::output, &CompoundOptions::placement, SolveCurve, Draw, Values,
     {
         {"report", true, nullptr, PartPlace::Report, Report},
-        {"stations", true, nullptr, PartPlace::Values, Stations},  // names each arc
+        {"key-stations", false, nullptr, PartPlace::Values, KeyStations},  // stations in JSON
+        {"stations", true, nullptr, PartPlace::Tables, Stations},  // names each arc
         {"coordinates", false, "****Coordinates****", PartPlace::Tables, Coordinates},
     }};
 
@@ -314,5 +392,9 @@ void AddCompoundCommand(CLI::App& app, CommandRun& run) {
   AddValues(command, "--offset", o.offsets, "an offset line, feet: once for every arc or once per arc");
   AddValues(command, "--station", o.stations, "an intermediate station, staked on the arc that holds it");
   AddPlacementOptions(command, o.placement, "the PC, PI or PT (the station given)");
+  o.degreeDefinitionGiven = AddValue(command, "--degree-definition", o.degreeDefinition,
+                                     "arc (the default) or chord: each arc stationed along its arc or along "
+                                     "100-ft chords");
+  AddUnitsOption(command, o.units);
   AddOutputOptions(command, o.output, ShowHelp(NamesOf(compoundCommand.parts)), true);
 }

@@ -1,5 +1,7 @@
 #include "cli/coordinate_list.h"
 
+#include <cmath>
+
 #include "numbers/angles.h"
 #include "numbers/dms_text.h"
 #include "numbers/real_format.h"
@@ -13,6 +15,8 @@ namespace {
 DmsAngle AngleColumns(long double angle) {
   DmsAngle dms;
   DecimalToDms((double)angle, dms.degrees, dms.minutes, dms.seconds);
+  // Round-off against the whole angle in seconds is no second.
+  dms.seconds = WithoutRoundOff(dms.seconds, std::fmax(60.0, std::fabs((double)angle) * 3600.0));
   if (dms.degrees >= 360.0) dms.degrees -= 360.0;
   return dms;
 }
@@ -43,7 +47,7 @@ std::string PointLine(const char* name, const PlanPoint& at) {
 }  // namespace
 
 CommandPart CoordinatePart(const std::vector<CoordinateRow>& rows, const SurveySetup& survey, double offset1,
-                           double offset2) {
+                           double offset2, Units units) {
   CommandPart part{"coordinates", {}, {}};
   const bool from = survey.occupied.has_value();
   const bool backsight = from && survey.backsight.has_value();
@@ -80,13 +84,13 @@ CommandPart CoordinatePart(const std::vector<CoordinateRow>& rows, const SurveyS
 
   std::vector<std::string> lines;
   for (const CoordinateRow& row : rows) {
-    std::string text = RightAligned(row.station ? FormatStation(*row.station) : "", 12) + "  " +
+    std::string text = RightAligned(row.station ? FormatStation(*row.station, units) : "", 12) + "  " +
                        LeftAligned(row.point, 5) + RightAligned(row.line, 5) + "  " +
                        FormatReal((double)row.at.north, northWidth, 4) + "  " +
                        FormatReal((double)row.at.east, northWidth, 4);
     std::vector<DataCell> cells = {row.point,
                                    row.station ? DataCell(*row.station) : DataCell(),
-                                   row.station ? DataCell(FormatStation(*row.station)) : DataCell(),
+                                   row.station ? DataCell(FormatStation(*row.station, units)) : DataCell(),
                                    row.line,
                                    row.offset ? DataCell(*row.offset) : DataCell(),
                                    (double)row.at.north,

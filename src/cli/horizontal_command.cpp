@@ -11,6 +11,7 @@
 #include "plan/coordinate_table.h"
 #include "plan/horizontal_plan.h"
 #include "cli/placement_options.h"
+#include "cli/units_option.h"
 #include "horizontal/simple_curve.h"
 #include "lines/entry_refusals.h"
 #include "lines/message_catalogue.h"
@@ -60,7 +61,25 @@ struct HorizontalOptions {
   std::vector<std::string> offsets, stations;
   PlacementOptions placement;
   OutputOptions output;
+  UnitsOption units;
+  std::string degreeDefinition;
+  CLI::Option* degreeDefinitionGiven = nullptr;
 };
+
+// --degree-definition: arc unless chord is named. In metres no degree of
+// curve is used, so neither --degree nor a definition is taken.
+DegreeDefinition DefinitionOf(const std::string& text, bool given) {
+  if (!given) return DegreeDefinition::Arc;
+  if (const std::optional<DegreeDefinition> definition = ReadDegreeDefinition(text)) return *definition;
+  throw UsageError("--degree-definition '" + text + "': is not one of arc, chord");
+}
+
+void RequireDegreeInFeet(Units units, bool degreeGiven, bool definitionGiven) {
+  if (!IsMetric(units)) return;
+  if (degreeGiven)
+    throw UsageError("--degree: in metres a curve is given by its radius (--radius), not by a degree of curve");
+  if (definitionGiven) throw UsageError("--degree-definition: in metres no degree of curve is used");
+}
 
 // A typed element into the curve, refused as its entry would refuse it.
 void Enter(const ElementOption& option, const std::string& text, SimpleCurve& curve) {
@@ -155,7 +174,7 @@ struct HorizontalSolved {
   std::vector<double> typed;
   StationLayout layout;
   StationTableCurve tableCurve;
-  SimpleCurvePlan plan;
+  KnownAt known = KnownAt::Begin;
   PlacementInput placement;
 };
 
@@ -163,66 +182,124 @@ HorizontalSolved SolveCurve(const HorizontalOptions& o, const PlacementInput& pl
   HorizontalSolved s;
   s.placement = placement;
   SimpleCurve& curve = s.curve;
+  const Units units = curve.units = UnitsOf(o.units);
+  const bool definitionGiven = o.degreeDefinitionGiven->count() > 0;
+  curve.degreeDefinition = DefinitionOf(o.degreeDefinition, definitionGiven);
+  RequireDegreeInFeet(units, o.given[1]->count() > 0, definitionGiven);
   const PairSolution solution = Solve(o, curve);
   if (solution.failure != SolverMessage::None) Refuse(solution.failure);
   curve.radius = solution.radius;
   curve.delta = solution.delta;
   ComputeCurveElements(curve);
-  const PlacedStations placed = PlaceCurve(o.known, SimpleCurveArcs(curve));
+  const PlacedStations placed = PlaceCurve(o.known, SimpleCurveArcs(curve), units);
   curve.pcStation = placed.stations.pc;
   curve.piStation = placed.stations.pi;
   curve.ptStation = placed.stations.pt;
   const KnownAt known = KnownAtPoint(placed.known);
-  curve.increment = IncrementValue(o.increment, o.incrementGiven->count() > 0, 100.0);
-  RequireStationsFit(curve.pcStation, curve.ptStation, curve.increment);
+  curve.increment =
+      IncrementValue(o.increment, o.incrementGiven->count() > 0, DefaultHorizontalIncrement(units));
+  RequireStationsFit(curve.pcStation, curve.ptStation, curve.increment, CommandLineIncrementLimit, units);
   SetOffsets(o.offsets, curve);
-  s.typed = TypedStations(o.stations);
+  s.typed = TypedStations(o.stations, units);
   const StationLayout& layout = s.layout =
-      StakedStations(curve.increment, curve.pcStation, curve.ptStation, s.typed, StretchName::PcToPt);
+      StakedStations(curve.increment, curve.pcStation, curve.ptStation, s.typed, StretchName::PcToPt, units);
   if (!layout.fallback) {
     curve.firstSubchord = layout.leadIn;
     curve.lastSubchord = layout.leadOut;
   }
   curve.stationCount = (int)layout.stations.size();
 
-  // The deflections the coordinates and the drawing are laid out from.
-  s.tableCurve = DeflectionTableCurve(curve.degreeOfCurve, curve.radius, curve.offset1, curve.offset2);
-  const StationTable deflections = BuildStationTable(TableModeName::ChordsOnPrinter, s.tableCurve, layout.stations, curve.pcStation);
-  // Unplaced, the PC sits at the origin whichever station was given.
-  s.plan = placement.placement ? PlanSimpleCurve(curve, deflections, *placement.placement, known)
-                               : PlanSimpleCurve(curve, deflections, LocalPlacement(), KnownAt::Begin);
+  s.tableCurve = DeflectionTableCurve(curve);
+  s.known = known;
   return s;
 }
 
-std::string Draw(const HorizontalSolved& s) {
-  return PlanSvg(SimpleCurveDrawing(s.plan, s.curve, s.placement.placement.has_value()));
+// The curve in the plane, laid out from its deflections: on the ground when
+// placed, else with the PC at the origin whichever station was given. Only
+// the coordinates and the drawing need it.
+SimpleCurvePlan Plan(const HorizontalSolved& s) {
+  const StationTable deflections =
+      BuildStationTable(TableModeName::ChordsOnPrinter, s.tableCurve, s.layout.stations, s.curve.pcStation, false);
+  return s.placement.placement ? PlanSimpleCurve(s.curve, deflections, *s.placement.placement, s.known)
+                               : PlanSimpleCurve(s.curve, deflections, LocalPlacement(), KnownAt::Begin);
 }
 
-std::vector<ReportValue> Values(const HorizontalOptions& o, const HorizontalSolved& s, const std::vector<std::string>&) {
+std::string Draw(const HorizontalSolved& s) {
+  return PlanSvg(SimpleCurveDrawing(Plan(s), s.curve, s.placement.placement.has_value()));
+}
+
+// The report's chords at each standard increment, a row for c1, the full
+// chord and c2, on the centre line and each offset line, with the same
+// column names as the tables.
+DataTable StandardChordsData(const SimpleCurve& c) {
+  DataTable data;
+  data.columns = {"increment", "station_count", "chord_name", "chord"};
+  const bool one = c.offset1 != 0.0, two = c.offset2 != 0.0;
+  if (one) data.columns.insert(data.columns.end(), {"chord_minus_offset1", "chord_plus_offset1"});
+  if (two) data.columns.insert(data.columns.end(), {"chord_minus_offset2", "chord_plus_offset2"});
+  if (one) data.columns.push_back("offset1");
+  if (two) data.columns.push_back("offset2");
+  const int* increments = StandardIncrementsOf(c.units);
+  for (std::size_t k = 0; k < std::size(StandardIncrements); ++k) {
+    const int increment = increments[k];
+    const StandardChords chords = StandardChordsOf(c, increment, CommandLineIncrementLimit);
+    const std::pair<std::string, long double> named[] = {
+        {"c1", chords.first}, {"c" + std::to_string(increment), chords.full}, {"c2", chords.last}};
+    for (const auto& [name, chord] : named) {
+      std::vector<DataCell> row = {(double)increment, (double)chords.stationCount, name, (double)chord};
+      auto onLine = [&](double offset) { return DataCell((double)OffsetLineChord(chord, c.radius, offset)); };
+      if (one) row.insert(row.end(), {onLine(-c.offset1), onLine(c.offset1)});
+      if (two) row.insert(row.end(), {onLine(-c.offset2), onLine(c.offset2)});
+      if (one) row.push_back(c.offset1);
+      if (two) row.push_back(c.offset2);
+      data.rows.push_back(std::move(row));
+    }
+  }
+  return data;
+}
+
+std::optional<double> Offset(double offset) { return offset != 0.0 ? std::optional(offset) : std::nullopt; }
+
+std::vector<ReportValue> Values(const HorizontalOptions& o, const HorizontalSolved& s,
+                                const std::vector<std::string>& shown) {
   const SimpleCurve& c = s.curve;
-  std::vector<ReportValue> values = {TextValue("/command", "horizontal")};
+  std::vector<ReportValue> values;
+  values.reserve(64);
+  values.push_back(TextValue("/command", "horizontal"));
   for (std::size_t i = 0; i < elementCount; ++i) {
     if (o.given[i]->count() == 0) continue;
     const ElementEntry& entry = EntryOf(elementOptions[i].element);
-    const std::string place = std::string("/inputs/") + (elementOptions[i].name + 2);
-    values.push_back(entry.isAngle ? AngleValueOf("", place, c.*entry.field) : NumberValue("", place, c.*entry.field));
+    std::string name = elementOptions[i].name + 2;
+    std::replace(name.begin(), name.end(), '-', '_');
+    values.push_back(JsonAt("/inputs/" + name, entry.isAngle ? GivenAngle(o.values[i], c.*entry.field)
+                                                             : GivenNumber(&o.values[i], c.*entry.field)));
   }
   if (o.pointGiven->count() > 0) {
-    values.push_back(NumberValue("", "/inputs/point/x", c.pointDistanceFromPi));
-    values.push_back(NumberValue("", "/inputs/point/y", c.pointOffsetFromTangent));
+    JsonValue point = JsonValue::Object();
+    point["given"] = o.point;
+    point["x"] = c.pointDistanceFromPi;
+    point["y"] = c.pointOffsetFromTangent;
+    values.push_back(JsonAt("/inputs/point", point));
   }
+  if (o.solutionGiven->count() > 0) values.push_back(JsonAt("/inputs/solution", GivenText(o.solution, o.solution)));
+  AddKnownStationInput(values, o.known, {c.pcStation, c.piStation, c.ptStation}, c.units);
+  values.push_back(
+      JsonAt("/inputs/increment", GivenNumber(o.incrementGiven->count() > 0 ? &o.increment : nullptr, c.increment)));
   values.push_back(ListValue("/inputs/offsets"));
-  for (double offset : {c.offset1, c.offset2})
-    if (offset != 0.0) values.push_back(NumberValue("", "/inputs/offsets/-", offset));
-  values.push_back(ListValue("/inputs/stations"));
-  for (double station : s.typed) values.push_back(StationValue("", "/inputs/stations/-", station));
+  for (const std::string& offset : o.offsets)
+    values.push_back(JsonAt("/inputs/offsets/-", GivenNumber(&offset, ParseNumber("--offset", offset))));
+  AddTypedStationInputs(values, o.stations, s.typed, c.units);
+  if (c.units != Units::Feet) values.push_back(TextValue("/units", UnitsName(c.units)));
+  if (c.degreeDefinition != DegreeDefinition::Arc)
+    values.push_back(TextValue("/inputs/degree_definition", DegreeDefinitionName(c.degreeDefinition)));
 
-  const std::vector<ReportValue> report = {
-      StationValue("pc_station", "/stations/pc", c.pcStation),
-      StationValue("pi_station", "/stations/pi", c.piStation),
-      StationValue("pt_station", "/stations/pt", c.ptStation),
-      CountValue("station_count", "/stations/count", c.stationCount),
-      NumberValue("increment", "/inputs/increment", c.increment),
+  // The CSV report's rows in the order it has always had.
+  std::vector<ReportValue> report = {
+      StationValue("pc_station", "/stations/pc", c.pcStation, c.units),
+      StationValue("pi_station", "/stations/pi", c.piStation, c.units),
+      StationValue("pt_station", "/stations/pt", c.ptStation, c.units),
+      CountValue("station_count", "/elements/station_count", c.stationCount),
+      NumberValue("increment", "/elements/increment", c.increment),
       AngleValueOf("delta", "/elements/delta", c.delta),
       AngleValueOf("degree_of_curve", "/elements/degree_of_curve", c.degreeOfCurve),
       NumberValue("radius", "/elements/radius", c.radius),
@@ -232,29 +309,44 @@ std::vector<ReportValue> Values(const HorizontalOptions& o, const HorizontalSolv
       NumberValue("external", "/elements/external", c.external),
       NumberValue("middle_ordinate", "/elements/middle_ordinate", c.middleOrdinate),
       NumberValue("deflection_per_foot", "/elements/deflection_per_foot", (double)DeflectionPerFoot(c.degreeOfCurve)),
+      NumberValue("", "/elements/first_subchord", c.firstSubchord),
+      NumberValue("", "/elements/last_subchord", c.lastSubchord),
       NumberValue("offset1", "", c.offset1),
       NumberValue("offset2", "", c.offset2),
-      NumberValue("", "/stations/first_subchord", c.firstSubchord),
-      NumberValue("", "/stations/last_subchord", c.lastSubchord),
+      NumberValue("", "/elements/offset1", Offset(c.offset1)),
+      NumberValue("", "/elements/offset2", Offset(c.offset2)),
       GroupValue("/tables")};
-  values.insert(values.end(), report.begin(), report.end());
+  if (IsMetric(c.units)) {
+    // No degree of curve in metres; the deflection is per metre.
+    std::erase_if(report, [](const ReportValue& v) { return v.name == "degree_of_curve"; });
+    for (ReportValue& v : report)
+      if (v.name == "deflection_per_foot") {
+        v.name = "deflection_per_metre";
+        v.place = "/elements/deflection_per_metre";
+      }
+  }
+  values.insert(values.end(), std::make_move_iterator(report.begin()), std::make_move_iterator(report.end()));
+  if (std::find(shown.begin(), shown.end(), "report") != shown.end())
+    values.push_back(RowsValue("/tables/standard_chords", StandardChordsData(c)));
   return values;
 }
 
-CommandPart Report(const HorizontalSolved& s) {
+CommandPart Report(const HorizontalSolved& s, bool printed) {
+  if (!printed) return {};
   return {"", PrintedCurveData(s.curve, CommandLineIncrementLimit), {}};
 }
 
-CommandPart Coordinates(const HorizontalSolved& s) {
-  std::vector<CoordinateRow> rows = s.plan.keyPoints;
-  rows.insert(rows.end(), s.plan.stationPoints.begin(), s.plan.stationPoints.end());
-  return CoordinatePart(rows, s.placement.survey, s.curve.offset1, s.curve.offset2);
+CommandPart Coordinates(const HorizontalSolved& s, bool) {
+  const SimpleCurvePlan plan = Plan(s);
+  std::vector<CoordinateRow> rows = plan.keyPoints;
+  rows.insert(rows.end(), plan.stationPoints.begin(), plan.stationPoints.end());
+  return CoordinatePart(rows, s.placement.survey, s.curve.offset1, s.curve.offset2, s.curve.units);
 }
 
 // The three tables of the output menu, by their printed modes.
 template <TableMode mode>
-CommandPart Table(const HorizontalSolved& s) {
-  return StationTablePart(BuildStationTable(mode, s.tableCurve, s.layout.stations, s.curve.pcStation));
+CommandPart Table(const HorizontalSolved& s, bool printed) {
+  return StationTablePart(BuildStationTable(mode, s.tableCurve, s.layout.stations, s.curve.pcStation, printed), printed);
 }
 
 const CommandTable<HorizontalOptions, HorizontalSolved> horizontalCommand = {
@@ -280,6 +372,7 @@ void AddHorizontalCommand(CLI::App& app, CommandRun& run) {
       "Give two elements, or --point with one of --delta, --degree, --radius, --tangent,\n"
       "and one of --pc, --pi, --pt.\n"
       "--north, --east, --azimuth or --bearing, and --turn place it for --show coordinates.\n"
+      "In metres (--units metres) stations are 1+234.567 and the curve is given by its radius.\n"
       "Example: curvecalc horizontal --radius 1000 --delta 30 --pc 10+00\n"
       "         curvecalc horizontal --radius 1000 --delta 30 --pc 10+00 --north 5000 --east 5000 \\\n"
       "             --bearing \"N 45d E\" --turn right --show coordinates");
@@ -290,7 +383,12 @@ void AddHorizontalCommand(CLI::App& app, CommandRun& run) {
                      ->type_name("X,Y");
   o.solutionGiven = AddValue(command, "--solution", o.solution, "1 or 2: which curve of a tangent and middle ordinate");
   AddKnownStationOptions(command, o.known);
-  o.incrementGiven = AddValue(command, "--increment", o.increment, "station increment, feet (default 100)");
+  o.incrementGiven =
+      AddValue(command, "--increment", o.increment, "station increment, feet (default 100; in metres 20)");
+  o.degreeDefinitionGiven = AddValue(command, "--degree-definition", o.degreeDefinition,
+                                     "arc (the default) or chord: D of a 100-ft arc or of a 100-ft chord, "
+                                     "stationed along chords");
+  AddUnitsOption(command, o.units);
   AddValues(command, "--offset", o.offsets, "an offset line, feet (up to twice)");
   AddValues(command, "--station", o.stations, "an intermediate station (any number of times)");
   AddPlacementOptions(command, o.placement, "the PC, PI or PT (the station given)");

@@ -7,6 +7,7 @@
 #include "cli/cli_output.h"
 #include "cli/cli_values.h"
 #include "cli/commands.h"
+#include "cli/report_values.h"
 
 void AddPlacementOptions(CLI::App* command, PlacementOptions& o, const std::string& knownPoint) {
   o.northGiven = AddValue(command, "--north", o.north, "northing of " + knownPoint + ", feet");
@@ -82,16 +83,25 @@ PlacementInput ReadPlacement(const PlacementOptions& o) {
   return input;
 }
 
-nlohmann::json PlacementJson(const PlacementInput& input) {
-  if (!input.placement) return nullptr;
+JsonValue PlacementJson(const PlacementOptions& o, const PlacementInput& input) {
+  if (!input.placement) return {};
   const Placement& p = *input.placement;
-  nlohmann::json json = {{"north", (double)p.known.north},
-                         {"east", (double)p.known.east},
-                         {"azimuth", JsonAngle((double)p.azimuth)},
-                         {"turn", p.turn == Turn::Right ? "right" : "left"}};
-  auto point = [](const PlanPoint& at) { return nlohmann::json{{"north", (double)at.north}, {"east", (double)at.east}}; };
-  if (input.survey.occupied) json["from"] = point(*input.survey.occupied);
-  if (input.survey.backsight) json["backsight"] = point(*input.survey.backsight);
+  JsonValue json = JsonValue::Object();
+  json["north"] = GivenNumber(&o.north, (double)p.known.north);
+  json["east"] = GivenNumber(&o.east, (double)p.known.east);
+  // A bearing is read as the azimuth it names.
+  json[o.azimuthGiven->count() > 0 ? "azimuth" : "bearing"] =
+      GivenAngle(o.azimuthGiven->count() > 0 ? o.azimuth : o.bearing, (double)p.azimuth);
+  json["turn"] = GivenText(o.turn, p.turn == Turn::Right ? "right" : "left");
+  auto point = [](const std::string& given, const PlanPoint& at) {
+    JsonValue echo = JsonValue::Object();
+    echo["given"] = given;
+    echo["north"] = (double)at.north;
+    echo["east"] = (double)at.east;
+    return echo;
+  };
+  if (input.survey.occupied) json["from"] = point(o.from, *input.survey.occupied);
+  if (input.survey.backsight) json["backsight"] = point(o.backsight, *input.survey.backsight);
   return json;
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <CLI/CLI.hpp>
-#include <nlohmann/json.hpp>
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "cli/json_writer.h"
 #include "plan/coordinates.h"
 #include "plan/stake_out.h"
 #include "horizontal/station_derivation.h"
@@ -40,5 +40,6 @@ inline KnownAt KnownAtPoint(KnownPoint point) {
   return point == KnownPoint::PC ? KnownAt::Begin : point == KnownPoint::PI ? KnownAt::Pi : KnownAt::End;
 }
 
-// The placement and the instrument as understood, for the JSON inputs.
-nlohmann::json PlacementJson(const PlacementInput& input);
+// The placement and the instrument as typed and as understood, for the JSON
+// inputs; null when the curve is not placed.
+JsonValue PlacementJson(const PlacementOptions& options, const PlacementInput& input);

@@ -2,57 +2,101 @@
 
 #include <utility>
 
+#include "numbers/station_notation.h"
+
 ReportValue NumberValue(std::string name, std::string place, std::optional<double> number) {
-  return {std::move(name), std::move(place), ValueKind::Number, number, {}, {}};
+  return {std::move(name), std::move(place), ValueKind::Number, number, {}, {}, {}};
 }
 
 ReportValue AngleValueOf(std::string name, std::string place, double decimalDegrees) {
-  return {std::move(name), std::move(place), ValueKind::Angle, decimalDegrees, {}, {}};
+  return {std::move(name), std::move(place), ValueKind::Angle, decimalDegrees, {}, {}, {}};
 }
 
-ReportValue StationValue(std::string name, std::string place, double station) {
-  return {std::move(name), std::move(place), ValueKind::Station, station, {}, {}};
+ReportValue StationValue(std::string name, std::string place, double station, Units units) {
+  // The unit rides in the text, which a station has no other use for.
+  return {std::move(name), std::move(place), ValueKind::Station, station,
+          units == Units::Feet ? std::string() : std::string(UnitsName(units)), {}, {}};
 }
 
 ReportValue CountValue(std::string name, std::string place, int count) {
-  return {std::move(name), std::move(place), ValueKind::Count, (double)count, {}, {}};
+  return {std::move(name), std::move(place), ValueKind::Count, (double)count, {}, {}, {}};
 }
 
 ReportValue TextValue(std::string place, std::string text) {
-  return {{}, std::move(place), ValueKind::Text, std::nullopt, std::move(text), {}};
+  return {{}, std::move(place), ValueKind::Text, std::nullopt, std::move(text), {}, {}};
 }
 
 ReportValue RowsValue(std::string place, DataTable rows) {
-  return {{}, std::move(place), ValueKind::Rows, std::nullopt, {}, std::move(rows)};
+  return {{}, std::move(place), ValueKind::Rows, std::nullopt, {}, std::move(rows), {}};
 }
 
-ReportValue ListValue(std::string place) { return {{}, std::move(place), ValueKind::List, std::nullopt, {}, {}}; }
+ReportValue ListValue(std::string place) { return {{}, std::move(place), ValueKind::List, std::nullopt, {}, {}, {}}; }
 
-ReportValue GroupValue(std::string place) { return {{}, std::move(place), ValueKind::Group, std::nullopt, {}, {}}; }
+ReportValue GroupValue(std::string place) { return {{}, std::move(place), ValueKind::Group, std::nullopt, {}, {}, {}}; }
+
+ReportValue JsonAt(std::string place, JsonValue json) {
+  return {{}, std::move(place), ValueKind::Json, std::nullopt, {}, {}, std::move(json)};
+}
 
 namespace {
 
-nlohmann::json JsonOf(const ReportValue& value) {
+JsonValue Given(const std::string* given) {
+  JsonValue echo = JsonValue::Object();
+  echo["given"] = given != nullptr ? JsonValue(*given) : JsonValue();
+  return echo;
+}
+
+}  // namespace
+
+JsonValue GivenNumber(const std::string* given, double value) {
+  JsonValue echo = Given(given);
+  echo["value"] = value;
+  return echo;
+}
+
+JsonValue GivenStation(const std::string& given, double station, Units units) {
+  JsonValue echo = Given(&given);
+  const JsonValue at = JsonStation(station, units);
+  for (const auto& [key, value] : at.members()) echo[key] = value;
+  return echo;
+}
+
+JsonValue GivenAngle(const std::string& given, double decimalDegrees) {
+  JsonValue echo = Given(&given);
+  const JsonValue angle = JsonAngle(decimalDegrees);
+  for (const auto& [key, value] : angle.members()) echo[key] = value;
+  return echo;
+}
+
+JsonValue GivenText(const std::string& given, const std::string& value) {
+  JsonValue echo = Given(&given);
+  echo["value"] = value;
+  return echo;
+}
+
+namespace {
+
+JsonValue JsonOf(ReportValue&& value) {
   switch (value.kind) {
     case ValueKind::Text:
-      return value.text;
+      return std::move(value.text);
     case ValueKind::Rows:
-      return JsonRows(value.rows);
+      return JsonValue::Rows(std::move(value.rows));
     case ValueKind::List:
-      return nlohmann::json::array();
+      return JsonValue::Array();
     case ValueKind::Group:
-      return nlohmann::json::object();
+      return JsonValue::Object();
+    case ValueKind::Json:
+      return std::move(value.json);
     default:
       break;
   }
-  if (!value.number) return nullptr;
+  if (!value.number) return {};
   switch (value.kind) {
     case ValueKind::Angle:
       return JsonAngle(*value.number);
     case ValueKind::Station:
-      return JsonStation(*value.number);
-    case ValueKind::Count:
-      return (int)*value.number;
+      return JsonStation(*value.number, ReadUnits(value.text).value_or(Units::Feet));
     default:
       return *value.number;
   }
@@ -67,9 +111,13 @@ DataTable ReportTable(const std::vector<ReportValue>& values) {
   return ReportData(rows);
 }
 
-nlohmann::json ValuesJson(const std::vector<ReportValue>& values) {
-  nlohmann::json json = nlohmann::json::object();
-  for (const ReportValue& value : values)
-    if (!value.place.empty()) json[nlohmann::json::json_pointer(value.place)] = JsonOf(value);
+JsonValue ValuesJson(const std::vector<ReportValue>& values) {
+  return ValuesJson(std::vector<ReportValue>(values));
+}
+
+JsonValue ValuesJson(std::vector<ReportValue>&& values) {
+  JsonValue json = JsonValue::Object();
+  for (ReportValue& value : values)
+    if (!value.place.empty()) json.At(value.place) = JsonOf(std::move(value));
   return json;
 }

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "cli/cli_errors.h"
@@ -7,6 +8,9 @@
 #include "cli/cli_values.h"
 #include "cli/command_runner.h"
 #include "cli/commands.h"
+#include "cli/units_option.h"
+#include "horizontal/degree_of_curve.h"
+#include "numbers/angles.h"
 #include "cli/coordinate_list.h"
 #include "plan/coordinate_table.h"
 #include "cli/placement_options.h"
@@ -27,6 +31,9 @@ struct SpiralOptions {
   CLI::Option* incrementGiven = nullptr;
   PlacementOptions placement;
   OutputOptions output;
+  UnitsOption units;
+  std::string radius, degreeDefinition;
+  CLI::Option *degreeGiven = nullptr, *radiusGiven = nullptr, *degreeDefinitionGiven = nullptr;
 };
 
 // The entries' prompts, for their refusals.
@@ -47,15 +54,21 @@ double EnterNonZero(const char* option, const std::string& text, double value, P
   return value;
 }
 
-DataTable TableData(const std::vector<SpiralTableRow>& rows) {
+DataTable TableData(const std::vector<SpiralTableRow>& rows, Units units) {
   DataTable data;
-  data.columns = {"station",           "station_text", "distance",    "deflection", "deflection_degrees",
-                  "deflection_minutes", "deflection_seconds", "long_chord", "short_chord", "tangent",
-                  "offset"};
+  // The names the station tables give the same quantities: the chord from
+  // the origin is the total chord, the one from the row before the chord,
+  // and x, y the tangent offsets. Outside feet the station column names its
+  // unit, as the station tables' do.
+  data.columns = {units == Units::Feet ? std::string("station") : std::string("station_") + UnitsShortName(units),
+                  "station_text",       "distance_along_spiral", "deflection",
+                  "deflection_degrees", "deflection_minutes", "deflection_seconds",    "total_chord",
+                  "chord",              "tangent_offset_x",   "tangent_offset_y"};
   for (const SpiralTableRow& r : rows) {
-    data.rows.push_back({r.station, FormatStation(r.station), r.distance,
+    data.rows.push_back({r.station, FormatStation(r.station, units), r.distance,
                          r.row.deflection, r.row.deflectionDms.degrees, r.row.deflectionDms.minutes,
-                         r.row.deflectionDms.seconds, r.row.chordFromOrigin, r.row.chordFromPrevious, r.row.x,
+                         // Round-off against the whole deflection in seconds.
+                         WithoutRoundOff(r.row.deflectionDms.seconds, std::fmax(60.0, std::fabs(r.row.deflection) * 3600.0)), r.row.chordFromOrigin, r.row.chordFromPrevious, r.row.x,
                          r.row.y});
   }
   return data;
@@ -74,18 +87,45 @@ SpiralSolved Solve(const SpiralOptions& o, const PlacementInput& placement) {
   SpiralSolved s;
   s.placement = placement;
   SpiralInputs& in = s.in;
-  in.piStation = EnterNonZero("--pi", o.pi, ParseStation("--pi", o.pi), PiPrompt);
+  const Units units = in.units = UnitsOf(o.units);
+  const bool degreeGiven = o.degreeGiven->count() > 0, radiusGiven = o.radiusGiven->count() > 0;
+  if (degreeGiven == radiusGiven)
+    throw UsageError(IsMetric(units) ? "give --radius: in metres the circular curve is given by its radius"
+                                     : "give one of --degree and --radius for the circular curve");
+  if (IsMetric(units) && degreeGiven)
+    throw UsageError("--degree: in metres a curve is given by its radius (--radius), not by a degree of curve");
+  DegreeDefinition definition = DegreeDefinition::Arc;
+  if (o.degreeDefinitionGiven->count() > 0) {
+    if (IsMetric(units)) throw UsageError("--degree-definition: in metres no degree of curve is used");
+    const std::optional<DegreeDefinition> read = ReadDegreeDefinition(o.degreeDefinition);
+    if (!read) throw UsageError("--degree-definition '" + o.degreeDefinition + "': is not one of arc, chord");
+    definition = *read;
+  }
+  in.piStation = EnterNonZero("--pi", o.pi, ParseStation("--pi", o.pi, units), PiPrompt);
   s.delta = EnterAngle("--delta", o.delta, DeltaPrompt);
-  s.degree = EnterAngle("--degree", o.degree, DegreePrompt);
   in.delta = s.delta.decimal;
-  in.degreeOfCurve = s.degree.decimal;
+  if (degreeGiven) {
+    s.degree = EnterAngle("--degree", o.degree, DegreePrompt);
+    // The spiral works from the arc degree; a chord degree gives its radius
+    // first, and the arc degree of that radius.
+    in.degreeOfCurve = definition == DegreeDefinition::Chord
+                           ? (double)DegreeOfRadiusBy(DegreeDefinition::Arc,
+                                                      RadiusOfDegreeBy(DegreeDefinition::Chord, s.degree.decimal))
+                           : s.degree.decimal;
+  } else {
+    const double radius = EnterNonZero("--radius", o.radius, ParseNumber("--radius", o.radius), PromptName::Radius);
+    in.degreeOfCurve = (double)DegreeOfRadiusBy(DegreeDefinition::Arc, radius);
+    s.degree.decimal = in.degreeOfCurve;
+    DecimalToDms(in.degreeOfCurve, s.degree.dms.degrees, s.degree.dms.minutes, s.degree.dms.seconds);
+  }
   in.spiralLength =
       EnterNonZero("--spiral-length", o.spiralLength, ParseNumber("--spiral-length", o.spiralLength), LengthPrompt);
-  s.increment = IncrementValue(o.increment, o.incrementGiven->count() > 0, 50.0);
+  s.increment = IncrementValue(o.increment, o.incrementGiven->count() > 0, IsMetric(units) ? 10.0 : 50.0);
 
   s.curve = ComputeSpiralCurve(in);
+  s.curve.chordDefinition = degreeGiven && definition == DegreeDefinition::Chord;
   if (s.curve.fault != SpiralFault::None) Refuse(MessageName::ErrorInData);
-  RequireStationsFit(s.curve.tsStation, s.curve.scStation, s.increment);
+  RequireStationsFit(s.curve.tsStation, s.curve.scStation, s.increment, CommandLineIncrementLimit, units);
 
   // Placed at the PI, or drawn from the TS at the origin without coordinates.
   s.plan = placement.placement ? PlanSpiralCurve(s.curve, in.piStation, *placement.placement, KnownAt::Pi)
@@ -103,50 +143,68 @@ std::string Draw(const SpiralSolved& s) {
                                     staked));
 }
 
-std::vector<ReportValue> Values(const SpiralOptions&, const SpiralSolved& s, const std::vector<std::string>&) {
+std::vector<ReportValue> Values(const SpiralOptions& o, const SpiralSolved& s, const std::vector<std::string>&) {
   const SpiralCurve& c = s.curve;
   const SpiralInputs& in = s.in;
-  return {TextValue("/command", "spiral"),
-          StationValue("pi_station", "/inputs/pi", in.piStation),
-          StationValue("", "/stations/pi", in.piStation),
-          AngleValueOf("delta", "/inputs/delta", in.delta),
-          AngleValueOf("degree_of_curve", "/inputs/degree_of_curve", in.degreeOfCurve),
-          NumberValue("spiral_length", "/inputs/spiral_length", in.spiralLength),
-          NumberValue("increment", "/inputs/increment", s.increment),
+  std::vector<ReportValue> values = {TextValue("/command", "spiral"),
+                                     JsonAt("/inputs/pi", GivenStation(o.pi, in.piStation, c.units)),
+                                     JsonAt("/inputs/delta", GivenAngle(o.delta, in.delta))};
+  // The circular curve as it was given: by its degree, or by its radius.
+  if (o.degreeGiven->count() > 0)
+    values.push_back(JsonAt("/inputs/degree_of_curve", GivenAngle(o.degree, s.degree.decimal)));
+  else
+    values.push_back(JsonAt("/inputs/radius", GivenNumber(&o.radius, ParseNumber("--radius", o.radius))));
+  const std::vector<ReportValue> rest = {
+          JsonAt("/inputs/spiral_length", GivenNumber(&o.spiralLength, in.spiralLength)),
+          JsonAt("/inputs/increment", GivenNumber(o.incrementGiven->count() > 0 ? &o.increment : nullptr, s.increment)),
+          StationValue("pi_station", "/stations/pi", in.piStation, c.units),
+          AngleValueOf("delta", "/elements/delta", in.delta),
+          AngleValueOf("degree_of_curve", "/elements/degree_of_curve", s.degree.decimal),
+          NumberValue("spiral_length", "/elements/spiral_length", in.spiralLength),
+          NumberValue("increment", "/elements/increment", s.increment),
           AngleValueOf("theta_spiral", "/elements/theta_spiral", c.thetaSpiralDegrees),
           AngleValueOf("delta_circle", "/elements/delta_circle", c.deltaCircle),
           NumberValue("radius", "/elements/radius", c.radius),
-          StationValue("ts_station", "/stations/ts", c.tsStation),
-          StationValue("sc_station", "/stations/sc", c.scStation),
-          StationValue("cs_station", "/stations/cs", c.csStation),
-          StationValue("st_station", "/stations/st", c.stStation),
+          StationValue("ts_station", "/stations/ts", c.tsStation, c.units),
+          StationValue("sc_station", "/stations/sc", c.scStation, c.units),
+          StationValue("cs_station", "/stations/cs", c.csStation, c.units),
+          StationValue("st_station", "/stations/st", c.stStation, c.units),
           NumberValue("spiral_chord", "/elements/spiral_chord", c.spiralChord),
           NumberValue("long_tangent", "/elements/long_tangent", c.longTangent),
           NumberValue("short_tangent", "/elements/short_tangent", c.shortTangent),
-          NumberValue("p", "/elements/p", c.spiralP),
-          NumberValue("k", "/elements/k", c.spiralK),
+          NumberValue("spiral_p", "/elements/spiral_p", c.spiralP),
+          NumberValue("spiral_k", "/elements/spiral_k", c.spiralK),
           NumberValue("spiral_x", "/elements/spiral_x", c.spiralX),
           NumberValue("spiral_y", "/elements/spiral_y", c.spiralY),
           NumberValue("total_tangent", "/elements/total_tangent", c.totalTangent),
           NumberValue("circular_length", "/elements/circular_length", c.circularLength),
           GroupValue("/tables")};
+  values.insert(values.end(), rest.begin(), rest.end());
+  if (IsMetric(c.units)) {
+    // No degree of curve in metres: the radius was given.
+    std::erase_if(values, [](const ReportValue& v) { return v.name == "degree_of_curve"; });
+  }
+  if (c.units != Units::Feet) values.push_back(TextValue("/units", UnitsName(c.units)));
+  if (c.chordDefinition) values.push_back(TextValue("/inputs/degree_definition", "chord"));
+  return values;
 }
 
-CommandPart Report(const SpiralSolved& s) {
+CommandPart Report(const SpiralSolved& s, bool printed) {
+  if (!printed) return {};
   return {"", PrintedSpiralReport(s.curve, s.in.piStation, s.delta.dms, s.degree.dms), {}};
 }
 
-CommandPart SpiralTable(const SpiralSolved& s, bool leaving) {
-  const std::vector<SpiralTableRow> rows = SpiralTableRows(s.curve, s.increment, leaving, CommandLineIncrementLimit);
-  return {"", PrintedSpiralTable(s.curve, s.increment, leaving, CommandLineIncrementLimit), TableData(rows)};
+CommandPart SpiralTable(const SpiralSolved& s, bool leaving, bool printed) {
+  if (printed) return {"", PrintedSpiralTable(s.curve, s.increment, leaving, CommandLineIncrementLimit), {}};
+  return {"", {}, TableData(SpiralTableRows(s.curve, s.increment, leaving, CommandLineIncrementLimit), s.curve.units)};
 }
-CommandPart Entering(const SpiralSolved& s) { return SpiralTable(s, false); }
-CommandPart Leaving(const SpiralSolved& s) { return SpiralTable(s, true); }
+CommandPart Entering(const SpiralSolved& s, bool printed) { return SpiralTable(s, false, printed); }
+CommandPart Leaving(const SpiralSolved& s, bool printed) { return SpiralTable(s, true, printed); }
 
-CommandPart Coordinates(const SpiralSolved& s) {
+CommandPart Coordinates(const SpiralSolved& s, bool) {
   // The arc's stations are listed only here: a stretch past the bound is
   // refused rather than listed by its two ends.
-  RequireStationsFit(s.curve.scStation, s.curve.csStation, s.increment);
+  RequireStationsFit(s.curve.scStation, s.curve.csStation, s.increment, CommandLineIncrementLimit, s.curve.units);
   std::vector<CoordinateRow> rows = s.plan.keyPoints;
   const std::vector<CoordinateRow> points =
       SpiralStationPoints(s.plan, s.curve, s.in.degreeOfCurve,
@@ -154,7 +212,7 @@ CommandPart Coordinates(const SpiralSolved& s) {
                           SpiralArcStations(s.curve, s.increment, CommandLineIncrementLimit),
                           SpiralTableRows(s.curve, s.increment, true, CommandLineIncrementLimit));
   rows.insert(rows.end(), points.begin(), points.end());
-  return CoordinatePart(rows, s.placement.survey, 0.0, 0.0);
+  return CoordinatePart(rows, s.placement.survey, 0.0, 0.0, s.curve.units);
 }
 
 const CommandTable<SpiralOptions, SpiralSolved> spiralCommand = {
@@ -175,9 +233,15 @@ void AddSpiralCommand(CLI::App& app, CommandRun& run) {
   command->footer("Example: curvecalc spiral --pi 50+00 --delta 30 --degree 5 --spiral-length 200");
   AddValue(command, "--pi", o.pi, "station of the PI (12+34.56, 12 for 12+00, or 1234.56 ft)")->required();
   AddValue(command, "--delta", o.delta, "deflection angle at the PI (30.5, 30d30m, 30:30:00)")->required();
-  AddValue(command, "--degree", o.degree, "degree of the circular curve, arc definition (an angle)")->required();
+  o.degreeGiven = AddValue(command, "--degree", o.degree, "degree of the circular curve, arc definition (an angle)");
+  o.radiusGiven = AddValue(command, "--radius", o.radius, "radius of the circular curve, in place of --degree "
+                                                          "(in metres the only way)");
+  o.degreeDefinitionGiven = AddValue(command, "--degree-definition", o.degreeDefinition,
+                                     "arc (the default) or chord: how --degree is read");
+  AddUnitsOption(command, o.units);
   AddValue(command, "--spiral-length", o.spiralLength, "length of each spiral, feet")->required();
-  o.incrementGiven = AddValue(command, "--increment", o.increment, "station increment, feet (default 50)");
+  o.incrementGiven =
+      AddValue(command, "--increment", o.increment, "station increment, feet (default 50; in metres 10)");
   AddPlacementOptions(command, o.placement, "the PI");
   AddOutputOptions(command, o.output, ShowHelp(NamesOf(spiralCommand.parts)), true);
 }

@@ -1,10 +1,12 @@
 #include <limits>
+#include <optional>
 #include <memory>
 
 #include "cli/cli_errors.h"
 #include "cli/cli_output.h"
 #include "cli/cli_stationing.h"
 #include "cli/cli_values.h"
+#include "cli/units_option.h"
 #include "cli/command_runner.h"
 #include "cli/commands.h"
 #include "drawing/profile_charts.h"
@@ -57,6 +59,7 @@ struct VerticalOptions {
               *pointGiven = nullptr, *incrementGiven = nullptr;
   std::vector<std::string> constants, stations;
   OutputOptions output;
+  UnitsOption units;
 };
 
 const AnchorOption& Anchor(const VerticalOptions& o) {
@@ -92,7 +95,8 @@ VerticalVariant Variant(const VerticalOptions& o) {
 // refuse it; the grades in percent, as the solver takes them.
 VerticalCurve Facts(const VerticalOptions& o, const AnchorOption& anchor, std::size_t anchorIndex) {
   VerticalCurve facts;
-  facts.*anchor.station = ParseStation(anchor.name, o.stations3[anchorIndex]);
+  const Units units = facts.units = UnitsOf(o.units);
+  facts.*anchor.station = ParseStation(anchor.name, o.stations3[anchorIndex], units);
   // Below the datum an elevation is negative.
   facts.*anchor.elevation = ParseNumber("--elevation", o.elevation, true);
   if (o.g1Given->count() > 0) facts.grade1Percent = ParseGrade("--g1", o.g1);
@@ -103,10 +107,10 @@ VerticalCurve Facts(const VerticalOptions& o, const AnchorOption& anchor, std::s
   }
   if (o.pointGiven->count() > 0) {
     const auto [station, elevation] = SplitPair("--point", o.point);
-    facts.knownPointStation = ParseStation("--point", station);
+    facts.knownPointStation = ParseStation("--point", station, units);
     facts.knownPointElevation = ParseNumber("--point", elevation, true);
   }
-  facts.increment = IncrementValue(o.increment, o.incrementGiven->count() > 0, 100.0);
+  facts.increment = IncrementValue(o.increment, o.incrementGiven->count() > 0, DefaultVerticalIncrement(units));
   if (o.constants.size() > maxConstants) throw UsageError("--constant is given at most four times");
   double* constants[] = {&facts.gradeConstant1, &facts.gradeConstant2, &facts.gradeConstant3, &facts.gradeConstant4};
   for (std::size_t k = 0; k < o.constants.size(); ++k) *constants[k] = ParseNumber("--constant", o.constants[k], true);
@@ -143,51 +147,74 @@ VerticalSolved Solve(const VerticalOptions& o, const PlacementInput&) {
   // A PVC typed before 0+00 as well as one the curve puts there.
   if (solution.curve.pvcStation < 0.0) Refuse(MessageName::NegativePvc);
   // The stations are counted against the command line's own limit.
-  RequireStationsFit(solution.curve.pvcStation, solution.curve.pvtStation, solution.curve.increment);
+  const Units units = s.facts.units;
+  RequireStationsFit(solution.curve.pvcStation, solution.curve.pvtStation, solution.curve.increment,
+                     CommandLineIncrementLimit, units);
   s.curve = solution.curve;
+  s.curve.units = units;
   RecordTurningPointStation(s.curve);
-  s.typed = TypedStations(o.stations);
-  s.layout = StakedStations(s.curve.increment, s.curve.pvcStation, s.curve.pvtStation, s.typed, StretchName::PvcToPvt);
+  s.typed = TypedStations(o.stations, units);
+  s.layout = StakedStations(s.curve.increment, s.curve.pvcStation, s.curve.pvtStation, s.typed, StretchName::PvcToPvt,
+                            units);
   s.curve.stationCount = (int)s.layout.stations.size();
   return s;
 }
 
 std::string Draw(const VerticalSolved& s) { return StationChartSvg(VerticalCurveChart(s.curve, s.layout.stations)); }
 
+const char* CurveTypeName(const VerticalCurve& c) {
+  switch (CurveTypeOf(c.grade1, c.grade2)) {
+    case VerticalCurveType::Crest:
+      return "crest";
+    case VerticalCurveType::Sag:
+      return "sag";
+    default:
+      return "none";
+  }
+}
+
 std::vector<ReportValue> Values(const VerticalOptions& o, const VerticalSolved& s, const std::vector<std::string>&) {
   const VerticalCurve& facts = s.facts;
   const VerticalCurve& c = s.curve;
-  const std::string anchor = std::string("/inputs/") + (s.anchor->name + 2);
-  std::vector<ReportValue> values = {TextValue("/command", "vertical"),
-                                     StationValue("", anchor + "/station", facts.*s.anchor->station),
-                                     NumberValue("", anchor + "/elevation", facts.*s.anchor->elevation)};
-  if (o.g1Given->count() > 0) values.push_back(NumberValue("", "/inputs/g1_percent", facts.grade1Percent));
-  if (o.g2Given->count() > 0) values.push_back(NumberValue("", "/inputs/g2_percent", facts.grade2Percent));
-  if (o.lengthGiven->count() > 0) values.push_back(NumberValue("", "/inputs/length", facts.verticalLength));
+  const std::size_t anchorIndex = (std::size_t)(s.anchor - anchorOptions);
+  std::vector<ReportValue> values = {
+      TextValue("/command", "vertical"),
+      JsonAt(std::string("/inputs/") + (s.anchor->name + 2),
+             GivenStation(o.stations3[anchorIndex], facts.*s.anchor->station, c.units)),
+      JsonAt("/inputs/elevation", GivenNumber(&o.elevation, facts.*s.anchor->elevation))};
+  if (c.units != Units::Feet) values.push_back(TextValue("/units", UnitsName(c.units)));
+  if (o.g1Given->count() > 0) values.push_back(JsonAt("/inputs/g1", GivenNumber(&o.g1, facts.grade1Percent)));
+  if (o.g2Given->count() > 0) values.push_back(JsonAt("/inputs/g2", GivenNumber(&o.g2, facts.grade2Percent)));
+  if (o.lengthGiven->count() > 0)
+    values.push_back(JsonAt("/inputs/length_of_curve", GivenNumber(&o.length, facts.verticalLength)));
   if (o.pointGiven->count() > 0) {
-    values.push_back(StationValue("", "/inputs/point/station", facts.knownPointStation));
-    values.push_back(NumberValue("", "/inputs/point/elevation", facts.knownPointElevation));
+    JsonValue point = GivenStation(o.point, facts.knownPointStation, c.units);
+    point["elevation"] = facts.knownPointElevation;
+    values.push_back(JsonAt("/inputs/point", point));
   }
-  values.push_back(NumberValue("", "/inputs/increment", c.increment));
+  values.push_back(
+      JsonAt("/inputs/increment", GivenNumber(o.incrementGiven->count() > 0 ? &o.increment : nullptr, c.increment)));
   values.push_back(ListValue("/inputs/grade_constants"));
-  for (double constant : {c.gradeConstant1, c.gradeConstant2, c.gradeConstant3, c.gradeConstant4})
-    if (constant != 0.0) values.push_back(NumberValue("", "/inputs/grade_constants/-", constant));
-  values.push_back(ListValue("/inputs/stations"));
-  for (double station : s.typed) values.push_back(StationValue("", "/inputs/stations/-", station));
+  for (const std::string& constant : o.constants)
+    values.push_back(JsonAt("/inputs/grade_constants/-", GivenNumber(&constant, ParseNumber("--constant", constant, true))));
+  AddTypedStationInputs(values, o.stations, s.typed, c.units);
 
+  const bool turns = HasTurningPoint(c);
+  // The CSV report's rows in the order it has always had.
   const std::vector<ReportValue> report = {
-      StationValue("pvc_station", "/stations/pvc/station", c.pvcStation),
+      StationValue("pvc_station", "/stations/pvc", c.pvcStation, c.units),
       NumberValue("pvc_elevation", "/stations/pvc/elevation", c.pvcElevation),
-      StationValue("pvi_station", "/stations/pvi/station", c.pviStation),
+      StationValue("pvi_station", "/stations/pvi", c.pviStation, c.units),
       NumberValue("pvi_elevation", "/stations/pvi/elevation", c.pviElevation),
-      StationValue("pvt_station", "/stations/pvt/station", c.pvtStation),
+      StationValue("pvt_station", "/stations/pvt", c.pvtStation, c.units),
       NumberValue("pvt_elevation", "/stations/pvt/elevation", c.pvtElevation),
-      NumberValue("g1_percent", "/elements/g1_percent", Percent(c.grade1)),
-      NumberValue("g2_percent", "/elements/g2_percent", Percent(c.grade2)),
-      NumberValue("length_of_curve", "/elements/length_of_curve", c.verticalLength)};
+      NumberValue("g1_percent", "/elements/g1", Percent(c.grade1)),
+      NumberValue("g2_percent", "/elements/g2", Percent(c.grade2)),
+      NumberValue("length_of_curve", "/elements/length_of_curve", c.verticalLength),
+      TextValue("/elements/curve_type", CurveTypeName(c))};
   values.insert(values.end(), report.begin(), report.end());
-  if (HasTurningPoint(c)) {
-    values.push_back(StationValue("turning_point_station", "/elements/turning_point/station", c.turningPointStation));
+  if (turns) {
+    values.push_back(StationValue("turning_point_station", "/elements/turning_point", c.turningPointStation, c.units));
     values.push_back(
         NumberValue("turning_point_elevation", "/elements/turning_point/elevation", TurningPointElevation(c)));
     values.push_back(TextValue("/elements/turning_point/kind", c.rateOfGradeChange < 0.0 ? "high" : "low"));
@@ -197,16 +224,21 @@ std::vector<ReportValue> Values(const VerticalOptions& o, const VerticalSolved& 
   values.push_back(NumberValue("middle_ordinate", "/elements/middle_ordinate", c.verticalMiddleOrdinate));
   values.push_back(NumberValue("rate_of_grade_change", "/elements/rate_of_grade_change", c.rateOfGradeChange));
   values.push_back(NumberValue("k", "/elements/k", KValue(c.grade1, c.grade2, c.verticalLength)));
-  values.push_back(CountValue("", "/stations/count", c.stationCount));
+  values.push_back(NumberValue("", "/elements/increment", c.increment));
+  values.push_back(CountValue("", "/elements/station_count", c.stationCount));
   values.push_back(GroupValue("/tables"));
   return values;
 }
 
-CommandPart Report(const VerticalSolved& s) { return {"", PrintedVerticalCurveData(s.curve), {}}; }
+CommandPart Report(const VerticalSolved& s, bool printed) {
+  if (!printed) return {};
+  return {"", PrintedVerticalCurveData(s.curve), {}};
+}
 
-CommandPart Elevations(const VerticalSolved& s) {
+CommandPart Elevations(const VerticalSolved& s, bool printed) {
   return StationTablePart(BuildStationTable(TableModeName::ElevationsOnPrinter, ElevationTableCurve(s.curve),
-                                            s.layout.stations, s.curve.pvcStation));
+                                            s.layout.stations, s.curve.pvcStation, printed),
+                          printed);
 }
 
 const CommandTable<VerticalOptions, VerticalSolved> verticalCommand = {
@@ -235,7 +267,9 @@ void AddVerticalCommand(CLI::App& app, CommandRun& run) {
   o.lengthGiven = AddValue(command, "--length", o.length, "length of curve, feet");
   o.pointGiven = AddValue(command, "--point", o.point, "a known point on the curve: its station and elevation")
                      ->type_name("STATION,ELEVATION");
-  o.incrementGiven = AddValue(command, "--increment", o.increment, "station increment, feet (default 100)");
+  o.incrementGiven =
+      AddValue(command, "--increment", o.increment, "station increment, feet (default 100; in metres 10)");
+  AddUnitsOption(command, o.units);
   AddValues(command, "--constant", o.constants,
             "a grade constant added to the centre line, feet (up to four times, minus allowed; a zero ends them "
             "and comes last)");

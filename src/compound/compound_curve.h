@@ -1,6 +1,7 @@
 #pragma once
 
 #include "numbers/dms_angle.h"
+#include "numbers/units.h"
 
 // A compound curve of two or three arcs as its solver, report and plan read
 // it. Lengths and stations in feet.
@@ -13,4 +14,5 @@ struct CompoundCurve {
   double tangentPiPt = 0.0;
   double pcStation = 0.0, piStation = 0.0, ptStation = 0.0;
   double pccStation = 0.0, pcc2Station = 0.0;
+  Units units = Units::Feet;  // of the lengths and stations, as its report writes them
 };

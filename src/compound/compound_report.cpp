@@ -3,6 +3,7 @@
 #include "compound/compound_geometry.h"
 #include "lines/report_text.h"
 #include "numbers/real_format.h"
+#include "numbers/station_notation.h"
 
 namespace {
 
@@ -58,11 +59,11 @@ std::string RowText(const ReportRow& row, const CompoundCurve& state) {
       return row.label + DmsText(a, 4, 2) + " ";
     }
     case RowKind::Length:
-      return row.label + FormatReal(row.value(state), 9, 4) + std::string(26, ' ');
+      return row.label + FormatReal(row.value(state), 9, IsMetric(state.units) ? 3 : 4) + std::string(26, ' ');
     case RowKind::Gap:
       return std::string(56, ' ');
     case RowKind::Total:
-      return row.label + FormatReal(row.value(state), 9, 4) + std::string(20, ' ');
+      return row.label + FormatReal(row.value(state), 9, IsMetric(state.units) ? 3 : 4) + std::string(20, ' ');
   }
   return {};
 }
@@ -103,4 +104,21 @@ const CompoundArcStretch& ArcStretch(int arcCount, int arc) {
       {&CompoundCurve::pcc2Station, &CompoundCurve::ptStation, 'd', "****Arc from PCC2 to PT****"},
   };
   return arcCount == 3 ? threeArcs[arc] : twoArcs[arc];
+}
+
+std::vector<CompoundKeyStation> CompoundKeyStations(const CompoundCurve& s, int arcCount) {
+  if (arcCount == 3)
+    return {{"PC", s.pcStation}, {"PCC1", s.pccStation}, {"PCC2", s.pcc2Station}, {"PI", s.piStation},
+            {"PT", s.ptStation}};
+  return {{"PC", s.pcStation}, {"PCC", s.pccStation}, {"PI", s.piStation}, {"PT", s.ptStation}};
+}
+
+PrintedDocument PrintedCompoundKeyStations(const CompoundCurve& s, int arcCount) {
+  PrintedDocument printed;
+  for (const CompoundKeyStation& key : CompoundKeyStations(s, arcCount)) {
+    std::string name = key.name;
+    name.resize(4, ' ');
+    printed.Line("  " + name + " Station = " + FormatStation(key.station, s.units));
+  }
+  return printed;
 }

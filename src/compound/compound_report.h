@@ -14,6 +14,17 @@ std::vector<std::string> CompoundReportLines(const CompoundCurve& state, int arc
 // The printed report: every line but the rules, then a form feed.
 PrintedDocument PrintedCompoundReport(const CompoundCurve& state, int arcCount);
 
+// The key stations, a line each: PC, each PCC (PCC for two arcs, PCC1 and
+// PCC2 for three), PI and PT, with the names and points as the coordinates
+// list has them.
+struct CompoundKeyStation {
+  const char* name;  // PC, PCC, PCC1, PCC2, PI, PT
+  double station;
+};
+std::vector<CompoundKeyStation> CompoundKeyStations(const CompoundCurve& state, int arcCount);
+// "  PCC1 Station = 13+49.07", the names aligned.
+PrintedDocument PrintedCompoundKeyStations(const CompoundCurve& state, int arcCount);
+
 // What heads an arc's printed table when the arc has an offset line: its
 // title and the offset; nothing without one.
 PrintedDocument PrintedArcTitle(const char* title, double offset);

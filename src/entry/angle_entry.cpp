@@ -7,6 +7,7 @@
 #include "entry/band_box.h"
 #include "entry/entry_box.h"
 #include "entry/field_editor.h"
+#include "entry/help_band.h"
 #include "entry/value_entry.h"
 #include "lines/error_boxes.h"
 #include "lines/prompt_catalogue.h"
@@ -34,11 +35,30 @@ void WriteHidden(int column, int row, std::string_view text) {
 
 // One part of the angle: its label, then its field. False when escaped.
 bool AskPart(int labelColumn, std::string_view label, bool wholeNumber, bool minusAllowed, double& typed,
-             bool& cancel) {
+             bool& cancel, void (*onLetter)(int) = nullptr) {
   WriteHidden(labelColumn, FieldRow, label);
   GotoXY(labelColumn + 5, FieldRow);
-  EditNumericField(typed, cancel, wholeNumber, true, minusAllowed);
+  EditNumericField(typed, cancel, wholeNumber, true, minusAllowed, Units::Feet, onLetter);
   return !cancel;
+}
+
+// The degree's definition while its Deg field is open: the field hands its
+// letters here. One entry box is open at a time.
+DegreeDefinition* definitionInEntry = nullptr;
+std::string_view promptInEntry;
+
+void ShowDefinition() {
+  if (definitionInEntry == nullptr) return;
+  const std::string note = *definitionInEntry == DegreeDefinition::Chord ? "(chord definition)" : "(arc definition)  ";
+  Window(1, 14, 80, 20);
+  WriteHidden(3 + (int)promptInEntry.size(), PromptRow, note);
+}
+
+void DefinitionKey(int letter) {
+  if (definitionInEntry == nullptr) return;
+  if (letter == 'c' || letter == 'C') *definitionInEntry = DegreeDefinition::Chord;
+  if (letter == 'a' || letter == 'A') *definitionInEntry = DegreeDefinition::Arc;
+  ShowDefinition();
 }
 
 void BackToTheBox() {
@@ -48,8 +68,28 @@ void BackToTheBox() {
 
 }  // namespace
 
+static void EnterAngleParts(double& degrees, double& minutes, double& seconds, double& decimal, PromptCode code,
+                            bool& cancel, bool minusAllowed);
+
 void EnterDmsAngle(double& degrees, double& minutes, double& seconds, double& decimal, PromptCode code,
                    bool& cancel, bool minusAllowed) {
+  definitionInEntry = nullptr;
+  EnterAngleParts(degrees, minutes, seconds, decimal, code, cancel, minusAllowed);
+}
+
+void EnterDegreeOfCurve(double& degrees, double& minutes, double& seconds, double& decimal, PromptCode code,
+                        bool& cancel, DegreeDefinition& definition) {
+  definitionInEntry = &definition;
+  ShowHelp(HelpName::DegreeDefinitionKeys);
+  Window(1, 14, 80, 20);
+  EnterAngleParts(degrees, minutes, seconds, decimal, code, cancel, false);
+  definitionInEntry = nullptr;
+  ClearHelpArea();
+  Window(1, 14, 80, 20);
+}
+
+static void EnterAngleParts(double& degrees, double& minutes, double& seconds, double& decimal, PromptCode code,
+                            bool& cancel, bool minusAllowed) {
   const AnglePrompt* entry = FindAnglePrompt(code);
   assert(entry != nullptr && "undefined angle prompt code");
   const std::string_view prompt = entry ? entry->prompt : "";
@@ -64,11 +104,14 @@ void EnterDmsAngle(double& degrees, double& minutes, double& seconds, double& de
     GotoXY(3, PromptRow);
     Write(prompt);
     ShowPointer();
+    promptInEntry = prompt;
+    ShowDefinition();
 
     double typed = 0.0;
     // Escape in degrees leaves the dialog; in minutes or seconds it asks the
     // whole angle again.
-    if (!AskPart(3, "Deg:     ", true, minusAllowed, typed, cancel)) return;
+    if (!AskPart(3, "Deg:     ", true, minusAllowed, typed, cancel, definitionInEntry ? DefinitionKey : nullptr))
+      return;
     degrees = typed;
     if (!AskPart(13, "Min:    ", true, minusAllowed, typed, cancel)) continue;
     minutes = typed;

@@ -1,5 +1,6 @@
 #include "entry/field_editor.h"
 
+#include <cctype>
 #include <charconv>
 
 #include "lines/codes.h"
@@ -19,6 +20,16 @@ constexpr std::size_t FieldCapacity = 35;
 char Back(const std::string& text, std::size_t n) { return text.size() >= n ? text[text.size() - n] : '\0'; }
 
 bool IsDigit(int key) { return key >= '0' && key <= '9'; }
+
+// The digits after a station's plus: 12+34 in feet, 1+234 in metres.
+std::size_t PlacesAfterPlus(const FieldKind& kind) { return IsMetric(kind.units) ? 3 : 2; }
+
+// A plus among the last n characters.
+bool PlusWithin(const std::string& text, std::size_t n) {
+  for (std::size_t k = 1; k <= n; ++k)
+    if (Back(text, k) == '+') return true;
+  return false;
+}
 
 bool Append(FieldText& field, char ch, FieldKeyResult& result) {
   if (field.text.size() >= FieldCapacity) return false;
@@ -49,9 +60,10 @@ FieldKeyResult ApplyFieldKey(FieldText& field, const FieldKind& kind, int key, i
 
   if (text.empty() && key == '-' && kind.minusAllowed) Append(field, '-', result);
 
+  const std::size_t places = PlacesAfterPlus(kind);
   if (!text.empty()) {
-    // Two characters after a plus: the feet are complete.
-    if (Back(text, 3) == '+') field.plusDone = true;
+    // All the places after a plus: the feet are complete.
+    if (Back(text, places + 1) == '+') field.plusDone = true;
     if (key == Key::Backspace) {
       if (Back(text, 1) == '.') {
         field.pointUsed = false;
@@ -64,13 +76,13 @@ FieldKeyResult ApplyFieldKey(FieldText& field, const FieldKind& kind, int key, i
     }
   }
 
-  if (Back(text, 3) == '+') {
+  if (Back(text, places + 1) == '+') {
     // No third digit after a plus, but "12+34" may take its point. A whole
     // field never does.
     if (key == '.' && !field.pointUsed) AcceptPoint(field, result);
   } else if (IsDigit(key)) {
     Append(field, (char)key, result);
-    if (!field.pointUsed && (Back(text, 1) == '+' || Back(text, 2) == '+')) field.plusDone = true;
+    if (!field.pointUsed && PlusWithin(text, places)) field.plusDone = true;
   } else if (key == '.' && !field.pointUsed && !field.plusDone) {
     // After "12+" or "12+3" the feet need both digits before a point.
     AcceptPoint(field, result);
@@ -92,13 +104,14 @@ FieldKeyResult ApplyFieldKey(FieldText& field, const FieldKind& kind, int key, i
 
 std::string CompletedFieldText(const FieldText& field, const FieldKind& kind) {
   std::string text = field.text;
-  if (Back(text, 1) == '+') {
-    text += "00";
-  } else if (Back(text, 2) == '+') {
-    text += "0";
-  }
+  const std::size_t places = PlacesAfterPlus(kind);
+  for (std::size_t k = 1; k <= places; ++k)
+    if (Back(text, k) == '+') {
+      text += std::string(places + 1 - k, '0');
+      break;
+    }
   // A bare whole number in a station field counts whole stations.
-  if (!field.pointUsed && !field.plusDone && !kind.plainNumber) text += "00";
+  if (!field.pointUsed && !field.plusDone && !kind.plainNumber) text += std::string(places, '0');
   return text;
 }
 
@@ -118,12 +131,13 @@ double FieldValue(const FieldText& field, const FieldKind& kind) {
   // The notation the command line reads too; a text that forms no station
   // (nothing typed, a plus alone) gives 0 like any field. One too large
   // keeps its value, for the entry to refuse.
-  const StationText station = ReadStation(field.text);
+  const StationText station = ReadStation(field.text, kind.units);
   return station.reading == StationReading::NotAStation ? 0.0 : station.feet;
 }
 
-void EditNumericField(double& value, bool& escaped, bool wholeNumber, bool plainNumber, bool minusAllowed) {
-  const FieldKind kind{wholeNumber, plainNumber, minusAllowed};
+void EditNumericField(double& value, bool& escaped, bool wholeNumber, bool plainNumber, bool minusAllowed,
+                      Units units, void (*onLetter)(int letter)) {
+  const FieldKind kind{wholeNumber, plainNumber, minusAllowed, units};
   FieldText field = StartField(kind);
   value = 0.0;
   escaped = false;
@@ -144,6 +158,12 @@ void EditNumericField(double& value, bool& escaped, bool wholeNumber, bool plain
         end = FieldEnd::Escaped;
         MovePointer(120, 104);
       }
+      continue;
+    }
+    if (onLetter != nullptr && std::isalpha(input.key) != 0) {
+      const int x0 = WhereX(), y0 = WhereY();
+      onLetter(input.key);
+      GotoXY(x0, y0);
       continue;
     }
     bool typed = !field.text.empty();

@@ -3,11 +3,18 @@
 #include <string>
 #include <string_view>
 
+#include "numbers/units.h"
+
 // The numeric field: typed after the prompt, with its own underscore cursor.
 // wholeNumber refuses the point; plainNumber false makes it a station field
 // (12+34.56); minusAllowed lets a minus come first. Escape or the close box
 // set escaped. The text always converts: an empty field gives 0.
-void EditNumericField(double& value, bool& escaped, bool wholeNumber, bool plainNumber, bool minusAllowed);
+// A station field takes the notation of units: two places after the plus in
+// feet, three in metres (1+234.567).
+// A letter typed in the field goes to onLetter, where one is given, and is
+// not part of the text.
+void EditNumericField(double& value, bool& escaped, bool wholeNumber, bool plainNumber, bool minusAllowed,
+                      Units units = Units::Feet, void (*onLetter)(int letter) = nullptr);
 
 // --- The acceptance rules, apart from the screen ---
 
@@ -15,6 +22,7 @@ struct FieldKind {
   bool wholeNumber = false;
   bool plainNumber = true;
   bool minusAllowed = false;
+  Units units = Units::Feet;  // of a station field's notation
 };
 
 // What has been typed, and the two flags the rules keep: pointUsed (a point

@@ -5,6 +5,7 @@
 #include "shell/mouse.h"
 #include "shell/screen_regions.h"
 #include "shell/shared_state.h"
+#include "shell/unit_settings.h"
 
 MessageValues MessageValuesOf(const CurveState& c, MessageCode code) {
   MessageValues values;
@@ -20,6 +21,7 @@ MessageValues MessageValuesOf(const CurveState& c, MessageCode code) {
   values.angle = c.delta;
   values.triangleArea = c.triangleArea;
   values.area = c.areaResult;
+  values.units = unitsInForce;
   return values;
 }
 

@@ -14,6 +14,7 @@
 #include "platform/crt.h"
 #include "shell/mouse.h"
 #include "shell/screen_regions.h"
+#include "shell/unit_settings.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ void WriteHidden(int column, int row, std::string_view text) {
 void EnterValue(double& value, bool& cancel, PromptCode code, const ValueEntryOptions& options) {
   const ValuePrompt* entry = FindValuePrompt(code);
   assert(entry != nullptr && "undefined prompt code");
-  const std::string_view prompt = entry ? entry->prompt : "";
+  const std::string prompt = PromptInUnits(entry ? entry->prompt : "", unitsInForce);
   const std::string zeroMessage = std::string(ValueZeroMessage(code)) + HitAnyKey;
 
   DrawEntryBox(EmptyBoxLine);
@@ -46,7 +47,7 @@ void EnterValue(double& value, bool& cancel, PromptCode code, const ValueEntryOp
       GotoXY(fieldColumn, 2);
     }
     ShowPointer();
-    EditNumericField(value, cancel, false, options.plainNumber, options.minusAllowed);
+    EditNumericField(value, cancel, false, options.plainNumber, options.minusAllowed, unitsInForce);
     if (!cancel && !WithinFeetLimit(value)) {
       // Not every digit printed would be right: data in error, asked again.
       ShowMessage(MessageName::ErrorInData);

@@ -12,6 +12,21 @@
 // line and the offset lines.
 
 inline constexpr int StandardIncrements[] = {25, 50, 75, 100};
+// In metres: 5, 10, 20 and 25 m.
+inline constexpr int MetricStandardIncrements[] = {5, 10, 20, 25};
+// The four of the curve's unit.
+const int* StandardIncrementsOf(Units units);
+
+// The chords of one standard increment on the centre line: the first
+// sub-chord (c1), the full chord and the last sub-chord (c2), over the list
+// of stationCount stations a table at that increment holds. A PC or PT on a
+// full station has a full chord in place of its sub-chord.
+struct StandardChords {
+  int increment = 0;
+  int stationCount = 0;
+  long double first = 0.0L, full = 0.0L, last = 0.0L;
+};
+StandardChords StandardChordsOf(const SimpleCurve& curve, int increment, long double limit = StationIncrementLimit);
 
 // "Horizontal Curve Data", placed as both targets write it.
 std::string CurveDataTitle();

@@ -5,7 +5,7 @@
 
 // Every element of a simple curve, from its radius and central angle.
 struct CurveElements {
-  double degreeOfCurve;  // arc definition: the angle of a 100-ft arc
+  double degreeOfCurve;  // the angle of a 100-ft arc (or chord, by the chord definition)
   DmsAngle degreeDms;
   DmsAngle deltaDms;
   double tangent;
@@ -15,8 +15,10 @@ struct CurveElements {
   double longChord;
 };
 
-// radius > 0 in feet, delta in decimal degrees.
-CurveElements ElementsOf(double radius, double delta);
+// radius > 0 in feet, delta in decimal degrees. By the chord definition the
+// degree is that of a 100-ft chord and the length of curve the sum of the
+// chords it is stationed along.
+CurveElements ElementsOf(double radius, double delta, DegreeDefinition definition = DegreeDefinition::Arc);
 
 // From radius (> 0) and delta: degree of curve and the DMS forms, tangent,
 // external, middle ordinate, length of curve and long chord.

@@ -47,7 +47,7 @@ double DeltaOfExternal(double external, double radius) {
 
 // A radius known, or fixed by the degree of curve, with the second element.
 double KnownRadius(const SimpleCurve& v, K element) {
-  return element == K::DegreeOfCurve ? (double)RadiusOfDegree(v.degreeOfCurve) : v.radius;
+  return element == K::DegreeOfCurve ? (double)RadiusOfDegreeBy(v.degreeDefinition, v.degreeOfCurve) : v.radius;
 }
 
 PairSolution RadiusWithTangent(const SimpleCurve& v, K element) {
@@ -78,7 +78,7 @@ PairSolution RadiusWithExternal(const SimpleCurve& v) {
 }
 
 // Delta known: the radius from the other element.
-PairSolution DeltaWithDegree(const SimpleCurve& v) { return Solved(RadiusOfDegree(v.degreeOfCurve), v.delta); }
+PairSolution DeltaWithDegree(const SimpleCurve& v) { return Solved(RadiusOfDegreeBy(v.degreeDefinition, v.degreeOfCurve), v.delta); }
 PairSolution DeltaWithRadius(const SimpleCurve& v) { return Solved(v.radius, v.delta); }
 PairSolution DeltaWithTangent(const SimpleCurve& v) {
   double delta = Radians(v.delta);
@@ -340,7 +340,7 @@ PairSolution SolvePointAndElement(KnownElement second, const SimpleCurve& known)
     case K::Radius: {
       const MessageCode failure = second == K::Radius ? Msg::ErrorInDataRadius : Msg::ErrorInData;
       const long double r = second == K::Radius ? (long double)known.radius
-                                                : (long double)(double)RadiusOfDegree(known.degreeOfCurve);
+                                                : (long double)(double)RadiusOfDegreeBy(known.degreeDefinition, known.degreeOfCurve);
       // The point lies on the circle: no curve when it is beyond the diameter.
       if (y > 2.0L * r) return Refused(failure);
       double tangent = (double)(x + std::sqrt(r * r - (r - y) * (r - y)));

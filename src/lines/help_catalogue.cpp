@@ -49,6 +49,11 @@ const Help catalogue[] = {
     {H::EndingNotAfterBeginning, TEXT("Ending Station Cannot be less than or equal to Beginning Station"), {{1, 0, 66}, Row66}, true},
     {H::EnteringSpiralStations, TEXT("Stations from TS to SC"), {Centred, Row66}, false},
     {H::LeavingSpiralStations, TEXT("Stations from CS to ST"), {Centred, Row66}, false},
+    {H::DegreeDefinitionKeys,
+     TEXT("C = chord definition (100-ft chord, stationed along chords)\nA = arc definition (100-ft arc)"),
+     {Row65, Row65}, false},
+    {H::RadiusInMetres,
+     TEXT("In metres no degree of curve is used:\nthe curve is given by its radius instead"), {Row65, Row65}, false},
 };
 
 #undef TEXT

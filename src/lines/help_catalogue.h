@@ -16,6 +16,8 @@ inline constexpr HelpCode HowToPrint = 'h';
 inline constexpr HelpCode EndingNotAfterBeginning = 'j';
 inline constexpr HelpCode EnteringSpiralStations = 'k';
 inline constexpr HelpCode LeavingSpiralStations = 'l';
+inline constexpr HelpCode DegreeDefinitionKeys = 'm';  // in the degree of curve's Deg field
+inline constexpr HelpCode RadiusInMetres = 'n';        // a degree of curve asked for in metres
 }  // namespace HelpName
 
 // The values the offset help lines show.

@@ -10,8 +10,9 @@ namespace {
 namespace M = MessageName;
 using Values = MessageValues;
 
-std::string Feet(double value) { return FormatReal(value, 1, 4) + " ft"; }
-std::string Station(double value) { return FormatStation(value); }
+// A length with its unit's short name: " ft" as ever in feet.
+std::string Feet(double value, Units units) { return FormatReal(value, 1, 4) + " " + UnitsShortName(units); }
+std::string Station(double value, Units units) { return FormatStation(value, units); }
 std::string Dms(const Values& v) { return DmsText(v.angleDms, 4, 4); }
 
 struct Message {
@@ -34,28 +35,28 @@ constexpr RowPlacement Error{2, 0, 50};
 constexpr RowPlacement ErrorInData{12, 0, 50};
 
 const Message catalogue[] = {
-    {M::LengthOfArc, 20, [](const Values& v) { return "Length of Arc = " + Feet(v.lengthOfArc); }, {Result}, false},
-    {M::Radius, 24, [](const Values& v) { return "Radius = " + Feet(v.radius); }, {Result}, false},
-    {M::PcAndPt, 15, [](const Values& v) { return "PC = " + Station(v.pcStation) + "   PT = " + Station(v.ptStation); },
+    {M::LengthOfArc, 20, [](const Values& v) { return "Length of Arc = " + Feet(v.lengthOfArc, v.units); }, {Result}, false},
+    {M::Radius, 24, [](const Values& v) { return "Radius = " + Feet(v.radius, v.units); }, {Result}, false},
+    {M::PcAndPt, 15, [](const Values& v) { return "PC = " + Station(v.pcStation, v.units) + "   PT = " + Station(v.ptStation, v.units); },
      {Result}, false},
     {M::TangentAndArc, 10,
-     [](const Values& v) { return "Tangent = " + Feet(v.tangent) + "    Length of Arc = " + Feet(v.lengthOfArc); },
+     [](const Values& v) { return "Tangent = " + Feet(v.tangent, v.units) + "    Length of Arc = " + Feet(v.lengthOfArc, v.units); },
      {{0, 0, 0}}, false},
     {M::PcAndPcc, 15,
-     [](const Values& v) { return "PC = " + Station(v.pcStation) + "   PCC = " + Station(v.pccStation); }, {Result},
+     [](const Values& v) { return "PC = " + Station(v.pcStation, v.units) + "   PCC = " + Station(v.pccStation, v.units); }, {Result},
      false},
     {M::PccAndPt, 15,
-     [](const Values& v) { return "PCC = " + Station(v.pccStation) + "   PT = " + Station(v.ptStation); }, {Result},
+     [](const Values& v) { return "PCC = " + Station(v.pccStation, v.units) + "   PT = " + Station(v.ptStation, v.units); }, {Result},
      false},
     {M::PccAndPcc2, 15,
-     [](const Values& v) { return "PCC = " + Station(v.pccStation) + "  PCC2 = " + Station(v.pcc2Station); }, {Result},
+     [](const Values& v) { return "PCC = " + Station(v.pccStation, v.units) + "  PCC2 = " + Station(v.pcc2Station, v.units); }, {Result},
      false},
     {M::Pcc2AndPt, 15,
-     [](const Values& v) { return "PCC2 = " + Station(v.pcc2Station) + "   PT = " + Station(v.ptStation); }, {Result},
+     [](const Values& v) { return "PCC2 = " + Station(v.pcc2Station, v.units) + "   PT = " + Station(v.ptStation, v.units); }, {Result},
      false},
     {M::BeginningAndEnding, 15,
      [](const Values& v) {
-       return "Beginning Sta. = " + Station(v.pcStation) + "   Ending Sta. = " + Station(v.ptStation);
+       return "Beginning Sta. = " + Station(v.pcStation, v.units) + "   Ending Sta. = " + Station(v.ptStation, v.units);
      },
      {Result}, false},
     {M::DmsResult, 8, Dms, {AngleResult, Blank65}, true},

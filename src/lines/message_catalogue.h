@@ -1,5 +1,7 @@
 #pragma once
 
+#include "numbers/units.h"
+
 #include <string>
 
 #include "lines/codes.h"
@@ -54,6 +56,7 @@ struct MessageValues {
   double angle = 0.0;      // and in decimal degrees
   double triangleArea = 0.0;
   double area = 0.0;
+  Units units = Units::Feet;  // of the stations shown
 };
 
 // A message as the band on rows 22-25 shows it: its one or two rows from

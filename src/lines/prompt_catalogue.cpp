@@ -97,3 +97,17 @@ const ValuePrompt* FindValuePrompt(PromptCode code) {
   }
   return nullptr;
 }
+
+std::string PromptInUnits(std::string_view prompt, Units units) {
+  std::string text(prompt);
+  if (units == Units::Feet) return text;
+  const struct {
+    std::string_view feet;
+    std::string inUnits;
+  } words[] = {{"in feet", std::string("in ") + UnitsWord(units)},
+               {"(ft)", std::string("(") + UnitsShortName(units) + ")"}};
+  for (const auto& word : words)
+    if (const std::size_t at = text.find(word.feet); at != std::string::npos)
+      text.replace(at, word.feet.size(), word.inUnits);
+  return text;
+}

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "lines/codes.h"
+#include "numbers/units.h"
 
 // The value prompts' codes, named for what they ask.
 namespace PromptName {
@@ -85,6 +89,10 @@ struct AnglePrompt {
 
 // The angle prompt of a code 'a'-'h'; nullptr for any other code.
 const AnglePrompt* FindAnglePrompt(PromptCode code);
+
+// A prompt in the unit in force: "in feet" and "(ft)" say the unit, so a
+// prompt in feet is as it always was.
+std::string PromptInUnits(std::string_view prompt, Units units);
 
 // The sentence refusing a zero for a value or angle code; a general one for a
 // code that has none.

@@ -2,14 +2,42 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "numbers/feet_limit.h"
 #include "numbers/real_format.h"
 
-std::string FormatStation(double x) {
+namespace {
+
+// Whole kilometres, a plus and metres to the thousandth. The thousandths are
+// counted as one whole number, so a rounding that reaches the next kilometre
+// carries into it.
+std::string MetricStation(double x) {
+  const long double thousandths = std::trunc(std::fabs((long double)x) * 1000.0L + 0.5L);
+  const bool negative = std::signbit(x) && thousandths != 0.0L;
+  const long double kilometres = std::floor(thousandths / 1000000.0L);
+  const long long rest = (long long)(thousandths - kilometres * 1000000.0L);
+  char metres[48];
+  std::snprintf(metres, sizeof metres, "+%03lld.%03lld", rest / 1000, rest % 1000);
+  return (negative ? "-" : "") + FormatReal((double)kilometres, 1, 0) + metres;
+}
+
+}  // namespace
+
+std::string LengthLimitRule(Units units) {
+  if (units == Units::UsFeet)
+    return "stations and lengths must be below 10000000000 ftUS (100000000+00.00), past which not every digit "
+           "printed would be right";
+  if (!IsMetric(units)) return FeetLimitRule;
+  return "stations and lengths must be below 10000000000 m (10000000+000.000), past which not every digit printed "
+         "would be right";
+}
+
+std::string FormatStation(double x, Units units) {
   // Never expected; the same mark as for any real, so no "nan" reaches a page.
   if (!std::isfinite(x)) return FormatReal(x, 0, 0);
+  if (IsMetric(units)) return MetricStation(x);
   if (std::signbit(x) && x != 0.0) {
     std::string positive = FormatStation(-x);
     if (positive == "00+00.00") return positive;
@@ -20,6 +48,20 @@ std::string FormatStation(double x) {
   // Hundredths, half up, on the double as stored.
   double r = (double)(std::trunc((long double)x * 100.0L + 0.5L) / 100.0L);
   if (r == 0.0) return "00+00.00";
+  // Below 1e13 ft the hundredths are whole and the fifteen digits below
+  // give exactly these; counted as an integer they need no formatting of a
+  // real, which a long table's stations would spend most of their time on.
+  if (r < 1e13) {
+    const long long hundredths = std::llround((long double)r * 100.0L);
+    const long long stations = hundredths / 10000, feet = hundredths % 10000;
+    char text[32];
+    char* at = text;
+    if (stations > 0) at = std::to_chars(at, text + sizeof text, stations).ptr;
+    const char places[] = {'+', char('0' + feet / 1000), char('0' + feet / 100 % 10), '.', char('0' + feet / 10 % 10),
+                           char('0' + feet % 10)};
+    for (char ch : places) *at++ = ch;
+    return std::string(text, at);
+  }
 
   // " d.dddddddddddddE+eeee": the digits without blank and point, and e.
   std::string scientific = FormatScientific15(r);
@@ -55,8 +97,10 @@ std::size_t DigitsFrom(std::string_view text, std::size_t at) {
 
 }  // namespace
 
-StationText ReadStation(std::string_view text) {
+StationText ReadStation(std::string_view text, Units units) {
   const StationText refused;
+  // The places after the plus: hundreds of feet or thousands of metres.
+  const std::size_t places = IsMetric(units) ? 3 : 2;
   std::string number;
   std::size_t at = 0;
   if (at < text.size() && text[at] == '-') number += text[at++];
@@ -66,14 +110,14 @@ StationText ReadStation(std::string_view text) {
   if (at < text.size() && text[at] == '+') {
     ++at;
     const std::size_t feet = DigitsFrom(text, at);
-    if (feet > 2 || (feet < 2 && at + feet < text.size())) return refused;
+    if (feet > places || (feet < places && at + feet < text.size())) return refused;
     if (stations == 0 && feet == 0) return refused;
-    // The feet fill two places: 12+ is 12+00 and 12+3 is 12+30.
-    number += std::string(text.substr(at, feet)) + std::string(2 - feet, '0');
+    // The feet fill their places: 12+ is 12+00 and 12+3 is 12+30.
+    number += std::string(text.substr(at, feet)) + std::string(places - feet, '0');
     at += feet;
   } else if (at == text.size()) {
     if (stations == 0) return refused;
-    number += "00";  // a bare whole number counts whole stations
+    number += std::string(places, '0');  // a bare whole number counts whole stations
   }
   if (at < text.size()) {
     if (text[at] != '.') return refused;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "horizontal/degree_of_curve.h"
 #include "numbers/dms_angle.h"
 
 // The one record of current inputs and results, shared by every computation.
@@ -25,6 +26,9 @@ struct CurveState {
   double ptStation = 0.0;
   double firstSubchord = 0.0;
   double lastSubchord = 0.0;
+  // How a typed degree of curve is read and the curve stationed: the arc
+  // definition unless the chord one was chosen in the degree's field.
+  DegreeDefinition degreeDefinition = DegreeDefinition::Arc;
 
   // Stationing.
   double increment = 0.0;

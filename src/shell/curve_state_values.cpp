@@ -1,5 +1,7 @@
 #include "shell/curve_state_values.h"
 
+#include "shell/unit_settings.h"
+
 #include "compound/compound_geometry.h"
 #include "horizontal/curve_elements.h"
 #include "shell/shared_state.h"
@@ -41,6 +43,7 @@ void VerticalFields(Store& store, Value& value, Visit visit) {
 VerticalCurve VerticalCurveOf(const CurveState& s) {
   VerticalCurve c;
   VerticalFields(s, c, [](const auto& stored, auto& field) { field = stored; });
+  c.units = unitsInForce;
   return c;
 }
 
@@ -60,6 +63,8 @@ StationTableCurve StationTableCurveOf(const CurveState& s) {
   c.rateOfGradeChange = s.rateOfGradeChange;
   c.baseElevation = s.baseElevation;
   c.gradeConstants = {s.gradeConstant1, s.gradeConstant2, s.gradeConstant3, s.gradeConstant4};
+  c.units = unitsInForce;
+  c.transition.units = unitsInForce;
   return c;
 }
 
@@ -73,6 +78,7 @@ void SimpleFields(Store& store, Value& value, Visit visit) {
   visit(store.deltaDms, value.deltaDms);
   visit(store.degreeOfCurve, value.degreeOfCurve);
   visit(store.degreeDms, value.degreeDms);
+  visit(store.degreeDefinition, value.degreeDefinition);
   visit(store.radius, value.radius);
   visit(store.tangent, value.tangent);
   visit(store.lengthOfCurve, value.lengthOfCurve);
@@ -97,6 +103,7 @@ void SimpleFields(Store& store, Value& value, Visit visit) {
 SimpleCurve SimpleCurveOf(const CurveState& s) {
   SimpleCurve c;
   SimpleFields(s, c, [](const auto& stored, auto& field) { field = stored; });
+  c.units = unitsInForce;
   return c;
 }
 
@@ -136,6 +143,7 @@ void CompoundFields(Store& store, Value& value, Visit visit) {
 CompoundCurve CompoundCurveOf(const CurveState& s) {
   CompoundCurve c;
   CompoundFields(s, c, [](const auto& stored, auto& field) { field = stored; });
+  c.units = unitsInForce;
   return c;
 }
 

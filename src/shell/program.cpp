@@ -4,12 +4,14 @@
 #include "platform/backend.h"
 #include "shell/menu_bar.h"
 #include "shell/mouse.h"
+#include "shell/unit_settings.h"
 
 void RunProgram() {
   mousePresent = DetectMouse();
   pointerShown = false;
   Backend().PrinterOpen();
   stationList.Clear();
+  LoadUnitSettings();
   RunMenuBar();
   EndProgram();
 }

@@ -9,6 +9,7 @@
 #include "screens/horizontal/known_element_menus.h"
 #include "shell/bar_items.h"
 #include "shell/color_pickers.h"
+#include "shell/unit_settings.h"
 #include "shell/menu_bar.h"
 #include "shell/menu_state.h"
 #include "shell/mouse.h"
@@ -79,6 +80,7 @@ constexpr PullDownItem optionsItems[] = {
     {" Foreground Color  ", PickForeground},
     {" Pointer Color     ", PickPointer},
     {" First Letter      ", PickFirstLetter},
+    {" Units             ", PickUnits},
 };
 
 constexpr const char* optionsExtraLines[] = {" ╞════════════════════╡ ", " │   Ctrl-Q to save   │ "};
@@ -167,6 +169,9 @@ void RunPullDown(int item) {
     void (*action)() = toPrinter ? row.onPrinter : row.onScreen;
     if (pullDownItemChosen != nullptr) pullDownItemChosen(item, chosen, toPrinter);
     if (action == nullptr) return;
+    // The chord definition is chosen in a simple curve's degree field, for
+    // that curve alone.
+    curveState.degreeDefinition = DegreeDefinition::Arc;
     action();
     if (row.clearsAfter) {
       ClearLowerArea();

@@ -47,6 +47,7 @@ SpiralCurve ComputeSpiralCurve(const SpiralInputs& in) {
   const long double d = in.degreeOfCurve;
   const long double ls = in.spiralLength;
   c.spiralLength = in.spiralLength;
+  c.units = in.units;
   c.radius = (double)RadiusOfDegree(d);
   c.thetaSpiralDegrees = (double)ArcDeflection(ls, d);
   c.deltaCircle = (double)(in.delta - 2.0L * c.thetaSpiralDegrees);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "numbers/dms_angle.h"
+#include "numbers/units.h"
 
 // A symmetric spiral-circular-spiral curve: two equal clothoids of length Ls
 // around a circular arc of degree D, between tangents deflecting by delta at
@@ -10,6 +11,7 @@ struct SpiralInputs {
   double delta = 0.0;          // decimal degrees
   double degreeOfCurve = 0.0;  // arc definition, decimal degrees
   double spiralLength = 0.0;   // Ls, feet
+  Units units = Units::Feet;   // of the stations and lengths, as the report writes them
 };
 
 enum class SpiralFault {
@@ -40,6 +42,10 @@ struct SpiralCurve {
   double longTangent = 0.0, shortTangent = 0.0;
   double spiralChord = 0.0;  // LC, TS to SC
   double spiralLength = 0.0;
+  Units units = Units::Feet;  // as the inputs were given
+  // How the typed degree was read (its radius is worked out before the
+  // spiral, which then takes the arc degree of that radius); the report says so.
+  bool chordDefinition = false;
 };
 
 // Every element of the curve, worked out in the order the layout relies on

@@ -12,8 +12,8 @@
 
 namespace {
 
-std::string StationField(double station) {
-  std::string text = FormatStation(station);
+std::string StationField(double station, Units units) {
+  std::string text = FormatStation(station, units);
   if (text.size() < 10) text.insert(0, 10 - text.size(), ' ');
   return text;
 }
@@ -24,14 +24,38 @@ std::string DmsField(const DmsAngle& a, bool toPrinter) {
 
 std::string Length(double value) { return FormatReal(value, 10, 4); }
 
+// " feet" and its blanks, or the unit in the same places.
+std::string RadiusUnit(Units units) {
+  std::string text = std::string(" ") + UnitsWord(units);
+  text.resize(38, ' ');
+  return text;
+}
+
 constexpr int LengthDecimals = 4;
 
 // A layout row with its lengths rounded to fewerDecimals fewer decimals.
-std::string RowText(double station, const SpiralRow& row, int fewerDecimals) {
+std::string RowText(double station, const SpiralRow& row, int fewerDecimals, Units units) {
   const int d = LengthDecimals - fewerDecimals;
-  return "  " + FormatStation(station) + DmsColumns(row.deflectionDms, DmsWidths{3, 3, 5, 2}) + "  " +
+  return "  " + FormatStation(station, units) + DmsColumns(row.deflectionDms, DmsWidths{3, 3, 5, 2}) + "  " +
          FormatReal(row.chordFromOrigin, 10, d) + "  " + FormatReal(row.chordFromPrevious, 10, d) + "  " +
          FormatReal(row.x, 10, d) + "  " + FormatReal(row.y, 10, d) + "  ";
+}
+
+// The degree as typed; the chord definition said in the blanks after it. In
+// metres there is no degree of curve: the line names the unit instead.
+std::string DegreeLine(const SpiralCurve& c, const DmsAngle& typedDegree, bool toPrinter) {
+  if (IsMetric(c.units)) {
+    std::string text = "  units:         metres";
+    text.resize(17 + DmsField(typedDegree, toPrinter).size(), ' ');
+    return text;
+  }
+  std::string text = "  degree:        " + DmsField(typedDegree, toPrinter);
+  if (c.chordDefinition) {
+    const std::string note = "(chord definition)";
+    const std::size_t end = text.find_last_not_of(' ') + 2;
+    text.replace(end, note.size(), note);
+  }
+  return text;
 }
 
 }  // namespace
@@ -40,16 +64,16 @@ std::array<std::string, 16> SpiralReportLines(const SpiralCurve& c, double piSta
                                               const DmsAngle& typedDegree, bool toPrinter) {
   return {
       std::string(65, ' '),
-      "  P.I. Station:  " + StationField(piStation) + std::string(38, ' '),
+      "  P.I. Station:  " + StationField(piStation, c.units) + std::string(38, ' '),
       "  delta:         " + DmsField(typedDelta, toPrinter),
-      "  degree:        " + DmsField(typedDegree, toPrinter),
+      DegreeLine(c, typedDegree, toPrinter),
       "  theta spiral:  " + DmsField(c.thetaSpiralDms, toPrinter),
       "  delta circle:  " + DmsField(c.deltaCircleDms, toPrinter),
-      "  radius:        " + Length(c.radius) + " feet                                 ",
-      "  TS:            " + StationField(c.tsStation) + " Tangent Spiral                       ",
-      "  SC:            " + StationField(c.scStation) + " Spiral Curve                         ",
-      "  CS:            " + StationField(c.csStation) + " Curve Spiral                         ",
-      "  ST:            " + StationField(c.stStation) + " Spiral Tangent                       ",
+      "  radius:        " + Length(c.radius) + RadiusUnit(c.units),
+      "  TS:            " + StationField(c.tsStation, c.units) + " Tangent Spiral                       ",
+      "  SC:            " + StationField(c.scStation, c.units) + " Spiral Curve                         ",
+      "  CS:            " + StationField(c.csStation, c.units) + " Curve Spiral                         ",
+      "  ST:            " + StationField(c.stStation, c.units) + " Spiral Tangent                       ",
       "  LC:            " + Length(c.spiralChord) + " Chord Distance - TS to SC            ",
       "  LT:            " + Length(c.longTangent) + " Long Tangent                         ",
       "  ST:            " + Length(c.shortTangent) + " Short Tangent                        ",
@@ -62,14 +86,16 @@ std::string SpiralTableHeading() {
   return "  Station      Deflection      L. Chord    S. Chord     Tangent      Offset  ";
 }
 
-std::string SpiralRowText(double station, const SpiralRow& row) { return RowText(station, row, 0); }
+std::string SpiralRowText(double station, const SpiralRow& row, Units units) {
+  return RowText(station, row, 0, units);
+}
 
-std::string SpiralScreenRowText(double station, const SpiralRow& row) {
+std::string SpiralScreenRowText(double station, const SpiralRow& row, Units units) {
   // The trailing blanks never show; the four lengths may give up decimals,
   // the station and the angle never.
   return FitScreenRow(
       [&](int fewerDecimals) {
-        std::string text = RowText(station, row, fewerDecimals);
+        std::string text = RowText(station, row, fewerDecimals, units);
         text.erase(text.find_last_not_of(' ') + 1);
         return text;
       },
@@ -96,7 +122,7 @@ std::vector<SpiralTableRow> SpiralTableRows(const SpiralCurve& curve, double inc
   for (double station : stations) {
     const double l = leaving ? curve.stStation - station : station - curve.tsStation;
     SpiralTableRow row{station, l, ComputeSpiralRow(curve, l, carry), {}};
-    row.text = SpiralRowText(station, row.row);
+    row.text = SpiralRowText(station, row.row, curve.units);
     rows.push_back(std::move(row));
   }
   return rows;
@@ -117,6 +143,6 @@ PrintedDocument SpiralTableOnScreen(const SpiralCurve& curve, double increment, 
   shown.Line(SpiralTableHeading());
   shown.headingEntries = 1;
   for (const SpiralTableRow& row : SpiralTableRows(curve, increment, leaving))
-    shown.Line(SpiralScreenRowText(row.station, row.row));
+    shown.Line(SpiralScreenRowText(row.station, row.row, curve.units));
   return shown;
 }

@@ -25,11 +25,11 @@ std::array<std::string, 16> SpiralReportLines(const SpiralCurve& curve, double p
 std::string SpiralTableHeading();
 
 // One row of a layout table at station s.
-std::string SpiralRowText(double station, const SpiralRow& row);
+std::string SpiralRowText(double station, const SpiralRow& row, Units units = Units::Feet);
 
 // The same row as the screen shows it, within 79 columns: blanks go first,
 // then decimals of the lengths, never a digit of what is left.
-std::string SpiralScreenRowText(double station, const SpiralRow& row);
+std::string SpiralScreenRowText(double station, const SpiralRow& row, Units units = Units::Feet);
 
 // The printed report: the sixteen lines with the printer's seconds, then the
 // form feed that ends a report.

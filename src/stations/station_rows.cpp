@@ -40,6 +40,16 @@ double PointDistance(double stationA, double offsetA, double stationB, double of
   return (double)std::sqrt(across * across + along * along);
 }
 
+double TangentElevation(double station, double pvcStation, double grade1, double baseElevation) {
+  const long double x = (long double)station - pvcStation;
+  return (double)(x * grade1 + baseElevation);
+}
+
+double OffsetFromTangent(double station, double pvcStation, double rateOfGradeChange) {
+  const long double x = (long double)station - pvcStation;
+  return (double)(0.5L * rateOfGradeChange * x * x);
+}
+
 double CenterlineElevation(double station, double pvcStation, double grade1, double rateOfGradeChange,
                            double baseElevation) {
   long double x = (long double)station - pvcStation;
@@ -89,6 +99,8 @@ RowValues ElevationRow(double station, double pvcStation, double grade1, double 
   RowValues row;
   double centerline = CenterlineElevation(station, pvcStation, grade1, rateOfGradeChange, baseElevation);
   row[RowValue::Centerline] = centerline;
+  row[RowValue::TangentElevation] = TangentElevation(station, pvcStation, grade1, baseElevation);
+  row[RowValue::OffsetFromTangent] = OffsetFromTangent(station, pvcStation, rateOfGradeChange);
   const RowValue constants[] = {RowValue::Constant1, RowValue::Constant2, RowValue::Constant3, RowValue::Constant4};
   for (int k = 0; k < 4; ++k) row[constants[k]] = (double)((long double)centerline + gradeConstants[k]);
   return row;
@@ -120,6 +132,8 @@ const char* RowValueName(RowValue value) {
       "elevation_constant2",
       "elevation_constant3",
       "elevation_constant4",
+      "tangent_elevation",
+      "offset_from_tangent",
   };
   static_assert(std::size(names) == (std::size_t)RowValue::Count);
   return names[(std::size_t)value];

@@ -25,6 +25,12 @@ double TransitionOffset(double station, double beginStation, double endStation, 
                         double endOffset);
 // Straight distance between two points given by station and offset.
 double PointDistance(double stationA, double offsetA, double stationB, double offsetB);
+// Elevation on the first grade line, carried on past the PVI: the PVC's
+// elevation plus the grade times the distance from the PVC.
+double TangentElevation(double station, double pvcStation, double grade1, double baseElevation);
+// The parabola's offset from that grade line: half the rate of grade change
+// times the squared distance from the PVC (negative under a crest).
+double OffsetFromTangent(double station, double pvcStation, double rateOfGradeChange);
 // Elevation on the parabola: tangent elevation plus half the rate of grade
 // change times the squared distance from the PVC.
 double CenterlineElevation(double station, double pvcStation, double grade1, double rateOfGradeChange,
@@ -55,6 +61,8 @@ enum class RowValue : unsigned char {
   Constant2,
   Constant3,
   Constant4,
+  TangentElevation,
+  OffsetFromTangent,
   Count
 };
 
@@ -75,6 +83,7 @@ RowValues DeflectionRow(bool firstRow, double station, double previous, double r
 // the beginning point; both distances are zero on row 1.
 RowValues TransitionRow(bool firstRow, double station, double previous, double previousOffset,
                         double beginStation, double endStation, double beginOffset, double endOffset);
-// Centre-line elevation and the elevation with each grade constant added.
+// Centre-line elevation and the elevation with each grade constant added,
+// with the first grade line's elevation and the curve's offset from it.
 RowValues ElevationRow(double station, double pvcStation, double grade1, double rateOfGradeChange,
                        double baseElevation, const std::array<double, 4>& gradeConstants);

@@ -13,6 +13,9 @@ RowValues ComputeRow(RowFamily family, const StationTableCurve& c, const std::ve
   const double previous = i > 0 ? stations[i - 1] : station;
   switch (family) {
     case RowFamily::Deflection:
+      // By either definition a stretch of c ft deflects c D / 200 with the
+      // curve's own D: a chord-defined curve's full chords D/2 each, its
+      // sub-chords in proportion, and every chord 2 R sin of its deflection.
       return DeflectionRow(i == 0, station, previous, referenceStation, c.degreeOfCurve, c.radius, c.offset1,
                            c.offset2);
     case RowFamily::Transition:
@@ -37,9 +40,16 @@ StationTableCurve DeflectionTableCurve(double degreeOfCurve, double radius, doub
   return c;
 }
 
+StationTableCurve DeflectionTableCurve(const SimpleCurve& curve) {
+  StationTableCurve c = DeflectionTableCurve(curve.degreeOfCurve, curve.radius, curve.offset1, curve.offset2);
+  c.units = curve.units;
+  return c;
+}
+
 StationTableCurve TransitionTableCurve(const TransitionStretch& stretch) {
   StationTableCurve c;
   c.transition = stretch;
+  c.units = stretch.units;
   return c;
 }
 
@@ -50,11 +60,12 @@ StationTableCurve ElevationTableCurve(const VerticalCurve& curve) {
   c.rateOfGradeChange = curve.rateOfGradeChange;
   c.baseElevation = curve.baseElevation;
   c.gradeConstants = {curve.gradeConstant1, curve.gradeConstant2, curve.gradeConstant3, curve.gradeConstant4};
+  c.units = curve.units;
   return c;
 }
 
 StationTable BuildStationTable(TableMode mode, const StationTableCurve& curve, const std::vector<double>& stations,
-                               double referenceStation) {
+                               double referenceStation, bool withText) {
   StationTable table;
   table.info = ModeInfo(mode);
   // A transition's two offsets take the places of the offset lines.
@@ -64,6 +75,8 @@ StationTable BuildStationTable(TableMode mode, const StationTableCurve& curve, c
   table.layout = SelectLayout(table.info.mode, table.offset1, table.offset2, curve.gradeConstants);
   if (!table.layout.known) return table;
   table.heading = HeadingLines(table.layout, table.info.printer, table.offset1, table.offset2);
+  table.units = curve.units;
+  table.heading.back() = StationHeadingInUnits(table.heading.back(), curve.units);
   double previousOffset = 0.0;
   for (std::size_t i = 0; i < stations.size(); ++i) {
     StationTableRow row;
@@ -72,8 +85,9 @@ StationTable BuildStationTable(TableMode mode, const StationTableCurve& curve, c
     if (table.info.family == RowFamily::Transition) previousOffset = row.values[RowValue::Offset];
     // The printer's rows keep their columns whatever their width; the
     // screen's must keep to one line.
-    row.text = table.info.printer ? FormatRow(table.layout, row.station, row.values)
-                                  : FormatScreenRow(table.layout, row.station, row.values);
+    if (withText)
+      row.text = table.info.printer ? FormatRow(table.layout, row.station, row.values, 0, curve.units)
+                                    : FormatScreenRow(table.layout, row.station, row.values, curve.units);
     table.rows.push_back(std::move(row));
   }
   return table;

@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "horizontal/degree_of_curve.h"
 #include "lines/codes.h"
 #include "tools/transition_stretch.h"
 #include "vertical/vertical_curve.h"
+#include "horizontal/simple_curve.h"
 #include "lines/printed_document.h"
 #include "stations/station_rows.h"
 #include "stations/station_table_layouts.h"
@@ -28,6 +30,7 @@ struct StationTable {
   std::vector<std::string> heading;
   std::vector<StationTableRow> rows;
   double offset1 = 0.0, offset2 = 0.0;  // the offsets its layout and heading show
+  Units units = Units::Feet;
 };
 
 // What the tables are worked from; each family of modes reads its own part.
@@ -44,17 +47,23 @@ struct StationTableCurve {
   double rateOfGradeChange = 0.0;
   double baseElevation = 0.0;
   std::array<double, 4> gradeConstants{};
+  // How the station column is written and headed.
+  Units units = Units::Feet;
 };
 
 // One family's part alone, the rest left empty.
 StationTableCurve DeflectionTableCurve(double degreeOfCurve, double radius, double offset1, double offset2);
+// A simple curve's deflections, by its degree's definition.
+StationTableCurve DeflectionTableCurve(const SimpleCurve& curve);
 StationTableCurve TransitionTableCurve(const TransitionStretch& stretch);
 StationTableCurve ElevationTableCurve(const VerticalCurve& curve);
 
 // The table of mode ('a'-'f', 'A', 'D', 'g', 'h', 'y', 'z') for the curve,
 // over the stations in order; deflections count from referenceStation.
+// Without text the rows have their values alone, for a reader of values
+// that prints nothing.
 StationTable BuildStationTable(TableMode mode, const StationTableCurve& curve, const std::vector<double>& stations,
-                               double referenceStation);
+                               double referenceStation, bool withText = true);
 
 // The printed table: heading, rows in printer pages, a form feed after each
 // full page and at the end.

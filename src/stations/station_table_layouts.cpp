@@ -151,8 +151,9 @@ std::vector<std::string> HeadingLines(const TableLayout& layout, bool printer, d
   return lines;
 }
 
-std::string FormatRow(const TableLayout& layout, double station, const RowValues& values, int fewerDecimals) {
-  std::string text = FormatStation(station);
+std::string FormatRow(const TableLayout& layout, double station, const RowValues& values, int fewerDecimals,
+                      Units units) {
+  std::string text = FormatStation(station, units);
   if (text.size() < 12) text.insert(0, 12 - text.size(), ' ');
   for (const ColumnField& field : layout.fields) {
     text += field.before;
@@ -162,9 +163,16 @@ std::string FormatRow(const TableLayout& layout, double station, const RowValues
   return text;
 }
 
-std::string FormatScreenRow(const TableLayout& layout, double station, const RowValues& values) {
+std::string FormatScreenRow(const TableLayout& layout, double station, const RowValues& values, Units units) {
   // Four decimals at most in any layout.
   constexpr int MostDecimals = 4;
-  return FitScreenRow([&](int fewerDecimals) { return FormatRow(layout, station, values, fewerDecimals); },
+  return FitScreenRow([&](int fewerDecimals) { return FormatRow(layout, station, values, fewerDecimals, units); },
                       MostDecimals);
+}
+
+std::string StationHeadingInUnits(const std::string& heading, Units units) {
+  constexpr std::string_view feetHeading = "     Station";
+  if (units == Units::Feet || heading.compare(0, feetHeading.size(), feetHeading) != 0) return heading;
+  const std::string label = units == Units::Metres ? " Station (m)" : "Station ftUS";
+  return label + heading.substr(feetHeading.size());
 }

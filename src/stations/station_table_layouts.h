@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "lines/codes.h"
+#include "numbers/units.h"
 #include "stations/station_rows.h"
 
 // The headings and row layouts of the station table, as data: one table of
@@ -69,8 +70,14 @@ std::vector<std::string> HeadingLines(const TableLayout& layout, bool printer, d
 
 // The station right-aligned in 12, then the fields and the trailer; each
 // field with fewerDecimals fewer decimals (none below 0) when asked.
-std::string FormatRow(const TableLayout& layout, double station, const RowValues& values, int fewerDecimals = 0);
+std::string FormatRow(const TableLayout& layout, double station, const RowValues& values, int fewerDecimals = 0,
+                      Units units = Units::Feet);
 
 // The row as the screen shows it: a row that would reach the 80th column
 // loses blanks, then decimals, never a digit of what it shows.
-std::string FormatScreenRow(const TableLayout& layout, double station, const RowValues& values);
+std::string FormatScreenRow(const TableLayout& layout, double station, const RowValues& values,
+                            Units units = Units::Feet);
+
+// The heading's "     Station" in the unit: the feet heading as it always
+// was, " Station (m)" and "Station ftUS" in the same twelve places.
+std::string StationHeadingInUnits(const std::string& heading, Units units);

@@ -7,3 +7,9 @@ std::optional<double> KValue(double grade1, double grade2, double length) {
   if (change == 0.0L) return std::nullopt;
   return (double)((long double)length / change);
 }
+
+VerticalCurveType CurveTypeOf(double grade1, double grade2) {
+  if (grade2 < grade1) return VerticalCurveType::Crest;
+  if (grade2 > grade1) return VerticalCurveType::Sag;
+  return VerticalCurveType::None;
+}

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "numbers/units.h"
+
 // A symmetric parabolic vertical curve: the facts a case is given and, once
 // solved, every element. Stations, elevations and lengths in feet.
 struct VerticalCurve {
@@ -22,4 +24,5 @@ struct VerticalCurve {
   double turningPointStation = 0.0;
   double baseElevation = 0.0;  // the curve's elevation at the PVC
   int stationCount = 0;
+  Units units = Units::Feet;  // of the stations, elevations and lengths, as the report writes them
 };

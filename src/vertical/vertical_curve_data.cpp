@@ -6,8 +6,8 @@
 
 namespace {
 
-std::string Station10(double station) {
-  std::string text = FormatStation(station);
+std::string Station10(double station, Units units) {
+  std::string text = FormatStation(station, units);
   if (text.size() < 10) text.insert(0, 10 - text.size(), ' ');
   return text;
 }
@@ -27,9 +27,9 @@ void RecordTurningPointStation(VerticalCurve& c) {
 std::vector<std::string> VerticalCurveDataLines(const VerticalCurve& c) {
   std::vector<std::string> lines = {
       "                            Vertical Curve Data              ",
-      "PVC Station = " + Station10(c.pvcStation) + " and PVC Grade = " + FormatReal(c.pvcElevation, 10, 4),
-      "PVI Station = " + Station10(c.pviStation) + " and PVI Grade = " + FormatReal(c.pviElevation, 10, 4),
-      "PVT Station = " + Station10(c.pvtStation) + " and PVT Grade = " + FormatReal(c.pvtElevation, 10, 4),
+      "PVC Station = " + Station10(c.pvcStation, c.units) + " and PVC Grade = " + FormatReal(c.pvcElevation, 10, 4),
+      "PVI Station = " + Station10(c.pviStation, c.units) + " and PVI Grade = " + FormatReal(c.pviElevation, 10, 4),
+      "PVT Station = " + Station10(c.pvtStation, c.units) + " and PVT Grade = " + FormatReal(c.pvtElevation, 10, 4),
       "",
       "Beginning Gradient in % = " + Percent(c.grade1),
       "   Ending Gradient in % = " + Percent(c.grade2),
@@ -37,8 +37,10 @@ std::vector<std::string> VerticalCurveDataLines(const VerticalCurve& c) {
       "        Length of Curve = " + FormatReal(c.verticalLength, 10, 4),
       "",
   };
+  // Feet as ever; another unit is named under the length.
+  if (c.units != Units::Feet) lines.back() = std::string("        Stations, elevations and lengths in ") + UnitsWord(c.units);
   if (HasTurningPoint(c)) {
-    lines.push_back("Station of Point of Inflection = " + Station10(TurningPointStation(c)));
+    lines.push_back("Station of Point of Inflection = " + Station10(TurningPointStation(c), c.units));
     lines.push_back("  Grade of Point of Inflection = " + FormatReal(TurningPointElevation(c), 10, 4));
   } else {
     lines.push_back("Curve does not have a high or low point");

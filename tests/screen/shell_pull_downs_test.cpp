@@ -36,7 +36,8 @@ const BoxCase boxes[] = {
       " Area-Circular Sector   ", " Area-Annulus           ", " Spiral Curve Layout    "},
      {}},
     {"Options", Key::AltO, 46, 20, "",
-     {" Background Color  ", " Foreground Color  ", " Pointer Color     ", " First Letter      "},
+     {" Background Color  ", " Foreground Color  ", " Pointer Color     ", " First Letter      ",
+      " Units             "},
      {" ╞════════════════════╡ ", " │   Ctrl-Q to save   │ "}},
     {"Exit", Key::AltE, 59, 17, "", {" Return to Menu ", " Exit to DOS    "}, {}},
 };

@@ -25,6 +25,26 @@ CommandLineRun RunBatchOf(const std::string& input, const std::vector<std::strin
   return run;
 }
 
+// JSON text without the blanks and line ends outside its strings.
+std::string WithoutLayout(const std::string& json) {
+  std::string kept;
+  bool inString = false;
+  for (std::size_t i = 0; i < json.size(); ++i) {
+    const char ch = json[i];
+    if (inString) {
+      kept += ch;
+      if (ch == '\\') kept += json[++i];
+      else if (ch == '"') inString = false;
+    } else if (ch == '"') {
+      inString = true;
+      kept += ch;
+    } else if (ch != ' ' && ch != '\n') {
+      kept += ch;
+    }
+  }
+  return kept;
+}
+
 TEST(BatchTest, ALineSplitsIntoWordsAsAShellWouldWithoutExpanding) {
   struct Case {
     const char* line;
@@ -112,9 +132,13 @@ TEST(BatchTest, NothingOfOneLineStaysForTheNext) {
     SCOPED_TRACE(i + 1);
     std::vector<std::string> alone = problems[i];
     alone.insert(alone.end(), {"--format", "json"});
-    nlohmann::json expected = nlohmann::json::parse(RunCurvecalc(alone).out);
+    const std::string single = RunCurvecalc(alone).out;
+    nlohmann::json expected = nlohmann::json::parse(single);
     expected["line"] = (int)i + 1;
     EXPECT_EQ(nlohmann::json::parse(lines[i]), expected);
+    // Byte for byte: the line is the command's own object, its line number
+    // first, without the blanks and line ends that lay it out for a person.
+    EXPECT_EQ(lines[i], "{\"line\":" + std::to_string(i + 1) + "," + WithoutLayout(single).substr(1));
   }
 }
 

@@ -75,20 +75,24 @@ TEST(CliCompoundCommand, KeyStationsAndTangentsFromEachKnownStation) {
     const nlohmann::json j = nlohmann::json::parse(r.out);
     const Walked& w = *c.walked;
     // std::to_string keeps six decimals of the typed stations.
-    EXPECT_NEAR(j["stations"]["pc"]["feet"].get<double>(), pc, 1e-5);
-    EXPECT_NEAR(j["stations"]["pi"]["feet"].get<double>(), pc + w.pcToPi, 1e-5);
-    EXPECT_NEAR(j["stations"]["pt"]["feet"].get<double>(), c.pt, 1e-5);
-    EXPECT_NEAR(j["stations"]["pcc"]["feet"].get<double>(), pc + w.arcLengths[0], 1e-5);
-    if (w.arcLengths.size() == 3) {
-      EXPECT_NEAR(j["stations"]["pcc2"]["feet"].get<double>(), pc + w.arcLengths[0] + w.arcLengths[1], 1e-5);
+    const bool threeArcCurve = w.arcLengths.size() == 3;
+    EXPECT_NEAR(j["stations"]["pc"]["station"].get<double>(), pc, 1e-5);
+    EXPECT_NEAR(j["stations"]["pi"]["station"].get<double>(), pc + w.pcToPi, 1e-5);
+    EXPECT_NEAR(j["stations"]["pt"]["station"].get<double>(), c.pt, 1e-5);
+    EXPECT_NEAR(j["stations"][threeArcCurve ? "pcc1" : "pcc"]["station"].get<double>(), pc + w.arcLengths[0], 1e-5);
+    if (threeArcCurve) {
+      EXPECT_NEAR(j["stations"]["pcc2"]["station"].get<double>(), pc + w.arcLengths[0] + w.arcLengths[1], 1e-5);
     }
-    EXPECT_NEAR(j["tangents"]["pc_to_pi"].get<double>(), w.pcToPi, 1e-9);
-    EXPECT_NEAR(j["tangents"]["pi_to_pt"].get<double>(), w.piToPt, 1e-9);
-    ASSERT_EQ(j["arcs"].size(), w.arcLengths.size());
+    EXPECT_NEAR(j["elements"]["tangent_pc_to_pi"].get<double>(), w.pcToPi, 1e-9);
+    EXPECT_NEAR(j["elements"]["tangent_pi_to_pt"].get<double>(), w.piToPt, 1e-9);
+    const nlohmann::json& arcs = j["elements"]["arcs"];
+    ASSERT_EQ(arcs.size(), w.arcLengths.size());
     for (std::size_t i = 0; i < w.arcLengths.size(); ++i) {
-      EXPECT_NEAR(j["arcs"][i]["tangent"].get<double>(), w.arcTangents[i], 1e-9);
-      EXPECT_NEAR(j["arcs"][i]["length"].get<double>(), w.arcLengths[i], 1e-9);
-      EXPECT_FALSE(j["arcs"][i]["rows"].empty());
+      EXPECT_NEAR(arcs[i]["tangent"].get<double>(), w.arcTangents[i], 1e-9);
+      EXPECT_NEAR(arcs[i]["length_of_curve"].get<double>(), w.arcLengths[i], 1e-9);
+      int rows = 0;
+      for (const nlohmann::json& row : j["tables"]["stations"]) rows += row["arc"] == i + 1 ? 1 : 0;
+      EXPECT_GT(rows, 0);
     }
   }
 }
@@ -99,15 +103,17 @@ TEST(CliCompoundCommand, AnglesAsDecimalAndDmsAndStationText) {
                                            "30.25"}));
   ASSERT_EQ(r.status, 0) << r.err;
   const nlohmann::json j = nlohmann::json::parse(r.out);
-  const nlohmann::json& d1 = j["arcs"][0]["delta"];
+  const nlohmann::json& arcs = j["elements"]["arcs"];
+  const nlohmann::json& d1 = arcs[0]["delta"];
   EXPECT_NEAR(d1["decimal_degrees"].get<double>(), 20.0 + 30.0 / 60.0 + 15.0 / 3600.0, 1e-9);
   EXPECT_EQ(d1["degrees"].get<double>(), 20.0);
   EXPECT_EQ(d1["minutes"].get<double>(), 30.0);
   EXPECT_NEAR(d1["seconds"].get<double>(), 15.0, 1e-6);
-  EXPECT_NEAR(j["arcs"][1]["delta"]["decimal_degrees"].get<double>(), 30.25, 1e-9);
-  EXPECT_EQ(j["arcs"][1]["delta"]["minutes"].get<double>(), 15.0);
-  EXPECT_EQ(j["stations"]["pc"]["text"], "10+00.00");
-  EXPECT_EQ(j["inputs"]["known"], "pc");
+  EXPECT_NEAR(arcs[1]["delta"]["decimal_degrees"].get<double>(), 30.25, 1e-9);
+  EXPECT_EQ(arcs[1]["delta"]["minutes"].get<double>(), 15.0);
+  EXPECT_EQ(j["stations"]["pc"]["station_text"], "10+00.00");
+  EXPECT_EQ(j["inputs"]["pc"]["given"], "10+00");
+  EXPECT_EQ(j["inputs"]["deltas"][0]["given"], "20d30m15s");
 }
 
 TEST(CliCompoundCommand, RefusalsAndUsageFaults) {

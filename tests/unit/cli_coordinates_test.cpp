@@ -82,7 +82,7 @@ TEST(CoordinatesTest, ThePtAlongTheCurveIsThePtAlongTheTangents) {
         Json({"horizontal", "--radius", "10000", "--length", "10000", c.knownOption, c.station, "--north",
               "512345.6789", "--east", "2012345.6789", "--azimuth", "37.5", "--turn", c.turn, "--show",
               "coordinates"});
-    const nlohmann::json& rows = json["tables"]["coordinates"];
+    const nlohmann::json& rows = json["coordinates"];
     const std::vector<Point> centre = LinePoints(rows, "CL");
     ASSERT_GE(centre.size(), 2u);
     // The last station is the PT, reached along the arc from the PC.
@@ -105,7 +105,7 @@ TEST(CoordinatesTest, StationsAreTheTablesChordsApartAndOffsetsLieAlongTheRadius
             "25", "--offset", "12.5", "--station", "30+03.5", "--north", "1000", "--east", "-250", "--bearing",
             "S 62d10m W", "--turn", "left", "--show", "deflections,coordinates"});
   const nlohmann::json& table = json["tables"]["deflections"];
-  const nlohmann::json& rows = json["tables"]["coordinates"];
+  const nlohmann::json& rows = json["coordinates"];
   const struct {
     const char* line;
     const char* chord;
@@ -157,7 +157,7 @@ TEST(CoordinatesTest, AzimuthDistanceAndAngleRightFromTheInstrument) {
   };
   for (const char* line : expected) EXPECT_NE(text.out.find(line), std::string::npos) << line << text.out;
 
-  const nlohmann::json rows = Json(curve)["tables"]["coordinates"];
+  const nlohmann::json rows = Json(curve)["coordinates"];
   const nlohmann::json& pt = KeyRow(rows, "PT");
   EXPECT_NEAR(pt["azimuth"].get<double>(), std::atan2(2000.0, 1000.0) * 180.0 / M_PI, 1e-10);
   EXPECT_EQ(pt["azimuth_degrees"], 63);
@@ -175,13 +175,14 @@ TEST(CoordinatesTest, CompoundAndSpiralCommandsEndOnTheirForwardTangent) {
       Json({"compound", "--radius", "1000", "--delta", "20", "--radius", "500", "--delta", "30", "--pc", "10+00",
             "--offset", "10", "--north", "512345.6789", "--east", "2012345.6789", "--azimuth", "310", "--turn", "left",
             "--show", "coordinates"});
-  const double Tin = compound["tangents"]["pc_to_pi"].get<double>(), Tout = compound["tangents"]["pi_to_pt"].get<double>();
+  const double Tin = compound["elements"]["tangent_pc_to_pi"].get<double>(),
+               Tout = compound["elements"]["tangent_pi_to_pt"].get<double>();
   const Point pc{512345.6789, 2012345.6789};
   const Point pi = Along(pc, 310.0, Tin), pt = Along(pi, 310.0 - 50.0, Tout);
   Point walked = Along(pc, 310.0 - 10.0, 2000.0 * std::sin(10.0 * M_PI / 180.0));
   walked = Along(walked, 310.0 - 20.0 - 15.0, 1000.0 * std::sin(15.0 * M_PI / 180.0));
   EXPECT_LT(Distance(walked, pt), 1e-6);
-  const nlohmann::json& rows = compound["tables"]["coordinates"];
+  const nlohmann::json& rows = compound["coordinates"];
   EXPECT_LT(Distance(RowPoint(KeyRow(rows, "PI")), pi), 1e-6);
   EXPECT_LT(Distance(RowPoint(KeyRow(rows, "PT")), pt), 1e-6);
   EXPECT_LT(Distance(LinePoints(rows, "CL").back(), pt), 1e-6);
@@ -197,7 +198,7 @@ TEST(CoordinatesTest, CompoundAndSpiralCommandsEndOnTheirForwardTangent) {
       Json({"spiral", "--pi", "50+00", "--delta", "40:30:00", "--degree", "4", "--spiral-length", "200", "--north",
             "5000", "--east", "5000", "--bearing", "N 75d15m E", "--turn", "right", "--show", "coordinates"});
   const double Ts = spiral["elements"]["total_tangent"].get<double>();
-  const nlohmann::json& spiralRows = spiral["tables"]["coordinates"];
+  const nlohmann::json& spiralRows = spiral["coordinates"];
   const Point st = Along({5000, 5000}, 75.25 + 40.5, Ts);
   EXPECT_LT(Distance(RowPoint(KeyRow(spiralRows, "ST")), st), 1e-6);
   EXPECT_LT(Distance(LinePoints(spiralRows, "CL").back(), st), 1e-6);
@@ -356,12 +357,13 @@ TEST(CoordinatesTest, CsvAndJsonNameTheColumns) {
 
   const nlohmann::json json = Json(curve);
   const nlohmann::json& placement = json["inputs"]["placement"];
-  EXPECT_EQ(placement["north"], 5000.0);
-  EXPECT_EQ(placement["azimuth"]["decimal_degrees"], 45.0);
-  EXPECT_EQ(placement["turn"], "right");
+  EXPECT_EQ(placement["north"]["value"], 5000.0);
+  EXPECT_EQ(placement["bearing"]["decimal_degrees"], 45.0);
+  EXPECT_EQ(placement["bearing"]["given"], "N 45d E");
+  EXPECT_EQ(placement["turn"]["value"], "right");
   EXPECT_EQ(placement["from"]["east"], 5100.0);
   // 7 stations on three lines after the four key points.
-  EXPECT_EQ(json["tables"]["coordinates"].size(), 4u + 7u * 3u);
+  EXPECT_EQ(json["coordinates"].size(), 4u + 7u * 3u);
 }
 
 }  // namespace

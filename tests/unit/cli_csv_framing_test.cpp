@@ -48,7 +48,7 @@ TEST(CsvFraming, OneTableIsNamedOrTheRunIsRefused) {
       {With(horizontal, {"--format", "csv"}), 2,
        "--format csv writes one table: name it with --show, one of report, deflections, chords, tangent-offsets, "
        "coordinates"},
-      {With(compound, {"--format", "csv"}), 2, "one of report, stations, coordinates"},
+      {With(compound, {"--format", "csv"}), 2, "one of report, key-stations, stations, coordinates"},
       {With(vertical, {"--format", "csv"}), 2, "one of report, elevations"},
       {With(spiral, {"--format", "csv", "--show", "entering,leaving"}), 2,
        "--format csv writes one table: name exactly one of report, entering, leaving, coordinates"},
@@ -193,7 +193,9 @@ TEST(CsvFraming, TheHelpOfShowNamesThePartsAndTheDefaults) {
       {"horizontal",
        "report, deflections, chords, tangent-offsets, coordinates (comma list; default report,deflections; "
        "--format csv: name exactly one)"},
-      {"compound", "report, stations, coordinates (comma list; default report,stations; --format csv: name exactly one)"},
+      {"compound",
+       "report, key-stations, stations, coordinates (comma list; default report,stations; --format csv: name exactly "
+       "one)"},
       {"vertical", "report, elevations (comma list; default report,elevations; --format csv: name exactly one)"},
       {"spiral",
        "report, entering, leaving, coordinates (comma list; default report,entering,leaving; --format csv: name "

@@ -275,7 +275,7 @@ TEST(DrawingReadabilityTest, StakedStationsAreTicked) {
     SCOPED_TRACE(c.curve[0]);
     const Args placed = With(c.curve, {"--north", "1000", "--east", "2000", "--azimuth", "30", "--turn", "left"});
     const nlohmann::json rows =
-        nlohmann::json::parse(Output(With(placed, {"--show", "coordinates", "--format", "json"})))["tables"]["coordinates"];
+        nlohmann::json::parse(Output(With(placed, {"--show", "coordinates", "--format", "json"})))["coordinates"];
     const std::vector<SvgElement> svg = ParseSvg(Svg(placed));
     const PlanScale scale = PlanScaleOf(svg);
     std::map<double, const SvgElement*> ticks;

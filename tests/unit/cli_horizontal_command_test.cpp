@@ -59,9 +59,9 @@ TEST(HorizontalCommandTest, EveryFormOfTheSameCurveGivesItsElements) {
     EXPECT_NEAR(e["long_chord"].get<double>(), longChord, 1e-6);
     EXPECT_NEAR(e["external"].get<double>(), external, 1e-6);
     EXPECT_NEAR(e["middle_ordinate"].get<double>(), middleOrdinate, 1e-6);
-    EXPECT_NEAR(json["stations"]["pc"]["feet"].get<double>(), 1000.0, 1e-6);
-    EXPECT_NEAR(json["stations"]["pt"]["feet"].get<double>(), 1000.0 + arc, 1e-6);
-    EXPECT_EQ(json["stations"]["pt"]["text"], "15+23.60");
+    EXPECT_NEAR(json["stations"]["pc"]["station"].get<double>(), 1000.0, 1e-6);
+    EXPECT_NEAR(json["stations"]["pt"]["station"].get<double>(), 1000.0 + arc, 1e-6);
+    EXPECT_EQ(json["stations"]["pt"]["station_text"], "15+23.60");
   }
 }
 
@@ -108,20 +108,24 @@ TEST(HorizontalCommandTest, TheDeflectionTableInEachFormat) {
   EXPECT_EQ(rows[1]["deflection_degrees"], 2);
   EXPECT_EQ(rows[1]["deflection_minutes"], 51);
   EXPECT_NEAR(rows[6]["total_chord"].get<double>(), longChord, 1e-9);
-  EXPECT_EQ(json["stations"]["count"], 7);
+  EXPECT_EQ(json["elements"]["station_count"], 7);
 }
 
 TEST(HorizontalCommandTest, OffsetsStationsAndTheOtherTables) {
   const nlohmann::json json =
       Json({"horizontal", "--radius", "1000", "--delta", "30", "--pc", "10+00", "--offset", "10", "--offset", "5",
             "--station", "11+50", "--station", "10+00", "--show", "chords,tangent-offsets"});
-  EXPECT_EQ(json["inputs"]["offsets"], nlohmann::json({5.0, 10.0}));  // ordered
+  // As typed, and as the lines are numbered: the smaller first.
+  EXPECT_EQ(json["inputs"]["offsets"],
+            nlohmann::json::parse(R"([{"given": "10", "value": 10}, {"given": "5", "value": 5}])"));
+  EXPECT_EQ(json["elements"]["offset1"], 5);
+  EXPECT_EQ(json["elements"]["offset2"], 10);
   const nlohmann::json& chords = json["tables"]["chords"];
   ASSERT_EQ(chords.size(), 8u);  // 11+50 added, 10+00 already listed
   EXPECT_EQ(chords[2]["station_text"], "11+50.00");
   // A chord on a line 5 ft toward the centre is (R - 5) / R of the centre line's.
   EXPECT_NEAR(chords[7]["total_chord_minus_offset1"].get<double>(), longChord * 995.0 / 1000.0, 1e-9);
-  const nlohmann::json& offsets = json["tables"]["tangent-offsets"];
+  const nlohmann::json& offsets = json["tables"]["tangent_offsets"];
   // x = R sin(2d), y = R (1 - cos 2d): at the PT, 2d is the whole central angle.
   EXPECT_NEAR(offsets.back()["tangent_offset_x"].get<double>(), R * std::sin(M_PI / 6.0), 1e-9);
   EXPECT_NEAR(offsets.back()["tangent_offset_y"].get<double>(), R * (1.0 - std::cos(M_PI / 6.0)), 1e-9);

@@ -73,11 +73,11 @@ TEST(InputFormsTest, TheSameCurveFromEveryFormOfItsValues) {
   }
   const nlohmann::json right = JsonOf({"horizontal", "--radius", "1000", "--delta", "30", "--pc", "10+00", "--north",
                                        "0", "--east", "0", "--azimuth", "0", "--turn", "r"});
-  EXPECT_EQ(right["inputs"]["placement"]["turn"], "right");
+  EXPECT_EQ(right["inputs"]["placement"]["turn"], nlohmann::json::parse(R"({"given": "r", "value": "right"})"));
   const nlohmann::json graded =
       JsonOf({"vertical", "--pvc", "10+00", "--elevation", "100", "--g1", "2%", "--g2", "-1%", "--length", "400"});
-  EXPECT_EQ(graded["elements"]["g1_percent"], 2.0);
-  EXPECT_EQ(graded["elements"]["g2_percent"], -1.0);
+  EXPECT_EQ(graded["elements"]["g1"], 2.0);
+  EXPECT_EQ(graded["elements"]["g2"], -1.0);
 }
 
 TEST(InputFormsTest, CommonSlipsAreNamedPlainly) {
@@ -92,7 +92,7 @@ TEST(InputFormsTest, CommonSlipsAreNamedPlainly) {
       {{"horizontal", "--radius", "1000", "--delta", "30", "--pc", "10", "--spiral-length", "100"}, "horizontal",
        "--spiral-length is an option of 'spiral', not of 'horizontal'"},
       {{"vertical", "--pvc", "10", "--elevation", "1", "--g1", "1", "--g2", "2", "--length", "100", "--radius=5"},
-       "vertical", "--radius is an option of 'horizontal' and 'compound', not of 'vertical'"},
+       "vertical", "--radius is an option of 'horizontal', 'compound' and 'spiral', not of 'vertical'"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);

@@ -77,7 +77,7 @@ TEST(PlanSvgTest, KeyPointsSitWhereTheCoordinatesPutThem) {
   for (const Args& curve : curves) {
     SCOPED_TRACE(curve[2] + " " + curve[4]);
     const nlohmann::json rows =
-        nlohmann::json::parse(Output(With(curve, {"--show", "coordinates", "--format", "json"})))["tables"]["coordinates"];
+        nlohmann::json::parse(Output(With(curve, {"--show", "coordinates", "--format", "json"})))["coordinates"];
     const std::vector<Element> svg = ParseSvg(Output(With(curve, {"--format", "svg"})));
     const PageScale scale = ScaleOf(svg);
     const auto drawn = DrawnKeyPoints(svg);

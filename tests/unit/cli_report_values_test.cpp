@@ -22,7 +22,7 @@ std::vector<ReportValue> Values() {
           StationValue("pc_station", "/stations/pc", 1000.0),
           AngleValueOf("delta", "/elements/delta", 30.5),
           NumberValue("radius", "/elements/radius", 1000.0),
-          CountValue("station_count", "/stations/count", 4),
+          CountValue("station_count", "/elements/station_count", 4),
           NumberValue("k", "/elements/k", std::nullopt),
           NumberValue("offset1", "", 12.0),
           RowsValue("/arcs/0/rows", rows),
@@ -45,17 +45,20 @@ TEST(CliReportValues, CsvReportHasTheNamedPresentValuesInOrder) {
 TEST(CliReportValues, JsonPutsEachValueAtItsPlaceInItsKind) {
   const nlohmann::json expected = nlohmann::json::parse(R"({
     "command": "curve",
-    "inputs": {"stations": [{"feet": 1150.0, "text": "11+50.00"}, {"feet": 1020.5, "text": "10+20.50"}]},
-    "stations": {"pc": {"feet": 1000.0, "text": "10+00.00"}, "count": 4},
+    "inputs": {"stations": [{"station": 1150.0, "station_text": "11+50.00"},
+                            {"station": 1020.5, "station_text": "10+20.50"}]},
+    "stations": {"pc": {"station": 1000.0, "station_text": "10+00.00"}},
     "elements": {"delta": {"decimal_degrees": 30.5, "degrees": 30.0, "minutes": 30.0, "seconds": 0.0},
-                 "radius": 1000.0, "k": null},
+                 "radius": 1000.0, "station_count": 4, "k": null},
     "arcs": [{"rows": [{"station": 1000.0}, {"station": 1100.0}], "radius": 500.0}, {"radius": 800.0}],
     "tables": {}
   })");
-  const nlohmann::json json = ValuesJson(Values());
-  EXPECT_EQ(json, expected) << json.dump(2);
-  // A count stays an integer: 4, not 4.0.
-  EXPECT_EQ(json["stations"]["count"].dump(), "4");
+  const std::string text = ValuesJson(Values()).Text(-1);
+  const nlohmann::json json = nlohmann::json::parse(text);
+  EXPECT_EQ(json, expected) << text;
+  // Whole numbers are written without a fraction: 4 and 1000, not 4.0.
+  EXPECT_NE(text.find("\"station_count\":4,"), std::string::npos) << text;
+  EXPECT_NE(text.find("\"radius\":1000,"), std::string::npos) << text;
 }
 
 }  // namespace

@@ -82,18 +82,19 @@ TEST(CliSpiralCommand, ElementsAndKeyStationsInJson) {
     EXPECT_NEAR(el["delta_circle"]["decimal_degrees"].get<double>(), 20.0, 1e-12);
     EXPECT_NEAR(el["spiral_x"].get<double>(), e.x, 1e-7);
     EXPECT_NEAR(el["spiral_y"].get<double>(), e.y, 1e-7);
-    EXPECT_NEAR(el["p"].get<double>(), e.p, 1e-7);
-    EXPECT_NEAR(el["k"].get<double>(), e.k, 1e-7);
+    EXPECT_NEAR(el["spiral_p"].get<double>(), e.p, 1e-7);
+    EXPECT_NEAR(el["spiral_k"].get<double>(), e.k, 1e-7);
     EXPECT_NEAR(el["long_tangent"].get<double>(), e.longTangent, 1e-6);
     EXPECT_NEAR(el["short_tangent"].get<double>(), e.shortTangent, 1e-6);
     EXPECT_NEAR(el["spiral_chord"].get<double>(), e.chord, 1e-7);
     const nlohmann::json& st = j["stations"];
-    EXPECT_NEAR(st["ts"]["feet"].get<double>(), e.ts, 1e-7);
-    EXPECT_NEAR(st["sc"]["feet"].get<double>(), e.sc, 1e-7);
-    EXPECT_NEAR(st["cs"]["feet"].get<double>(), e.cs, 1e-7);
-    EXPECT_NEAR(st["st"]["feet"].get<double>(), e.st, 1e-7);
-    EXPECT_EQ(st["ts"]["text"], "45+92.59");
-    EXPECT_EQ(j["inputs"]["increment"].get<double>(), 50.0);
+    EXPECT_NEAR(st["ts"]["station"].get<double>(), e.ts, 1e-7);
+    EXPECT_NEAR(st["sc"]["station"].get<double>(), e.sc, 1e-7);
+    EXPECT_NEAR(st["cs"]["station"].get<double>(), e.cs, 1e-7);
+    EXPECT_NEAR(st["st"]["station"].get<double>(), e.st, 1e-7);
+    EXPECT_EQ(st["ts"]["station_text"], "45+92.59");
+    EXPECT_EQ(j["inputs"]["increment"]["value"].get<double>(), 50.0);
+    EXPECT_TRUE(j["inputs"]["increment"]["given"].is_null());
     EXPECT_EQ(j["tables"]["entering"].size(), 6u);
     EXPECT_EQ(j["tables"]["leaving"].size(), 6u);
   }
@@ -119,8 +120,8 @@ TEST(CliSpiralCommand, CsvRowsAreClothoidPoints) {
     ASSERT_EQ(r.status, 0) << r.err;
     const std::vector<std::string> lines = SplitLines(r.out, "\r\n");
     EXPECT_EQ(lines[0],
-              "station,station_text,distance,deflection,deflection_degrees,deflection_minutes,deflection_seconds,"
-              "long_chord,short_chord,tangent,offset");
+              "station,station_text,distance_along_spiral,deflection,deflection_degrees,deflection_minutes,"
+              "deflection_seconds,total_chord,chord,tangent_offset_x,tangent_offset_y");
     ASSERT_EQ(lines.size(), c.stations.size() + 1);
     Point previous{0.0, 0.0};
     for (std::size_t i = 0; i < c.stations.size(); ++i) {

@@ -116,11 +116,11 @@ TEST(CommandLineStationLimit, ReportsCountEveryStation) {
     int stations;
   } cases[] = {
       // 64000 increments from 10+00 to 15+00: the PT takes the last full station's place.
-      {"horizontal --radius 1000 --length 500 --pc 10+00", {"stations", "count"}, 64001},
-      {"vertical --pvc 10+00 --elevation 100 --g1 2 --g2 -2 --length 500", {"stations", "count"}, 64001},
-      {"transition --begin 10+00 --begin-offset 12 --end 15+00 --end-offset 24", {"stations", "count"}, 64001},
+      {"horizontal --radius 1000 --length 500 --pc 10+00", {"elements", "station_count"}, 64001},
+      {"vertical --pvc 10+00 --elevation 100 --g1 2 --g2 -2 --length 500", {"elements", "station_count"}, 64001},
+      {"transition --begin 10+00 --begin-offset 12 --end 15+00 --end-offset 24", {"elements", "station_count"}, 64001},
       // A typed station finds room in a list this long.
-      {"horizontal --radius 1000 --length 500 --pc 10+00 --station 12+00.001", {"stations", "count"}, 64002},
+      {"horizontal --radius 1000 --length 500 --pc 10+00 --station 12+00.001", {"elements", "station_count"}, 64002},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.command);

@@ -72,11 +72,12 @@ TEST(CliTransitionCommand, RowsFollowTheStraightLineInCsvAndJson) {
   ASSERT_EQ(json.status, 0) << json.err;
   const nlohmann::json object = nlohmann::json::parse(json.out);
   EXPECT_EQ(object["command"], "transition");
-  EXPECT_EQ(object["inputs"]["begin"]["text"], "10+00.00");
-  EXPECT_EQ(object["inputs"]["end_offset"], 24.0);
-  EXPECT_EQ(object["inputs"]["increment"], 40.0);
-  EXPECT_EQ(object["inputs"]["stations"][0]["text"], "11+11.11");
-  EXPECT_EQ(object["stations"]["count"], 7);
+  EXPECT_EQ(object["inputs"]["begin"]["station_text"], "10+00.00");
+  EXPECT_EQ(object["inputs"]["end_offset"]["value"], 24.0);
+  EXPECT_EQ(object["inputs"]["increment"]["value"], 40.0);
+  EXPECT_EQ(object["inputs"]["stations"][0]["station_text"], "11+11.11");
+  EXPECT_EQ(object["elements"]["station_count"], 7);
+  EXPECT_EQ(object["stations"]["end"]["offset"], 24.0);
   const nlohmann::json& rows = object["tables"]["table"];
   ASSERT_EQ(rows.size(), std::size(stations));
   EXPECT_EQ(rows[3]["station_text"], "11+11.11");

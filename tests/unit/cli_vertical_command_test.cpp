@@ -50,19 +50,20 @@ TEST(CliVerticalCommand, EveryCaseOfTheMenuSolvesTheSameCurve) {
     EXPECT_EQ(run.err, "");
     const nlohmann::json json = nlohmann::json::parse(run.out);
     const nlohmann::json& e = json["elements"];
-    EXPECT_NEAR(e["g1_percent"].get<double>(), 2.0, 1e-9);
-    EXPECT_NEAR(e["g2_percent"].get<double>(), -1.0, 1e-9);
+    EXPECT_NEAR(e["g1"].get<double>(), 2.0, 1e-9);
+    EXPECT_NEAR(e["g2"].get<double>(), -1.0, 1e-9);
+    EXPECT_EQ(e["curve_type"], "crest");
     EXPECT_NEAR(e["length_of_curve"].get<double>(), length, 1e-8);
     EXPECT_NEAR(e["middle_ordinate"].get<double>(), (g1 - g2) * length / 8.0, 1e-9);
     EXPECT_NEAR(e["rate_of_grade_change"].get<double>(), (g2 - g1) / length, 1e-12);
     EXPECT_NEAR(e["k"].get<double>(), length / 3.0, 1e-8);
     EXPECT_EQ(e["turning_point"]["kind"], "high");
-    EXPECT_NEAR(e["turning_point"]["station"]["feet"].get<double>(), summitStation, 1e-8);
+    EXPECT_NEAR(e["turning_point"]["station"].get<double>(), summitStation, 1e-8);
     EXPECT_NEAR(e["turning_point"]["elevation"].get<double>(), Elevation(summitStation), 1e-9);
     const nlohmann::json& s = json["stations"];
-    EXPECT_NEAR(s["pvc"]["station"]["feet"].get<double>(), 1000.0, 1e-8);
-    EXPECT_NEAR(s["pvi"]["station"]["feet"].get<double>(), 1200.0, 1e-8);
-    EXPECT_NEAR(s["pvt"]["station"]["feet"].get<double>(), 1400.0, 1e-8);
+    EXPECT_NEAR(s["pvc"]["station"].get<double>(), 1000.0, 1e-8);
+    EXPECT_NEAR(s["pvi"]["station"].get<double>(), 1200.0, 1e-8);
+    EXPECT_NEAR(s["pvt"]["station"].get<double>(), 1400.0, 1e-8);
     EXPECT_NEAR(s["pvc"]["elevation"].get<double>(), 100.0, 1e-9);
     EXPECT_NEAR(s["pvi"]["elevation"].get<double>(), 104.0, 1e-9);
     EXPECT_NEAR(s["pvt"]["elevation"].get<double>(), 102.0, 1e-9);
@@ -115,11 +116,13 @@ TEST(CliVerticalCommand, ConstantsAndIntermediateStationsInCsv) {
     const char* header;
     std::vector<double> constants;
   } cases[] = {
-      {"", "station,station_text,elevation", {}},
-      {"--constant 0.5 --constant=-0.25", "station,station_text,elevation,elevation_constant1,elevation_constant2",
+      {"", "station,station_text,elevation,tangent_elevation,offset_from_tangent", {}},
+      {"--constant 0.5 --constant=-0.25",
+       "station,station_text,elevation,elevation_constant1,elevation_constant2,tangent_elevation,offset_from_tangent",
        {0.5, -0.25}},
-      {"--constant -1 --constant 0", "station,station_text,elevation,elevation_constant1", {-1.0}},
-      {"--constant 0", "station,station_text,elevation", {}},
+      {"--constant -1 --constant 0", "station,station_text,elevation,elevation_constant1,tangent_elevation,"
+       "offset_from_tangent", {-1.0}},
+      {"--constant 0", "station,station_text,elevation,tangent_elevation,offset_from_tangent", {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.extra);
@@ -147,6 +150,12 @@ TEST(CliVerticalCommand, ConstantsAndIntermediateStationsInCsv) {
         ASSERT_TRUE(std::getline(fields, field, ','));
         EXPECT_NEAR(std::stod(field), Elevation(station) + constant, 1e-9);
       }
+      // The first grade line, 2 % from the PVC, and the curve's offset from it.
+      ASSERT_TRUE(std::getline(fields, field, ','));
+      const double tangentElevation = std::stod(field);
+      EXPECT_NEAR(tangentElevation, 100.0 + 0.02 * (station - 1000.0), 1e-9);
+      ASSERT_TRUE(std::getline(fields, field, ','));
+      EXPECT_NEAR(tangentElevation + std::stod(field), Elevation(station), 1e-9);
       EXPECT_FALSE(std::getline(fields, field, ','));
     }
     EXPECT_FALSE(std::getline(lines, line));
@@ -176,7 +185,8 @@ TEST(CliVerticalCommand, KAndTheTurningPointInJson) {
   nlohmann::json json = nlohmann::json::parse(run.out);
   EXPECT_TRUE(json["elements"]["k"].is_null());
   EXPECT_TRUE(json["elements"]["turning_point"].is_null());
-  EXPECT_EQ(json["inputs"]["pvc"]["station"]["text"], "10+00.00");
+  EXPECT_EQ(json["inputs"]["pvc"]["station_text"], "10+00.00");
+  EXPECT_EQ(json["elements"]["curve_type"], "none");
 
   // -3 % to +1 % over 600 ft: K = 150, low point 450 ft in.
   run = Vertical("--pvc 20+00 --elevation 50 --g1 -3 --g2 1 --length 600 --format json");
@@ -184,10 +194,12 @@ TEST(CliVerticalCommand, KAndTheTurningPointInJson) {
   json = nlohmann::json::parse(run.out);
   EXPECT_NEAR(json["elements"]["k"].get<double>(), 150.0, 1e-9);
   EXPECT_EQ(json["elements"]["turning_point"]["kind"], "low");
-  EXPECT_NEAR(json["elements"]["turning_point"]["station"]["feet"].get<double>(), 2450.0, 1e-9);
+  EXPECT_NEAR(json["elements"]["turning_point"]["station"].get<double>(), 2450.0, 1e-9);
+  EXPECT_EQ(json["elements"]["turning_point"]["station_text"], "24+50.00");
+  EXPECT_EQ(json["elements"]["curve_type"], "sag");
   EXPECT_NEAR(json["elements"]["turning_point"]["elevation"].get<double>(), 50.0 - 0.03 * 450 + 0.04 * 450 * 450 / 1200,
               1e-9);
-  EXPECT_EQ(json["inputs"]["g1_percent"], -3.0);
+  EXPECT_EQ(json["inputs"]["g1"], nlohmann::json::parse(R"({"given": "-3", "value": -3})"));
 }
 
 TEST(CliVerticalCommand, ErrorsNameTheirCauseAndExitWithTheirStatus) {
@@ -251,7 +263,10 @@ TEST(CliVerticalCommand, IncrementsAtTheLimitAndZero) {
 
   run = Vertical("--pvc 10+00 --elevation 100 --g1 2 --g2 -1 --length 400 --increment 0 --format csv --show elevations");
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out, "station,station_text,elevation\r\n1000,10+00.00,100\r\n1400,14+00.00,102\r\n");
+  // The grade line reaches 108 at the PVT; the curve is 6 ft under it.
+  EXPECT_EQ(run.out.substr(0, run.out.find("\r\n1400")),
+            "station,station_text,elevation,tangent_elevation,offset_from_tangent\r\n1000,10+00.00,100,100,0");
+  EXPECT_EQ(run.out.substr(run.out.find("\r\n1400"), 23), "\r\n1400,14+00.00,102,108");
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <random>
+#include <string>
+
 #include <cmath>
 
 #include "numbers/station_notation.h"
@@ -44,6 +48,22 @@ TEST(FormatStation, Notation) {
       {12345678901234.5, "123456789012+34.50"}, {1e17, "1000000000000000+00.00"},
   };
   for (const auto& c : cases) EXPECT_EQ(FormatStation(c.x), c.text) << c.x;
+}
+
+// Any whole number of hundredths up to 1e13 ft is written with exactly its
+// digits: stations, two places of feet, two of hundredths.
+TEST(FormatStation, EveryHundredthIsWrittenExactly) {
+  std::mt19937_64 random(7);
+  for (int i = 0; i < 200000; ++i) {
+    const long long limit = i % 4 == 0 ? 100000LL : i % 4 == 1 ? 100000000LL : 1000000000000000LL;
+    const long long hundredths = (long long)(random() % (unsigned long long)limit);
+    if (hundredths == 0) continue;
+    const long long stations = hundredths / 10000, feet = hundredths % 10000;
+    char expected[40];
+    std::snprintf(expected, sizeof expected, "%s+%02lld.%02lld",
+                  stations > 0 ? std::to_string(stations).c_str() : "", feet / 100, feet % 100);
+    ASSERT_EQ(FormatStation((double)hundredths / 100.0), expected) << hundredths;
+  }
 }
 
 TEST(FormatStation, NoNaNOrInfinityIsWritten) {

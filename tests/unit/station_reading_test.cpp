@@ -52,15 +52,16 @@ TEST(ReadStation, NegativeValuesOnTheCommandLine) {
   const CommandLineRun spiral = RunCurvecalc(
       {"spiral", "--pi", "1+00", "--delta", "30", "--degree", "5", "--spiral-length", "100", "--format", "json"});
   ASSERT_EQ(spiral.status, 0) << spiral.err;
-  const std::string ts = nlohmann::json::parse(spiral.out)["stations"]["ts"]["text"];
+  const std::string ts = nlohmann::json::parse(spiral.out)["stations"]["ts"]["station_text"];
   ASSERT_EQ(ts[0], '-');
   const CommandLineRun transition = RunCurvecalc({"transition", "--begin", ts, "--begin-offset", "-3", "--end", "0",
                                                   "--end-offset", "-1.5", "--format", "json"});
   ASSERT_EQ(transition.status, 0) << transition.err;
   const nlohmann::json inputs = nlohmann::json::parse(transition.out)["inputs"];
-  EXPECT_EQ(inputs["begin"]["text"], ts);
-  EXPECT_EQ(inputs["begin_offset"], -3.0);
-  EXPECT_EQ(inputs["end_offset"], -1.5);
+  EXPECT_EQ(inputs["begin"]["station_text"], ts);
+  EXPECT_EQ(inputs["begin"]["given"], ts);
+  EXPECT_EQ(inputs["begin_offset"]["value"], -3.0);
+  EXPECT_EQ(inputs["end_offset"]["value"], -1.5);
 
   const CommandLineRun below = RunCurvecalc({"vertical", "--pvc", "-0+07.41", "--elevation", "-12.5", "--g1", "2",
                                              "--g2", "-1", "--length", "400", "--format", "json"});
@@ -87,7 +88,7 @@ TEST(ReadStation, TheCommandLineReadsAsTheScreen) {
     const CommandLineRun run = RunCurvecalc(
         {"horizontal", "--radius", "1000", "--delta", "30", "--pc", c.typed, "--format", "json"});
     ASSERT_EQ(run.status, 0) << c.typed << run.err;
-    EXPECT_EQ(nlohmann::json::parse(run.out)["stations"]["pc"]["feet"].get<double>(), c.pc) << c.typed;
+    EXPECT_EQ(nlohmann::json::parse(run.out)["stations"]["pc"]["station"].get<double>(), c.pc) << c.typed;
   }
 }
 
@@ -115,7 +116,7 @@ TEST(FeetLimit, StationsAndLengthsPastItAreRefusedByName) {
   const CommandLineRun inside = RunCurvecalc(
       {"horizontal", "--radius", "1000", "--delta", "30", "--pc", "99999999+99.99", "--format", "json"});
   ASSERT_EQ(inside.status, 0) << inside.err;
-  EXPECT_EQ(nlohmann::json::parse(inside.out)["stations"]["pc"]["text"], "99999999+99.99");
+  EXPECT_EQ(nlohmann::json::parse(inside.out)["stations"]["pc"]["station_text"], "99999999+99.99");
 }
 
 }  // namespace

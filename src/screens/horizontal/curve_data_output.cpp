@@ -12,6 +12,7 @@
 #include "shell/screen_regions.h"
 #include "shell/curve_state_values.h"
 #include "shell/shared_state.h"
+#include "shell/unit_settings.h"
 
 namespace {
 
@@ -31,7 +32,9 @@ void ReportOnScreen() {
   }
   Write(rule);
   CancelFlag = false;
-  for (int increment : StandardIncrements) {
+  const int* increments = StandardIncrementsOf(unitsInForce);
+  for (int k = 0; k < 4; ++k) {
+    const int increment = increments[k];
     // Each block overwrites the one before it.
     GotoXY(1, 12);
     for (const std::string& line : ScreenChordBlock(SimpleCurveOf(curveState), increment)) {

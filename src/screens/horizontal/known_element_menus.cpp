@@ -15,6 +15,9 @@
 #include "shell/screen_regions.h"
 #include "shell/keys.h"
 #include "lines/prompt_catalogue.h"
+#include "entry/help_band.h"
+#include "numbers/angles.h"
+#include "shell/unit_settings.h"
 
 namespace {
 
@@ -46,6 +49,26 @@ int ItemOf(K element) { return (int)element + 1; }
 void EnterElement(K element, bool& cancel) {
   const ElementEntry& entry = EntryOf(element);
   double& value = StoredElement(curveState, entry.field);
+  if (element == K::DegreeOfCurve && IsMetric(unitsInForce)) {
+    // No degree of curve in metres: the radius stands for it, and the
+    // degree the solver reads is the arc degree of that radius.
+    ShowHelp(HelpName::RadiusInMetres);
+    EnterValue(curveState.radius, cancel, PromptName::Radius, {});
+    curveState.degreeDefinition = DegreeDefinition::Arc;
+    if (!cancel) {
+      value = (double)DegreeOfRadiusBy(DegreeDefinition::Arc, curveState.radius);
+      DmsAngle& dms = StoredElement(curveState, entry.dms);
+      DecimalToDms(value, dms.degrees, dms.minutes, dms.seconds);
+    }
+    ClearHelpArea();
+    return;
+  }
+  if (element == K::DegreeOfCurve) {
+    DmsAngle& dms = StoredElement(curveState, entry.dms);
+    EnterDegreeOfCurve(dms.degrees, dms.minutes, dms.seconds, value, entry.code, cancel,
+                       curveState.degreeDefinition);
+    return;
+  }
   if (entry.isAngle) {
     DmsAngle& dms = StoredElement(curveState, entry.dms);
     EnterDmsAngle(dms.degrees, dms.minutes, dms.seconds, value, entry.code, cancel, false);

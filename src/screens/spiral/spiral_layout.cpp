@@ -3,6 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "shell/unit_settings.h"
+#include "horizontal/degree_of_curve.h"
+#include "numbers/angles.h"
+#include "entry/help_band.h"
 #include "shell/shared_state.h"
 #include "entry/angle_entry.h"
 #include "entry/help_band.h"
@@ -65,8 +69,20 @@ bool EnterSpiral(SpiralCurve& curve) {
         stage = CancelFlag ? Stage::Pi : Stage::Degree;
         break;
       case Stage::Degree:
-        EnterDmsAngle(cs.degreeDms.degrees, cs.degreeDms.minutes, cs.degreeDms.seconds, cs.degreeOfCurve, AngleName::DegreeOfCurve,
-                      CancelFlag, false);
+        if (IsMetric(unitsInForce)) {
+          // No degree of curve in metres: the radius, and the spiral works
+          // from the arc degree of it.
+          ShowHelp(HelpName::RadiusInMetres);
+          EnterValue(cs.radius, CancelFlag, PromptName::Radius, {});
+          ClearHelpArea();
+          if (!CancelFlag) {
+            cs.degreeOfCurve = (double)DegreeOfRadiusBy(DegreeDefinition::Arc, cs.radius);
+            DecimalToDms(cs.degreeOfCurve, cs.degreeDms.degrees, cs.degreeDms.minutes, cs.degreeDms.seconds);
+          }
+        } else {
+          EnterDmsAngle(cs.degreeDms.degrees, cs.degreeDms.minutes, cs.degreeDms.seconds, cs.degreeOfCurve,
+                        AngleName::DegreeOfCurve, CancelFlag, false);
+        }
         stage = CancelFlag ? Stage::Delta : Stage::Length;
         break;
       case Stage::Length:
@@ -78,7 +94,7 @@ bool EnterSpiral(SpiralCurve& curve) {
         stage = CancelFlag ? Stage::Length : Stage::Compute;
         break;
       case Stage::Compute:
-        curve = ComputeSpiralCurve({cs.piStation, cs.delta, cs.degreeOfCurve, cs.spiralLength});
+        curve = ComputeSpiralCurve({cs.piStation, cs.delta, cs.degreeOfCurve, cs.spiralLength, unitsInForce});
         if (curve.fault != SpiralFault::None) {
           // Spirals turning more than the deflection leave no circular arc;
           // the user shortens them (or the curve was beyond numbers).
