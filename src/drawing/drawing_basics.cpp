@@ -132,13 +132,23 @@ long double EngineerScale(long double feetPerInch) {
   return NiceStep(feetPerInch, {1.0L, 2.0L, 3.0L, 4.0L, 5.0L, 6.0L});
 }
 
-long double ExaggeratedScale(long double horizontal, long double least, long double mostExaggeration) {
+long double MetricRatio(long double metresPerInch) { return std::round(metresPerInch / MetresPerPaperInch * 1e6L) / 1e6L; }
+
+long double DrawingScale(long double unitsPerInch, Units units) {
+  if (!IsMetric(units)) return EngineerScale(unitsPerInch);
+  return NiceStep(unitsPerInch / MetresPerPaperInch, {1.0L, 2.0L, 2.5L, 5.0L}) * MetresPerPaperInch;
+}
+
+namespace {
+
+long double ExaggeratedIn(long double horizontal, long double least, long double mostExaggeration,
+                          std::initializer_list<long double> mantissas) {
   long double best = horizontal;
   if (!std::isfinite(horizontal) || horizontal <= 0.0L) return best;
-  // Every engineer's scale from the horizontal one down to a hundredth of it.
+  // Every scale of the series from the horizontal one down to a hundredth of it.
   const long double top = std::floor(std::log10(horizontal));
   for (long double power = top; power >= top - 3.0L; power -= 1.0L)
-    for (long double mantissa : {6.0L, 5.0L, 4.0L, 3.0L, 2.0L, 1.0L}) {
+    for (long double mantissa : mantissas) {
       const long double scale = mantissa * std::pow(10.0L, power);
       const long double ratio = horizontal / scale;
       if (scale > horizontal * (1.0L + 1e-12L) || ratio > mostExaggeration * (1.0L + 1e-12L)) continue;
@@ -147,6 +157,16 @@ long double ExaggeratedScale(long double horizontal, long double least, long dou
       best = std::min(best, scale);
     }
   return best;
+}
+
+}  // namespace
+
+long double ExaggeratedScale(long double horizontal, long double least, long double mostExaggeration, Units units) {
+  if (!IsMetric(units)) return ExaggeratedIn(horizontal, least, mostExaggeration, {6.0L, 5.0L, 4.0L, 3.0L, 2.0L, 1.0L});
+  // Ratios compared as ratios: 1:500 over 1:50 is 10:1 exactly.
+  const long double ratio = MetricRatio(horizontal);
+  return ExaggeratedIn(ratio, least / MetresPerPaperInch, mostExaggeration, {5.0L, 2.5L, 2.0L, 1.0L}) *
+         MetresPerPaperInch;
 }
 
 bool ClipSegment(PagePoint& a, PagePoint& b, const DrawingBox& box) {
@@ -195,6 +215,13 @@ std::vector<std::vector<PagePoint>> ClippedRuns(const std::vector<PagePoint>& po
 
 long double GridStep(long double least) { return NiceStep(least, {1.0L, 2.0L, 5.0L}); }
 
+long double GridStepBelow(long double most) {
+  if (!std::isfinite(most) || most <= 0.0L) return 1.0L;
+  const long double power = std::pow(10.0L, std::floor(std::log10(most)));
+  const long double mantissa = most / power * (1.0L + 1e-12L);
+  return (mantissa >= 5.0L ? 5.0L : mantissa >= 2.0L ? 2.0L : 1.0L) * power;
+}
+
 std::vector<long double> MultiplesBetween(long double low, long double high, long double step, long double mostSteps) {
   const StepMultiples range = MultiplesOfStep(low, high, step);
   const long double count = std::min(range.last - range.first, mostSteps);
@@ -203,10 +230,10 @@ std::vector<long double> MultiplesBetween(long double low, long double high, lon
   return multiples;
 }
 
-std::vector<double> FullStations(double first, double last) {
+std::vector<double> FullStations(double first, double last, Units units) {
   std::vector<double> stations;
   if (!(last >= first)) return stations;
-  long double step = 100.0L;
+  long double step = DefaultHorizontalIncrement(units);
   while (((long double)last - first) / step > 200.0L) step *= 10.0L;
   for (long double station : MultiplesBetween(first, last, step, 201.0L)) stations.push_back((double)station);
   return stations;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "drawing/svg_writer.h"
+#include "numbers/units.h"
 
 // What the plan and the charts are drawn with: the extent of what is drawn,
 // the transform from its units to the page, polylines, key points, labels
@@ -105,12 +106,25 @@ long double NiceStep(long double least, std::initializer_list<long double> manti
 // above feetPerInch (10, 20, 30, 40, 50 or 60 times a power of ten, the
 // divisions of an engineer's scale).
 long double EngineerScale(long double feetPerInch);
+// A metre on the paper is this many inches' worth of hundredths: a ratio
+// scale 1:n draws n * MetresPerPaperInch metres to the inch.
+inline constexpr long double MetresPerPaperInch = 0.0254L;
+// The units an inch of paper stands for in the unit's series of scales: the
+// engineer's scale in feet and US survey feet, in metres the smallest ratio
+// 1:100, 1:200, 1:250 or 1:500 times a power of ten at or above
+// unitsPerInch.
+long double DrawingScale(long double unitsPerInch, Units units = Units::Feet);
+// The ratio n of a metric scale 1:n from its metres per inch.
+long double MetricRatio(long double metresPerInch);
 // The smallest of 1, 2 or 5 times a power of ten at or above least.
 long double GridStep(long double least);
-// The vertical scale of a profile at horizontal feet per inch: the smallest
-// engineer's scale at or above least that exaggerates by a whole ratio (at
-// most mostExaggeration), so that the exaggeration is stated as N:1.
-long double ExaggeratedScale(long double horizontal, long double least, long double mostExaggeration);
+// The largest of 1, 2 or 5 times a power of ten at or below most.
+long double GridStepBelow(long double most);
+// The vertical scale of a profile at horizontal units per inch: the smallest
+// scale of the unit's series at or above least that exaggerates by a whole
+// ratio (at most mostExaggeration), so that the exaggeration is stated as N:1.
+long double ExaggeratedScale(long double horizontal, long double least, long double mostExaggeration,
+                             Units units = Units::Feet);
 
 // A segment of a line kept within box (page units), or none when it lies
 // outside: far points stay off the page without huge coordinates.
@@ -123,6 +137,7 @@ std::vector<std::vector<PagePoint>> ClippedRuns(const std::vector<PagePoint>& po
 // the value.
 std::vector<long double> MultiplesBetween(long double low, long double high, long double step, long double mostSteps);
 
-// The full stations (multiples of 100 ft) from first to last, every one or,
-// on a long alignment, every 10th, 100th... so that at most 200 are ticked.
-std::vector<double> FullStations(double first, double last);
+// The full stations (multiples of the unit's default increment: 100 ft,
+// 20 m) from first to last, every one or, on a long alignment, every 10th,
+// 100th... so that at most 200 are ticked.
+std::vector<double> FullStations(double first, double last, Units units = Units::Feet);

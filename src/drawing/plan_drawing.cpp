@@ -189,16 +189,20 @@ void NorthArrow(SvgWriter& svg) {
 }
 constexpr DrawingBox northArrowRoom{planBox.right - 52, planBox.top + 8, planBox.right - 28, planBox.top + 88};
 
-void ScaleBar(SvgWriter& svg, long double feetPerInch) {
+void ScaleBar(SvgWriter& svg, long double unitsPerInch, Units units) {
   const long double left = titleBox.right - 250, y = titleBox.top + 22;
+  // Two divisions of an inch at an engineer's scale; in metres two of the
+  // roundest length an inch still holds (10 m at 1:500).
+  const long double division = IsMetric(units) ? GridStepBelow(unitsPerInch) : unitsPerInch;
+  const long double width = IsMetric(units) ? pixelsPerInch * division / unitsPerInch : pixelsPerInch;
   svg.Open("g", {{"id", "scale-bar"}, {"font-family", "sans-serif"}, {"font-size", "10"}});
-  svg.Text("text", {{"x", N(left)}, {"y", N(y - 12)}}, "Scale " + ScaleText(feetPerInch));
+  svg.Text("text", {{"x", N(left)}, {"y", N(y - 12)}}, "Scale " + ScaleText(unitsPerInch, units));
   for (int k = 0; k < 2; ++k)
-    svg.Empty("rect", {{"x", N(left + k * pixelsPerInch)}, {"y", N(y)}, {"width", N(pixelsPerInch)}, {"height", "6"},
+    svg.Empty("rect", {{"x", N(left + k * width)}, {"y", N(y)}, {"width", N(width)}, {"height", "6"},
                        {"fill", k == 0 ? "black" : "white"}, {"stroke", "black"}, {"stroke-width", "0.8"}});
   for (int k = 0; k <= 2; ++k)
-    svg.Text("text", {{"x", N(left + k * pixelsPerInch)}, {"y", N(y + 18)}, {"text-anchor", "middle"}},
-             NumberText((double)(k * feetPerInch)) + (k == 2 ? " ft" : ""));
+    svg.Text("text", {{"x", N(left + k * width)}, {"y", N(y + 18)}, {"text-anchor", "middle"}},
+             NumberText((double)(k * division)) + (k == 2 ? UnitSuffix(units) : ""));
   svg.Close();
 }
 
@@ -235,7 +239,7 @@ std::string PlanSvg(const PlanDrawing& d) {
   if (fits(withRadii, radiusRatio)) extent = withRadii;
   else radiusPointsInPlace = false;
 
-  const long double feetPerInch = EngineerScale(FeetPerPixel(extent) * pixelsPerInch);
+  const long double feetPerInch = DrawingScale(FeetPerPixel(extent) * pixelsPerInch, d.units);
   PageTransform t;
   t.pixelsPerUnitX = t.pixelsPerUnitY = pixelsPerInch / feetPerInch;
   t.centreX = (extent.minX + extent.maxX) / 2;
@@ -319,8 +323,8 @@ std::string PlanSvg(const PlanDrawing& d) {
   ClipPath(svg, "plan-area", planBox);
   svg.Open("g", {{"id", "plan"},
                  {"clip-path", "url(#plan-area)"},
-                 {"data-px-per-foot", NumberText((double)t.pixelsPerUnitX)},
-                 {"data-feet-per-inch", NumberText((double)feetPerInch)},
+                 {IsMetric(d.units) ? "data-px-per-metre" : "data-px-per-foot", NumberText((double)t.pixelsPerUnitX)},
+                 {IsMetric(d.units) ? "data-metres-per-inch" : "data-feet-per-inch", NumberText((double)feetPerInch)},
                  {"data-north", NumberText((double)t.centreY)},
                  {"data-east", NumberText((double)t.centreX)},
                  {"data-x", NumberText((double)t.pageX)},
@@ -388,6 +392,6 @@ std::string PlanSvg(const PlanDrawing& d) {
   svg.Close();
   NorthArrow(svg);
   TitleBlock(svg, d.title, d.elementColumns);
-  ScaleBar(svg, feetPerInch);
+  ScaleBar(svg, feetPerInch, d.units);
   return svg.Finish();
 }

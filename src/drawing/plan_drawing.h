@@ -51,10 +51,14 @@ struct PlanDrawing {
   };
   std::vector<KeyPoint> keyPoints;
   Turn turn = Turn::Right;
+  // The unit of every coordinate and station above: it picks the scales'
+  // series, the scale bar's unit and the data attributes' names.
+  Units units = Units::Feet;
 };
 
 // The plan on a landscape letter page (11 x 8.5 in) at an engineer's scale
-// (1" = 10', 20', 30', 40', 50' or 60' times a power of ten), north up, with a
+// (1" = 10', 20', 30', 40', 50' or 60' times a power of ten; in metres 1:100,
+// 1:200, 1:250 or 1:500 times a power of ten), north up, with a
 // north arrow, a scale bar and the title block. The page is fitted to the
 // alignment, its offset lines and its stations; the tangents run off the page
 // where they must. No two labels overprint. Self-contained SVG.
@@ -62,7 +66,8 @@ struct PlanDrawing {
 // The plan group carries its scale and origin as data attributes, and each
 // key point its name and coordinates, so a reader can check where a point is
 // drawn: x = data-x + (east - data-east) * data-px-per-foot, y = data-y -
-// (north - data-north) * data-px-per-foot. An arrow to a far point (class
+// (north - data-north) * data-px-per-foot (data-px-per-metre and
+// data-metres-per-inch in metres). An arrow to a far point (class
 // far-point) carries the point's name and coordinates the same way, each
 // tick its station.
 std::string PlanSvg(const PlanDrawing& drawing);
