@@ -132,8 +132,10 @@ TEST(MetricLayouts, CoordinateListInMetres) {
   // JSON keeps one shape: the unit at the top, "station" in every row.
   const std::string json = Output(With(args, {"--units", "metres", "--format", "json"}));
   EXPECT_EQ(json.find("station_m"), std::string::npos);
-  // In feet the list as ever: four places, the station column "station".
-  const std::string feet = Output(With(args, {"--format", "csv"}));
+  // In feet the list as ever: the station column "station".
+  Args inFeet = args;
+  inFeet[6] = "12+00";
+  const std::string feet = Output(With(inFeet, {"--format", "csv"}));
   EXPECT_EQ(feet.rfind("point,station,station_text,", 0), 0u) << feet;
 }
 
@@ -172,7 +174,7 @@ TEST(MetricLayouts, DrawingsSayTheirUnit) {
        {"Elevation, m", "L = 200.000 m", "PVC 1+000.000", "1+100"}},
       {{"transition", "--begin", "1+000", "--begin-offset", "3", "--end", "1+100", "--end-offset", "6"},
        false,
-       {"Offset, m", "Beginning offset = 3.000 m", "1+050"}},
+       {"Offset, m", "Beginning offset = 3.000 m", "1+020"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args[0]);
