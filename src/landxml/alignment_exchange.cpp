@@ -10,12 +10,6 @@
 
 namespace {
 
-constexpr long double OneSecond = DegToRad / 3600.0L;
-
-// What a file's rounding may leave unremarked, as the chain of elements
-// allows it: a millimetre, in the file's unit.
-long double Millimetre(Units units) { return 0.001L / MetresPer(units); }
-
 PlanPoint Plan(const LandXmlPoint& p) { return {p.northing, p.easting}; }
 LandXmlPoint Xml(const PlanPoint& p) { return {(double)p.north, (double)p.east}; }
 long double Between(const PlanPoint& a, const PlanPoint& b) { return std::hypot(a.north - b.north, a.east - b.east); }
@@ -79,11 +73,14 @@ const DirConvention Conventions[] = {
     {"angles counter-clockwise from north", [](long double az) { return -az; }},
 };
 
-// A direction agrees when it swings the element's far end by no more than
-// the rounding a chain allows, or by a second of arc.
+// An angle may be off by what swings an element's far end no more than the
+// rounding a chain allows, or by a second of arc.
+long double AngleTolerance(Units units, long double length) {
+  return std::fmax(KinkTolerance, GapTolerance(units) / std::fmax(length, 1e-9L));
+}
+
 bool Agrees(const DirCheck& c, const DirConvention& convention, Units units) {
-  const long double tolerance = std::fmax(OneSecond, Millimetre(units) / std::fmax(c.length, 1e-9L));
-  return AngleApart(c.stated, convention.fromAzimuth(c.azimuth)) <= tolerance;
+  return AngleApart(c.stated, convention.fromAzimuth(c.azimuth)) <= AngleTolerance(units, c.length);
 }
 
 class FileChecks {
@@ -97,11 +94,11 @@ class FileChecks {
   }
   // A length or place the file states that its geometry puts elsewhere.
   void Distance(std::size_t element, const std::string& what, long double apart) {
-    if (apart > Millimetre(units_)) others_.push_back({element, what + " by " + Length(apart) + " " + UnitsShortName(units_)});
+    if (apart > GapTolerance(units_))
+      others_.push_back({element, what + " by " + Length(apart) + " " + UnitsShortName(units_)});
   }
   void Angle(std::size_t element, const std::string& what, long double apart, long double length) {
-    if (apart > std::fmax(OneSecond, Millimetre(units_) / std::fmax(length, 1e-9L)))
-      others_.push_back({element, what + " by " + Degrees(apart)});
+    if (apart > AngleTolerance(units_, length)) others_.push_back({element, what + " by " + Degrees(apart)});
   }
 
   // The warnings, each led by the element and its station, in the order of
@@ -119,8 +116,8 @@ class FileChecks {
       }
       for (const DirCheck& c : dirs_)
         if (!Agrees(c, *best, units_))
-          found.push_back({c.element, c.what + "=\"" + FormatReal(c.written, 0, 8) + "\" (" +
-                                          AngleUnitWords() + ") disagrees with the coordinates by " +
+          found.push_back({c.element, c.what + "=\"" + FormatReal(c.written, 0, 8) + "\" (" + AngleUnitWords() +
+                                          ") disagrees with the coordinates by " +
                                           Degrees(AngleApart(c.stated, best->fromAzimuth(c.azimuth))) +
                                           ", its directions read as " + best->name});
     }
@@ -129,7 +126,7 @@ class FileChecks {
     for (const auto& [element, what] : found) {
       const StationRef station = StationAt(a.stationing, a.startDistance[element]);
       lines.push_back("CoordGeom element " + std::to_string(fileIndex[element] + 1) + " (" + fileKind[element] +
-                      ") at station " + FormatStation(station.station, units_) + ": " + what);
+                      ") at station " + StationRefText(a.stationing, station, units_) + ": " + what);
     }
     return lines;
   }
@@ -153,13 +150,14 @@ struct Equations {
 Equations FileEquations(const LandXmlAlignment& a, Units units) {
   Equations r;
   std::vector<LandXmlStaEquation> sorted = a.equations;
-  std::stable_sort(sorted.begin(), sorted.end(),
-                   [](const LandXmlStaEquation& x, const LandXmlStaEquation& y) { return x.staInternal < y.staInternal; });
+  std::stable_sort(sorted.begin(), sorted.end(), [](const LandXmlStaEquation& x, const LandXmlStaEquation& y) {
+    return x.staInternal < y.staInternal;
+  });
   long double regionStation = a.staStart, regionInternal = a.staStart;
   for (std::size_t i = 0; i < sorted.size(); ++i) {
     const LandXmlStaEquation& e = sorted[i];
     const long double back = regionStation + (e.staInternal - regionInternal);
-    if (e.staBack && std::fabs(*e.staBack - back) > Millimetre(units))
+    if (e.staBack && std::fabs(*e.staBack - back) > GapTolerance(units))
       r.warnings.push_back("StaEquation at internal station " + FormatStation(e.staInternal, units) + ": staBack " +
                            FormatStation(*e.staBack, units) + " is not the " + FormatStation((double)back, units) +
                            " the stations before it reach there; its internal station is taken");
@@ -195,7 +193,7 @@ Built<AlignmentFromFile> FromCoordGeom(const LandXmlDocument& doc, const LandXml
     }
     fileIndex.push_back(i);
   }
-  const Built<Alignment> built = BuildFromElements(elements, file.staStart, equations.equations);
+  const Built<Alignment> built = BuildFromElements(elements, file.staStart, equations.equations, units);
   if (!built.ok()) return Built<AlignmentFromFile>::Refused("alignment \"" + file.name + "\": " + built.refusal);
 
   FileChecks checks(doc, units);
@@ -205,7 +203,9 @@ Built<AlignmentFromFile> FromCoordGeom(const LandXmlDocument& doc, const LandXml
     const long double endAzimuth = ElementEndAzimuth(el);
     if (const auto* line = std::get_if<LandXmlLine>(&e)) {
       checks.Direction(k, "dir", line->dir, el.startAzimuth, el.length);
-      if (line->length) checks.Distance(k, "its length " + Length(*line->length) + " differs from its Start to End", std::fabs(*line->length - el.length));
+      if (line->length)
+        checks.Distance(k, "its length " + Length(*line->length) + " differs from its Start to End",
+                        std::fabs(*line->length - el.length));
     } else if (const auto* curve = std::get_if<LandXmlCurve>(&e)) {
       checks.Direction(k, "dirStart", curve->dirStart, el.startAzimuth, el.length);
       checks.Direction(k, "dirEnd", curve->dirEnd, endAzimuth, el.length);
@@ -217,7 +217,8 @@ Built<AlignmentFromFile> FromCoordGeom(const LandXmlDocument& doc, const LandXml
                       std::fabs(Between(Plan(curve->start), Plan(curve->center)) - curve->radius));
       checks.Distance(k, "its End lies off its radius from the Center",
                       std::fabs(Between(Plan(curve->end), Plan(curve->center)) - curve->radius));
-      checks.Distance(k, "its End is not where its radius and length end it", Between(Plan(curve->end), ElementEnd(el)));
+      checks.Distance(k, "its End is not where its radius and length end it",
+                      Between(Plan(curve->end), ElementEnd(el)));
     } else {
       const auto& spiral = std::get<LandXmlSpiral>(e);
       checks.Direction(k, "dirStart", spiral.dirStart, el.startAzimuth, el.length);
@@ -240,15 +241,18 @@ Built<AlignmentFromFile> FromCoordGeom(const LandXmlDocument& doc, const LandXml
 
 // A spiral of an AlignPI runs between the tangent and the curve's radius;
 // the radius it states, or the curve's.
-Built<PiRow> PiRowOf(const LandXmlAlignPi& p, std::size_t i, std::size_t count) {
+Built<PiRow> PiRowOf(const LandXmlAlignPi& p, std::size_t i) {
   PiRow row;
   row.name = std::to_string(i + 1);
   row.north = p.pi.northing;
   row.east = p.pi.easting;
   const std::string which = "AlignPI " + row.name;
-  if (p.curve) row.radius = p.curve->radius;
-  else if (p.inSpiral) row.radius = EngineRadius(p.inSpiral->radiusEnd);
-  else if (p.outSpiral) row.radius = EngineRadius(p.outSpiral->radiusStart);
+  if (p.curve)
+    row.radius = p.curve->radius;
+  else if (p.inSpiral)
+    row.radius = EngineRadius(p.inSpiral->radiusEnd);
+  else if (p.outSpiral)
+    row.radius = EngineRadius(p.outSpiral->radiusStart);
   auto fits = [&](double tangentSide, double curveSide) {
     return std::isinf(tangentSide) && std::fabs(curveSide - (double)row.radius) <= 1e-9 * (double)row.radius;
   };
@@ -266,15 +270,13 @@ Built<PiRow> PiRowOf(const LandXmlAlignPi& p, std::size_t i, std::size_t count) 
                                    FormatReal(p.outSpiral->radiusEnd, 0, 4));
     row.spiralOut = p.outSpiral->length;
   }
-  if ((i == 0 || i + 1 == count) && (p.curve || p.inSpiral || p.outSpiral))
-    return Built<PiRow>::Refused(which + ": the first and last PIs end the alignment and have no curve");
   return Built<PiRow>::Of(row);
 }
 
 Built<AlignmentFromFile> FromAlignPis(const LandXmlAlignment& file, Units units, const Equations& equations) {
   std::vector<PiRow> rows;
   for (std::size_t i = 0; i < file.pis.size(); ++i) {
-    const Built<PiRow> row = PiRowOf(file.pis[i], i, file.pis.size());
+    const Built<PiRow> row = PiRowOf(file.pis[i], i);
     if (!row.ok()) return Built<AlignmentFromFile>::Refused("alignment \"" + file.name + "\": " + row.refusal);
     rows.push_back(*row);
   }
@@ -308,8 +310,10 @@ std::optional<PlanPoint> TangentsMeet(const Element& e) {
 void AppendSpiral(std::vector<LandXmlElement>& out, const Element& e) {
   const long double k0 = e.startCurvature, k1 = e.endCurvature;
   long double split = 0.0L;
-  if (k0 * k1 < 0.0L) split = -k0 / CurvatureRate(e);
-  else if (std::fabs(TurnOf(e)) > HalfPi) split = 0.5L * e.length;
+  if (k0 * k1 < 0.0L)
+    split = -k0 / CurvatureRate(e);
+  else if (std::fabs(TurnOf(e)) > HalfPi)
+    split = 0.5L * e.length;
   if (split > 0.0L && split < e.length) {
     const long double ks = k0 + CurvatureRate(e) * split;
     Element first = e, second = e;
@@ -367,9 +371,10 @@ Built<AlignmentFromFile> AlignmentFromLandXml(const LandXmlDocument& document, c
   const Equations equations = FileEquations(alignment, units);
   Built<AlignmentFromFile> built =
       !alignment.elements.empty() ? FromCoordGeom(document, alignment, units, equations)
-      : !alignment.pis.empty()    ? FromAlignPis(alignment, units, equations)
-                                  : Built<AlignmentFromFile>::Refused("alignment \"" + alignment.name +
-                                                                      "\" has no geometry: neither a CoordGeom nor AlignPIs");
+      : !alignment.pis.empty()
+          ? FromAlignPis(alignment, units, equations)
+          : Built<AlignmentFromFile>::Refused("alignment \"" + alignment.name +
+                                              "\" has no geometry: neither a CoordGeom nor AlignPIs");
   if (!built.ok() || alignment.profiles.empty()) return built;
   const ProfileBuild profile = BuildLandXmlProfile(alignment.profiles.front());
   built.value->profile = profile.profile;
@@ -389,8 +394,8 @@ LandXmlWriteInput AlignmentToLandXml(const Alignment& alignment, const Profile* 
   for (const Element& e : alignment.elements) {
     switch (e.kind) {
       case ElementKind::Line:
-        x.elements.emplace_back(LandXmlLine{Xml(e.start), Xml(ElementEnd(e)), (double)e.length,
-                                            (double)Normal(e.startAzimuth)});
+        x.elements.emplace_back(
+            LandXmlLine{Xml(e.start), Xml(ElementEnd(e)), (double)e.length, (double)Normal(e.startAzimuth)});
         break;
       case ElementKind::Arc: {
         LandXmlCurve c;

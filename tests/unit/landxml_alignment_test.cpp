@@ -104,8 +104,7 @@ TEST(LandXmlAlignmentTest, SpiralsWrittenTurnOneWayEach) {
       EXPECT_NEAR((double)AtDistance(back->alignment, d).point.east, (double)ElementPoint(e, d).east, 1e-6);
     }
   }
-  const LandXmlWriteInput parted =
-      AlignmentToLandXml(*BuildFromElements({reverse}), nullptr, "S", Units::Feet);
+  const LandXmlWriteInput parted = AlignmentToLandXml(*BuildFromElements({reverse}), nullptr, "S", Units::Feet);
   ASSERT_EQ(parted.alignment.elements.size(), 2u);
   const auto& first = std::get<LandXmlSpiral>(parted.alignment.elements[0]);
   const auto& second = std::get<LandXmlSpiral>(parted.alignment.elements[1]);
@@ -137,8 +136,8 @@ TEST(LandXmlAlignmentTest, SampleRoadsBuildAndTheirDirectionsAgree) {
     for (std::size_t i = 1; i < a.elements.size(); ++i) {
       const Element& before = a.elements[i - 1];
       EXPECT_LT((double)DistanceBetween(ElementEnd(before), a.elements[i].start), 1e-4) << i;
-      const double kink = std::fabs(std::remainder((double)(ElementEndAzimuth(before) - a.elements[i].startAzimuth),
-                                                   2 * M_PI));
+      const double kink =
+          std::fabs(std::remainder((double)(ElementEndAzimuth(before) - a.elements[i].startAzimuth), 2 * M_PI));
       if (kink > Rad / 3600) ++kinks;
     }
     for (const std::string& w : built->warnings) {
@@ -172,12 +171,21 @@ TEST(LandXmlAlignmentTest, SampleProfileRefusedHorizontalStands) {
   EXPECT_EQ(calmar->profileError, "");
 }
 
+const std::string Metres =
+    "<Metric areaUnit=\"squareMeter\" linearUnit=\"meter\" volumeUnit=\"cubicMeter\" temperatureUnit=\"celsius\" "
+    "pressureUnit=\"HPA\"/>";
+
+// A file in feet, its Imperial units with more attributes, or in other Units.
 std::string Document(const std::string& unitAttributes, const std::string& alignmentBody,
-                     const std::string& alignmentAttributes = "staStart=\"0\" length=\"200\"") {
+                     const std::string& alignmentAttributes = "staStart=\"0\" length=\"200\"",
+                     const std::string& units = "") {
+  const std::string feet =
+      "<Imperial areaUnit=\"squareFoot\" linearUnit=\"foot\" volumeUnit=\"cubicFeet\" temperatureUnit=\"fahrenheit\" "
+      "pressureUnit=\"inHG\" " +
+      unitAttributes + "/>";
   return "<?xml version=\"1.0\"?>\n<LandXML xmlns=\"http://www.landxml.org/schema/LandXML-1.2\" version=\"1.2\">\n"
-         "<Units><Imperial areaUnit=\"squareFoot\" linearUnit=\"foot\" volumeUnit=\"cubicFeet\" "
-         "temperatureUnit=\"fahrenheit\" pressureUnit=\"inHG\" " +
-         unitAttributes + "/></Units>\n<Alignments><Alignment name=\"A\" " + alignmentAttributes + ">\n" +
+         "<Units>" +
+         (units.empty() ? feet : units) + "</Units>\n<Alignments><Alignment name=\"A\" " + alignmentAttributes + ">\n" +
          alignmentBody + "</Alignment></Alignments></LandXML>\n";
 }
 
@@ -190,8 +198,8 @@ std::string Point(const char* name, double north, double east) {
 std::string TwoLines(const std::string& dir1, const std::string& dir2, double az = 30) {
   const double n1 = 100 * std::cos(az * Rad), e1 = 100 * std::sin(az * Rad);
   const double n2 = 2 * n1, e2 = 2 * e1;
-  return "<CoordGeom><Line dir=\"" + dir1 + "\">" + Point("Start", 0, 0) + Point("End", n1, e1) + "</Line><Line dir=\"" +
-         dir2 + "\">" + Point("Start", n1, e1) + Point("End", n2, e2) + "</Line></CoordGeom>\n";
+  return "<CoordGeom><Line dir=\"" + dir1 + "\">" + Point("Start", 0, 0) + Point("End", n1, e1) +
+         "</Line><Line dir=\"" + dir2 + "\">" + Point("Start", n1, e1) + Point("End", n2, e2) + "</Line></CoordGeom>\n";
 }
 
 Built<AlignmentFromFile> Build(const std::string& text) {
@@ -236,9 +244,10 @@ TEST(LandXmlAlignmentTest, DirectionsCrossCheckTheCoordinates) {
   }
 }
 
-// A gap, a kink, an arc whose End or radius is not its own, a spiral whose
-// End is off: each warned of by the element and the station, and the chain
-// still built from each element's own start.
+// A gap (past a millimetre in the file's unit), a kink, an arc whose End or
+// radius is not its own, a spiral whose End is off: each warned of by the
+// element and the station, and the chain still built from each element's
+// own start.
 TEST(LandXmlAlignmentTest, FaultsOfTheFileAreWarnedByStation) {
   const std::string line1 = "<Line>" + Point("Start", 1000, 1000) + Point("End", 1000, 1100) + "</Line>";
   // 0.21 radians about the centre where 100 ft of a 500-ft radius turn 0.2.
@@ -247,8 +256,13 @@ TEST(LandXmlAlignmentTest, FaultsOfTheFileAreWarnedByStation) {
     const char* what;
     std::string second;
     std::string warning;
+    std::string units = "";
   };
   const Case cases[] = {
+      {"a gap of 2 mm in metres", "<Line>" + Point("Start", 1000, 1100.002) + Point("End", 1000, 1200) + "</Line>",
+       "a gap of 0.0020 m between element 1 (line) and element 2 (line) at station 0+100.000\n", Metres},
+      {"a gap of 2 thousandths of a foot",
+       "<Line>" + Point("Start", 1000, 1100.002) + Point("End", 1000, 1200) + "</Line>", ""},
       {"a gap", "<Line>" + Point("Start", 1000, 1100.05) + Point("End", 1000, 1200) + "</Line>",
        "a gap of 0.0500 ft between element 1 (line) and element 2 (line) at station 1+00.00\n"},
       {"a kink", "<Line>" + Point("Start", 1000, 1100) + Point("End", 1001, 1200) + "</Line>",
@@ -256,10 +270,11 @@ TEST(LandXmlAlignmentTest, FaultsOfTheFileAreWarnedByStation) {
       {"a curve's End off its length",
        "<Curve rot=\"cw\" radius=\"500\" length=\"100\">" + Point("Start", 1000, 1100) + Point("Center", 500, 1100) +
            Point("End", endN, endE) + "</Curve>",
-       "CoordGeom element 2 (Curve) at station 1+00.00: its End is not where its radius and length end it by 5.0000 ft\n"},
+       "CoordGeom element 2 (Curve) at station 1+00.00: its End is not where its radius and length end it by 5.0000 "
+       "ft\n"},
       {"a curve's radius off its Center",
-       "<Curve rot=\"ccw\" radius=\"500\" length=\"100\">" + Point("Start", 1000, 1100) + Point("Center", 1500.2, 1100) +
-           Point("End", 1010.0, 1199.5) + "</Curve>",
+       "<Curve rot=\"ccw\" radius=\"500\" length=\"100\">" + Point("Start", 1000, 1100) +
+           Point("Center", 1500.2, 1100) + Point("End", 1010.0, 1199.5) + "</Curve>",
        "CoordGeom element 2 (Curve) at station 1+00.00: its Start lies off its radius from the Center by 0.2000 ft\n"},
       {"a spiral's End off",
        "<Spiral rot=\"cw\" radiusStart=\"INF\" radiusEnd=\"300\" length=\"60\" spiType=\"clothoid\">" +
@@ -268,9 +283,12 @@ TEST(LandXmlAlignmentTest, FaultsOfTheFileAreWarnedByStation) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const Built<AlignmentFromFile> built = Build(Document("", "<CoordGeom>" + line1 + c.second + "</CoordGeom>"));
+    const Built<AlignmentFromFile> built = Build(
+        Document("", "<CoordGeom>" + line1 + c.second + "</CoordGeom>", "staStart=\"0\" length=\"200\"", c.units));
     ASSERT_TRUE(built.ok()) << built.refusal;
-    EXPECT_EQ(Joined(built->warnings).substr(0, c.warning.size()), c.warning) << Joined(built->warnings);
+    // The start of the first warning, or nothing at all.
+    const std::string said = Joined(built->warnings);
+    EXPECT_EQ(c.warning.empty() ? said : said.substr(0, c.warning.size()), c.warning) << said;
     EXPECT_EQ(built->alignment.elements.size(), 2u);
   }
 }
@@ -283,16 +301,18 @@ TEST(LandXmlAlignmentTest, AlignPisAloneBuild) {
   auto radius = [](double r) { return std::isinf(r) ? std::string("INF") : NumberText(r); };
   auto spiral = [&](double radiusStart, double radiusEnd, double length) {
     return "<Spiral rot=\"cw\" spiType=\"clothoid\" radiusStart=\"" + radius(radiusStart) + "\" radiusEnd=\"" +
-           radius(radiusEnd) + "\" length=\"" + NumberText(length) + "\">" + Point("Start", 0, 0) +
-           Point("PI", 0, 1) + Point("End", 0, 2) + "</Spiral>";
+           radius(radiusEnd) + "\" length=\"" + NumberText(length) + "\">" + Point("Start", 0, 0) + Point("PI", 0, 1) +
+           Point("End", 0, 2) + "</Spiral>";
   };
   auto pis = [&](const std::string& secondSpiralIn) {
     std::string body = "<AlignPIs>";
     for (std::size_t i = 0; i < rows.size(); ++i) {
       const PiRow& r = rows[i];
       body += "<AlignPI>" + Point("PI", (double)r.north, (double)r.east);
-      if (i == 2) body += "<InSpiral>" + secondSpiralIn + "</InSpiral>";
-      else if (r.spiralIn > 0) body += "<InSpiral>" + spiral(INFINITY, (double)r.radius, (double)r.spiralIn) + "</InSpiral>";
+      if (i == 2)
+        body += "<InSpiral>" + secondSpiralIn + "</InSpiral>";
+      else if (r.spiralIn > 0)
+        body += "<InSpiral>" + spiral(INFINITY, (double)r.radius, (double)r.spiralIn) + "</InSpiral>";
       if (r.radius > 0)
         body += "<Curve1><Curve rot=\"cw\" radius=\"" + NumberText((double)r.radius) + "\" length=\"1\">" +
                 Point("Start", 0, 0) + Point("Center", 0, 1) + Point("End", 1, 1) + "</Curve></Curve1>";
@@ -346,16 +366,15 @@ TEST(LandXmlAlignmentTest, EquationsAndRefusals) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const Built<AlignmentFromFile> built =
-        Build(Document("", lines + c.equations, "staStart=\"1000\" length=\"200\""));
+    const Built<AlignmentFromFile> built = Build(Document("", lines + c.equations, "staStart=\"1000\" length=\"200\""));
     ASSERT_TRUE(built.ok()) << built.refusal;
     EXPECT_EQ(Joined(built->warnings), c.warning);
     const StationRef at = StationAt(built->alignment.stationing, 150.0L);
     EXPECT_NEAR(at.station, c.stationAt150, 1e-9);
     EXPECT_EQ(at.region, c.region);
   }
-  const Built<AlignmentFromFile> beyond =
-      Build(Document("", lines + "<StaEquation staInternal=\"1300\" staAhead=\"2000\"/>", "staStart=\"1000\" length=\"200\""));
+  const Built<AlignmentFromFile> beyond = Build(Document(
+      "", lines + "<StaEquation staInternal=\"1300\" staAhead=\"2000\"/>", "staStart=\"1000\" length=\"200\""));
   ASSERT_FALSE(beyond.ok());
   EXPECT_NE(beyond.refusal.find("alignment \"A\": station equation 1"), std::string::npos) << beyond.refusal;
   const Built<AlignmentFromFile> empty = Build(Document("", ""));
