@@ -170,6 +170,9 @@ Built<Alignment> BuildFromElements(const std::vector<Element>& elements, double 
       return R::Refused(which + ": a line has no curvature");
     if (e.kind == ElementKind::Spiral && std::fabs(TurnOf(e)) > 2.0L * Pi)
       return R::Refused(which + ": a spiral turning more than a full circle is no road's");
+    const PlanPoint end = ElementEnd(e);
+    if (!std::isfinite(end.north) || !std::isfinite(end.east) || !std::isfinite(ElementEndAzimuth(e)))
+      return R::Refused(which + ": its end lies past any coordinate a number holds");
   }
   Alignment a;
   a.elements = elements;
