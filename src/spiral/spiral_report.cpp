@@ -124,8 +124,13 @@ std::vector<std::string> SpiralSidesReportLines(const SpiralCurve& c, double piS
   lines.push_back(SidesLine("", "Entering, TS to SC", "Leaving, ST to CS", ""));
   lengths("Ls:", &SpiralSideValues::length, "Length");
   lengths("A:", &SpiralSideValues::parameter, "Parameter");
-  lines.push_back(SidesLine("theta spiral:", DmsText(in.thetaDms, 1, toPrinter ? 2 : 3),
-                            DmsText(out.thetaDms, 1, toPrinter ? 2 : 3), "Spiral Angle"));
+  // The degrees' first place, blank below 100 degrees, goes to keep the
+  // column's blank when the seconds take two figures.
+  const auto angle = [&](const DmsAngle& a) {
+    const std::string text = DmsText(a, 1, toPrinter ? 2 : 3);
+    return text[0] == ' ' ? text.substr(1) : text;
+  };
+  lines.push_back(SidesLine("theta spiral:", angle(in.thetaDms), angle(out.thetaDms), "Spiral Angle"));
   lengths("T:", &SpiralSideValues::tangent, "PI to TS, ST");
   lengths("X:", &SpiralSideValues::x, "Along Tangent");
   lengths("Y:", &SpiralSideValues::y, "Off Tangent");
