@@ -204,52 +204,82 @@ std::string Draw(const SpiralSolved& s) {
                                     staked));
 }
 
-// The values of spirals given side by side: each side's option as given,
-// the curve's own values, then each spiral's under its side's name (in CSV
-// its name before each of its values, as a compound curve's arcs).
+// The increment as given, the PI, Δ and D: how both forms of the values open.
+std::vector<ReportValue> OpeningValues(const SpiralOptions& o, const SpiralSolved& s) {
+  const SpiralCurve& c = s.curve;
+  return {JsonAt("/inputs/increment", GivenNumber(o.incrementGiven->count() > 0 ? &o.increment : nullptr, s.increment)),
+          StationValue("pi_station", "/stations/pi", s.in.piStation, c.units),
+          AngleValueOf("delta", "/elements/delta", s.in.delta),
+          AngleValueOf("degree_of_curve", "/elements/degree_of_curve", s.degree.decimal)};
+}
+
+std::vector<ReportValue> KeyStationValues(const SpiralCurve& c) {
+  return {StationValue("ts_station", "/stations/ts", c.tsStation, c.units),
+          StationValue("sc_station", "/stations/sc", c.scStation, c.units),
+          StationValue("cs_station", "/stations/cs", c.csStation, c.units),
+          StationValue("st_station", "/stations/st", c.stStation, c.units)};
+}
+
+void Append(std::vector<ReportValue>& values, const std::vector<ReportValue>& more) {
+  values.insert(values.end(), more.begin(), more.end());
+}
+
+ReportValue EvaluationValue(const SpiralCurve& c) {
+  return TextValue("spiral_evaluation", "/elements/spiral_evaluation", SpiralEvaluationName(c.evaluation));
+}
+
+// Equal spirals by --spiral-length: the values in the order they have
+// always had, then the evaluation.
+void AddEqualSpiralValues(std::vector<ReportValue>& values, const SpiralOptions& o, const SpiralSolved& s) {
+  const SpiralCurve& c = s.curve;
+  values.push_back(JsonAt("/inputs/spiral_length", GivenNumber(&o.spiralLength, s.in.spiralLength)));
+  Append(values, OpeningValues(o, s));
+  Append(values, {NumberValue("spiral_length", "/elements/spiral_length", s.in.spiralLength),
+                  NumberValue("increment", "/elements/increment", s.increment),
+                  AngleValueOf("theta_spiral", "/elements/theta_spiral", c.thetaSpiralDegrees),
+                  AngleValueOf("delta_circle", "/elements/delta_circle", c.deltaCircle),
+                  NumberValue("radius", "/elements/radius", c.radius)});
+  Append(values, KeyStationValues(c));
+  Append(values, {NumberValue("spiral_chord", "/elements/spiral_chord", c.spiralChord),
+                  NumberValue("long_tangent", "/elements/long_tangent", c.longTangent),
+                  NumberValue("short_tangent", "/elements/short_tangent", c.shortTangent),
+                  NumberValue("spiral_p", "/elements/spiral_p", c.spiralP),
+                  NumberValue("spiral_k", "/elements/spiral_k", c.spiralK),
+                  NumberValue("spiral_x", "/elements/spiral_x", c.spiralX),
+                  NumberValue("spiral_y", "/elements/spiral_y", c.spiralY),
+                  NumberValue("total_tangent", "/elements/total_tangent", c.totalTangent),
+                  NumberValue("circular_length", "/elements/circular_length", c.circularLength),
+                  GroupValue("/tables"), EvaluationValue(c)});
+}
+
+// Spirals given side by side: each side's option as given, the curve's own
+// values, then each spiral's under its side's name (in CSV its name before
+// each of its values, as a compound curve's arcs).
 void AddSideBySideValues(std::vector<ReportValue>& values, const SpiralOptions& o, const SpiralSolved& s) {
   const SpiralCurve& c = s.curve;
-  const SpiralInputs& in = s.in;
   for (const SideGiven* side : {&s.entering, &s.leaving}) {
     std::string place = std::string("/inputs/") + (side->option + 2);
     std::replace(place.begin(), place.end(), '-', '_');
     values.push_back(JsonAt(place, GivenNumber(side->text, side->value)));
   }
-  const std::vector<ReportValue> curve = {
-      JsonAt("/inputs/increment", GivenNumber(o.incrementGiven->count() > 0 ? &o.increment : nullptr, s.increment)),
-      StationValue("pi_station", "/stations/pi", in.piStation, c.units),
-      AngleValueOf("delta", "/elements/delta", in.delta),
-      AngleValueOf("degree_of_curve", "/elements/degree_of_curve", s.degree.decimal),
-      NumberValue("increment", "/elements/increment", s.increment),
-      AngleValueOf("delta_circle", "/elements/delta_circle", c.deltaCircle),
-      NumberValue("radius", "/elements/radius", c.radius),
-      NumberValue("circular_length", "/elements/circular_length", c.circularLength),
-      NumberValue("external", "/elements/external", c.external),
-      TextValue("spiral_evaluation", "/elements/spiral_evaluation", SpiralEvaluationName(c.evaluation)),
-      StationValue("ts_station", "/stations/ts", c.tsStation, c.units),
-      StationValue("sc_station", "/stations/sc", c.scStation, c.units),
-      StationValue("cs_station", "/stations/cs", c.csStation, c.units),
-      StationValue("st_station", "/stations/st", c.stStation, c.units)};
-  values.insert(values.end(), curve.begin(), curve.end());
+  Append(values, OpeningValues(o, s));
+  Append(values, {NumberValue("increment", "/elements/increment", s.increment),
+                  AngleValueOf("delta_circle", "/elements/delta_circle", c.deltaCircle),
+                  NumberValue("radius", "/elements/radius", c.radius),
+                  NumberValue("circular_length", "/elements/circular_length", c.circularLength),
+                  NumberValue("external", "/elements/external", c.external), EvaluationValue(c)});
+  Append(values, KeyStationValues(c));
   for (const bool leaving : {false, true}) {
     const SpiralSideValues v = c.Side(leaving);
     const std::string name = leaving ? "spiral_out" : "spiral_in";
     const auto number = [&](const char* key, double value) {
       return NumberValue(name + "_" + key, "/elements/" + name + "/" + key, value);
     };
-    const std::vector<ReportValue> side = {number("length", v.length),
-                                           number("parameter", v.parameter),
-                                           AngleValueOf(name + "_theta_spiral", "/elements/" + name + "/theta_spiral",
-                                                        v.thetaDegrees),
-                                           number("x", v.x),
-                                           number("y", v.y),
-                                           number("p", v.p),
-                                           number("k", v.k),
-                                           number("tangent", v.tangent),
-                                           number("long_tangent", v.longTangent),
-                                           number("short_tangent", v.shortTangent),
-                                           number("chord", v.chord)};
-    values.insert(values.end(), side.begin(), side.end());
+    Append(values, {number("length", v.length), number("parameter", v.parameter),
+                    AngleValueOf(name + "_theta_spiral", "/elements/" + name + "/theta_spiral", v.thetaDegrees),
+                    number("x", v.x), number("y", v.y), number("p", v.p), number("k", v.k),
+                    number("tangent", v.tangent), number("long_tangent", v.longTangent),
+                    number("short_tangent", v.shortTangent), number("chord", v.chord)});
   }
   values.push_back(GroupValue("/tables"));
 }
@@ -265,38 +295,10 @@ std::vector<ReportValue> Values(const SpiralOptions& o, const SpiralSolved& s, c
     values.push_back(JsonAt("/inputs/degree_of_curve", GivenAngle(o.degree, s.degree.decimal)));
   else
     values.push_back(JsonAt("/inputs/radius", GivenNumber(&o.radius, ParseNumber("--radius", o.radius))));
-  if (c.evaluation == SpiralEvaluation::Clothoid) {
+  if (c.evaluation == SpiralEvaluation::Clothoid)
     AddSideBySideValues(values, o, s);
-  } else {
-    const std::vector<ReportValue> rest = {
-          JsonAt("/inputs/spiral_length", GivenNumber(&o.spiralLength, in.spiralLength)),
-          JsonAt("/inputs/increment", GivenNumber(o.incrementGiven->count() > 0 ? &o.increment : nullptr, s.increment)),
-          StationValue("pi_station", "/stations/pi", in.piStation, c.units),
-          AngleValueOf("delta", "/elements/delta", in.delta),
-          AngleValueOf("degree_of_curve", "/elements/degree_of_curve", s.degree.decimal),
-          NumberValue("spiral_length", "/elements/spiral_length", in.spiralLength),
-          NumberValue("increment", "/elements/increment", s.increment),
-          AngleValueOf("theta_spiral", "/elements/theta_spiral", c.thetaSpiralDegrees),
-          AngleValueOf("delta_circle", "/elements/delta_circle", c.deltaCircle),
-          NumberValue("radius", "/elements/radius", c.radius),
-          StationValue("ts_station", "/stations/ts", c.tsStation, c.units),
-          StationValue("sc_station", "/stations/sc", c.scStation, c.units),
-          StationValue("cs_station", "/stations/cs", c.csStation, c.units),
-          StationValue("st_station", "/stations/st", c.stStation, c.units),
-          NumberValue("spiral_chord", "/elements/spiral_chord", c.spiralChord),
-          NumberValue("long_tangent", "/elements/long_tangent", c.longTangent),
-          NumberValue("short_tangent", "/elements/short_tangent", c.shortTangent),
-          NumberValue("spiral_p", "/elements/spiral_p", c.spiralP),
-          NumberValue("spiral_k", "/elements/spiral_k", c.spiralK),
-          NumberValue("spiral_x", "/elements/spiral_x", c.spiralX),
-          NumberValue("spiral_y", "/elements/spiral_y", c.spiralY),
-          NumberValue("total_tangent", "/elements/total_tangent", c.totalTangent),
-          NumberValue("circular_length", "/elements/circular_length", c.circularLength),
-          GroupValue("/tables")};
-    values.insert(values.end(), rest.begin(), rest.end());
-    values.push_back(
-        TextValue("spiral_evaluation", "/elements/spiral_evaluation", SpiralEvaluationName(c.evaluation)));
-  }
+  else
+    AddEqualSpiralValues(values, o, s);
   if (IsMetric(c.units)) {
     // No degree of curve in metres: the radius was given.
     std::erase_if(values, [](const ReportValue& v) { return v.name == "degree_of_curve"; });
