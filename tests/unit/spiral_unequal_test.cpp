@@ -112,7 +112,7 @@ double Number(const nlohmann::json& j, const std::string& pointer) {
 }
 
 // Equal spirals given side by side are the curve --spiral-length gives; the
-// series and the clothoid part only past the ninth power of θs.
+// series and the clothoid differ only past the ninth power of θs.
 TEST(UnequalSpirals, EqualSidesAreTheSpiralLengthCurve) {
   const nlohmann::json series = Json(Spiral({"--spiral-length", "200"}));
   const nlohmann::json sides = Json(Spiral({"--spiral-in", "200", "--spiral-out", "200"}));
