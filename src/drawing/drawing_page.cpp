@@ -1,6 +1,7 @@
 #include "drawing/drawing_page.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "numbers/station_notation.h"
@@ -71,14 +72,17 @@ std::string TickLabel(double station, Units units) {
   return label;
 }
 
-std::string ScaleText(long double unitsPerInch, Units units) {
-  if (IsMetric(units)) return "1:" + NumberText((double)MetricRatio(unitsPerInch));
-  if (units == Units::UsFeet) return "1\" = " + NumberText((double)unitsPerInch) + UnitSuffix(units);
-  return "1\" = " + NumberText((double)unitsPerInch) + "'";
-}
+std::string ScaleText(long double feetPerInch) { return "1\" = " + NumberText((double)feetPerInch) + "'"; }
 
 std::string UnitSuffix(Units units) { return std::string(" ") + UnitsShortName(units); }
 
+std::string ScaleText(long double unitsPerInch, Units units) {
+  if (!IsMetric(units)) return ScaleText(unitsPerInch);
+  return "1:" + NumberText((double)std::round(unitsPerInch / metresPerInch));
+}
+
+std::string FeetText(const std::string& name, double value) { return LengthText(name, value, Units::Feet); }
+
 std::string LengthText(const std::string& name, double value, Units units) {
-  return name + " = " + FormatReal(value, 1, LengthPlaces(units, 4)) + UnitSuffix(units);
+  return name + " = " + FormatReal(value, 1, IsMetric(units) ? 3 : 4) + " " + UnitsShortName(units);
 }

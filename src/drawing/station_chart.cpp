@@ -294,9 +294,9 @@ std::string StationChartSvg(const StationChart& chart) {
   const long double neededAcross = (extent.maxX - extent.minX) / usableWidth * pixelsPerInch;
   const long double neededUp = (extent.maxY - extent.minY) / usableHeight * pixelsPerInch;
   const Units units = chart.units;
-  long double horizontal = DrawingScale(neededAcross, units);
+  long double horizontal = PlanUnitsPerInch(neededAcross, units);
   long double vertical = horizontal;
-  if (neededUp > horizontal) horizontal = vertical = DrawingScale(neededUp, units);
+  if (neededUp > horizontal) horizontal = vertical = PlanUnitsPerInch(neededUp, units);
   else vertical = ExaggeratedScale(horizontal, neededUp, mostExaggeration, units);
 
   PageTransform t;
@@ -314,15 +314,17 @@ std::string StationChartSvg(const StationChart& chart) {
   // grid than that.
   Grid(svg, t, std::max(IsMetric(units) ? 0.001L : 0.01L, GridStep(stationGridSpacing / t.pixelsPerUnitX)),
        GridStep(valueGridSpacing / t.pixelsPerUnitY), chart.valueHeading, units);
-  svg.Open("g", {{"id", "chart"},
-                 {"clip-path", "url(#chart-area)"},
-                 {IsMetric(units) ? "data-px-per-metre" : "data-px-per-foot", NumberText((double)t.pixelsPerUnitX)},
-                 {IsMetric(units) ? "data-px-per-metre-vertical" : "data-px-per-foot-vertical",
-                  NumberText((double)t.pixelsPerUnitY)},
-                 {"data-station", NumberText((double)t.centreX)},
-                 {"data-" + chart.valueName, NumberText((double)t.centreY)},
-                 {"data-x", NumberText((double)t.pageX)},
-                 {"data-y", NumberText((double)t.pageY)}});
+  SvgAttributes chartData = {{"id", "chart"},
+                              {"clip-path", "url(#chart-area)"},
+                              {"data-px-per-foot", NumberText((double)t.pixelsPerUnitX)},
+                              {"data-px-per-foot-vertical", NumberText((double)t.pixelsPerUnitY)},
+                              {"data-station", NumberText((double)t.centreX)},
+                              {"data-" + chart.valueName, NumberText((double)t.centreY)},
+                              {"data-x", NumberText((double)t.pageX)},
+                              {"data-y", NumberText((double)t.pageY)}};
+  // The scales are per unit of the drawing; a unit other than feet is named.
+  if (units != Units::Feet) chartData.push_back({"data-units", UnitsName(units)});
+  svg.Open("g", chartData);
   for (const StationChart::LabelledLine& line : chart.thinLines)
     Line(svg, t, line.points, {{"fill", "none"}, {"stroke", "#3060a0"}, {"stroke-width", "0.7"}});
   for (const std::vector<ChartPoint>& line : chart.projectedLines)

@@ -57,8 +57,8 @@ struct StationChart {
   // The value axis starts here when no value is below it (a transition's
   // offsets start at 0, not below).
   std::optional<long double> valueFloor;
-  // The unit of the stations and values: their notation, the scales' series
-  // and the data attributes' names.
+  // The unit of the stations and values: their notation, labels and the
+  // scales' series.
   Units units = Units::Feet;
 };
 
@@ -73,8 +73,8 @@ struct StationChart {
 // The chart group carries its scales and origin as data attributes, and each
 // key point its name, station and value, so a reader can check where a point
 // is drawn: x = data-x + (station - data-station) * data-px-per-foot,
-// y = data-y - (value - data-<value>) * data-px-per-foot-vertical (in metres
-// data-px-per-metre and data-px-per-metre-vertical).
+// y = data-y - (value - data-<value>) * data-px-per-foot-vertical (per unit of
+// the drawing, named by data-units outside feet).
 std::string StationChartSvg(const StationChart& chart);
 
 // "Vertical exaggeration 25:1", as every profile states it.

@@ -36,7 +36,7 @@ std::vector<PlanDrawing::Tick> StationTicks(double first, double last, const std
                                             Units units) {
   std::vector<PlanDrawing::Tick> ticks;
   std::vector<double> full = FullStations(first, last, units);
-  for (double station : full) ticks.push_back({{}, 0.0L, TickLabel(station, units), station, true});
+  for (double station : full) ticks.push_back({{}, 0.0L, TickLabel(station, units), station, true, std::nullopt});
   std::vector<double> others;
   for (double station : staked)
     if (station >= first && station <= last && std::find(full.begin(), full.end(), station) == full.end() &&
@@ -45,7 +45,7 @@ std::vector<PlanDrawing::Tick> StationTicks(double first, double last, const std
   std::sort(others.begin(), others.end());
   for (double station : others) {
     const bool end = station == first || station == last;
-    ticks.push_back({{}, 0.0L, end ? std::string() : FormatStation(station, units), station, false});
+    ticks.push_back({{}, 0.0L, end ? std::string() : FormatStation(station, units), station, false, std::nullopt});
   }
   return ticks;
 }

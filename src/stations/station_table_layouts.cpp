@@ -93,7 +93,7 @@ struct MetricLayoutEntry {
 };
 constexpr MetricLayoutEntry metricLayoutTable[] = {
     {false,
-     {T::ArcChordsOnScreen, OffsetLines::First, headingBothChordsMetricScreen, 80, 80, false, true,
+     {T::ArcChordsOnScreen, OffsetLines::First, headingBothChordsMetricScreen, 79, 79, false, true,
       {{{"", V::ChordMinusOs1, 8, 3}, {"", V::TotalMinusOs1, 8, 3}, {"", V::Chord, 8, 3}, {"", V::Total, 8, 3},
         {"", V::ChordPlusOs1, 8, 3}, {"", V::TotalPlusOs1, 8, 3}}}, 6, "  "}},
     {true,

@@ -199,7 +199,8 @@ TEST(MetricLayouts, DrawingsSayTheirUnit) {
       const SvgElement* plan = FindSvgId(elements, "plan");
       ASSERT_NE(plan, nullptr);
       EXPECT_NEAR(SvgAttribute(*plan, "data-metres-per-inch"), ratio * 0.0254, 1e-9 * ratio);
-      EXPECT_NEAR(SvgAttribute(*plan, "data-px-per-metre") * ratio * 0.0254, 100.0, 1e-9);
+      EXPECT_EQ(plan->attributes.at("data-units"), "metres");
+      EXPECT_NEAR(SvgAttribute(*plan, "data-px-per-foot") * ratio * 0.0254, 100.0, 1e-9);
       // The bar's last label carries the unit.
       EXPECT_TRUE(std::regex_search(texts, std::regex(R"(\n\d+(\.\d+)? m\n)"))) << texts;
     } else {
@@ -239,8 +240,9 @@ TEST(MetricLayouts, ScalesOfEachSeries) {
       {0.0254L * 1000.0L, Units::Metres, 0.0254L * 1000.0L},
   };
   for (const auto& c : cases)
-    EXPECT_NEAR((double)DrawingScale(c.needed, c.units), (double)c.scale, 1e-9 * (double)c.scale) << (double)c.needed;
+    EXPECT_NEAR((double)PlanUnitsPerInch(c.needed, c.units), (double)c.scale, 1e-9 * (double)c.scale) << (double)c.needed;
   EXPECT_EQ(ScaleText(0.0254L * 250.0L, Units::Metres), "1:250");
+  EXPECT_EQ(ScaleText(40.0L, Units::UsFeet), "1\" = 40'");
   EXPECT_EQ(ScaleText(40.0L, Units::Feet), "1\" = 40'");
   // A profile at 1:1000 over 1:100 is exaggerated ten times; never by a
   // ratio that is not whole (1:250 over 1:100).

@@ -86,8 +86,9 @@ TEST(RoadProfileChartTest, InMetresTheChartSaysMetres) {
   const std::vector<SvgElement> svg = ParseSvg(text);
   const SvgElement* chart = FindSvgId(svg, "chart");
   ASSERT_NE(chart, nullptr);
-  const double perMetre = SvgAttribute(*chart, "data-px-per-metre");
-  const double perMetreVertical = SvgAttribute(*chart, "data-px-per-metre-vertical");
+  EXPECT_EQ(chart->attributes.at("data-units"), "metres");
+  const double perMetre = SvgAttribute(*chart, "data-px-per-foot");
+  const double perMetreVertical = SvgAttribute(*chart, "data-px-per-foot-vertical");
   const double x0 = SvgAttribute(*chart, "data-x"), station0 = SvgAttribute(*chart, "data-station");
   const double y0 = SvgAttribute(*chart, "data-y"), elevation0 = SvgAttribute(*chart, "data-elevation");
   for (const SvgElement& e : svg)
