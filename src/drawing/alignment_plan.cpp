@@ -18,6 +18,7 @@ namespace {
 constexpr long double mostTicks = 100.0L;
 constexpr long double stepsBetweenLong = 5.0L;
 constexpr std::size_t listedCurves = 5;
+constexpr std::size_t mostKeyPoints = 300;
 
 long double Same(const Alignment& a) { return 1e-9L * std::fmax(1.0L, a.length); }
 
@@ -89,10 +90,11 @@ const PiCurve* CurveNamed(const Alignment& a, const std::string& name) {
 }
 
 // Key points on the centre line, those at one place named together
-// ("ST/TS"), then each curve's PI where it stands off the line. Their labels
+// ("ST/TS"), then each curve's PI where it stands off the line; true when
+// there were too many and only the ends and PIs are kept. Their labels
 // give way rather than overprint: a long alignment at a small scale has more
 // key points than the page has room for.
-void AddKeyPoints(PlanDrawing& d, const Alignment& a, Units units) {
+bool AddKeyPoints(PlanDrawing& d, const Alignment& a, Units units) {
   using Reach = PlanDrawing::Reach;
   const std::vector<KeyPoint> keys = KeyPoints(a, false);
   for (std::size_t i = 0; i < keys.size(); ++i) {
@@ -112,6 +114,12 @@ void AddKeyPoints(PlanDrawing& d, const Alignment& a, Units units) {
     d.keyPoints.push_back({"PI " + pi.piName, StationAtDistance(a, pi.distance, units), pi.point, azimuth,
                            Reach::MayBeFar});
   }
+  // More than a page can mark: the ends and the PIs alone.
+  if (d.keyPoints.size() <= mostKeyPoints) return false;
+  std::erase_if(d.keyPoints, [](const PlanDrawing::KeyPoint& k) {
+    return k.name != "POB" && k.name != "POE" && k.name.find("PI ") == std::string::npos;
+  });
+  return true;
 }
 
 // Each curve's tangents: from its TS (PC) to the PI and on to its ST (PT).
@@ -172,7 +180,8 @@ std::string CurveLine(const PiCurve& c, Units units) {
   return line;
 }
 
-void AddTitleBlock(PlanDrawing& d, const Alignment& a, const AlignmentPlanInput& input, long double tickStep) {
+void AddTitleBlock(PlanDrawing& d, const Alignment& a, const AlignmentPlanInput& input, long double tickStep,
+                   bool onlyPis) {
   const Units units = input.units;
   const KeyPoint &first = a.keyPoints.front(), &last = a.keyPoints.back();
   std::vector<std::string> ends = {
@@ -188,6 +197,7 @@ void AddTitleBlock(PlanDrawing& d, const Alignment& a, const AlignmentPlanInput&
     for (std::size_t i = 0; i < offsets.size(); ++i) line += (i ? ", " : "") + offsets[i];
     ends.push_back(line + " " + UnitsShortName(units) + " left and right");
   }
+  if (onlyPis) ends.push_back("Marked: the ends and the PIs (" + std::to_string(KeyPoints(a, true).size()) + " key points)");
   d.elementColumns.push_back(ends);
   std::vector<std::string> curves;
   int count = 0;
@@ -211,11 +221,17 @@ PlanDrawing AlignmentPlanDrawing(const AlignmentPlanInput& input) {
   d.centreLine = Chained(*a, 0.0L);
   for (double o : input.offsets) {
     if (!(o > 0.0) || !std::isfinite(o)) continue;
-    for (double side : {-o, o})
-      for (std::vector<PlanPoint>& line : Chained(*a, side)) d.offsetLines.push_back({std::move(line), OffsetTag(side)});
+    // Broken where the alignment kinks (an angle point), tagged once.
+    for (double side : {-o, o}) {
+      std::string tag = OffsetTag(side);
+      for (std::vector<PlanPoint>& line : Chained(*a, side)) {
+        d.offsetLines.push_back({std::move(line), tag});
+        tag.clear();
+      }
+    }
   }
   AddTangents(d, *a);
-  AddKeyPoints(d, *a, input.units);
+  const bool onlyPis = AddKeyPoints(d, *a, input.units);
   d.keyLabelsGiveWay = true;
 
   const double increment =
@@ -223,7 +239,7 @@ PlanDrawing AlignmentPlanDrawing(const AlignmentPlanInput& input) {
   const long double step = TickStep(*a, increment);
   const Built<std::vector<PlanDrawing::Tick>> ticks = Ticks(*a, step, input.units);
   if (ticks.ok()) d.ticks = *ticks;
-  AddTitleBlock(d, *a, input, step);
+  AddTitleBlock(d, *a, input, step, onlyPis);
   return d;
 }
 
