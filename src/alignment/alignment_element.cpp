@@ -232,7 +232,7 @@ long double ElementAzimuth(const Element& e, long double s) {
 ElementEnds EndsOf(const Element& e) {
   const long double endAzimuth = ElementEndAzimuth(e);
   const Unit t0 = Direction(e.startAzimuth), t1 = Direction(endAzimuth);
-  return {{e.start, e.startAzimuth, t0.n, t0.e}, {ElementEnd(e), endAzimuth, t1.n, t1.e}};
+  return {{e.start, e.startAzimuth, (double)t0.n, (double)t0.e}, {ElementEnd(e), endAzimuth, (double)t1.n, (double)t1.e}};
 }
 
 Projection ProjectOnElement(const Element& e, const PlanPoint& p) { return ProjectOnElement(e, EndsOf(e), p); }

@@ -67,7 +67,7 @@ Projection ProjectOnElement(const Element& e, const PlanPoint& p);
 struct ElementFrame {
   PlanPoint point;
   long double azimuth = 0.0L;  // radians
-  long double north = 1.0L, east = 0.0L;  // the unit tangent
+  double north = 1.0, east = 0.0;  // the unit tangent, as the sums' double cosine and sine give it
 };
 struct ElementEnds {
   ElementFrame start, end;

@@ -14,10 +14,14 @@ BoundingBox Union(const BoundingBox& a, const BoundingBox& b) {
           std::fmax(a.maxEast, b.maxEast)};
 }
 
-// The square of the distance: the search compares, never needs the root.
-long double SquaredDistanceToBox(const BoundingBox& b, const PlanPoint& p) {
-  const long double dn = p.north < b.minNorth ? b.minNorth - p.north : p.north > b.maxNorth ? p.north - b.maxNorth : 0.0L;
-  const long double de = p.east < b.minEast ? b.minEast - p.east : p.east > b.maxEast ? p.east - b.maxEast : 0.0L;
+// The square of the distance from a point in double: the search compares,
+// never needs the root.
+struct Near {
+  double north, east;
+};
+double SquaredDistanceToBox(const BoundingBox& b, const Near& p) {
+  const double dn = p.north < b.minNorth ? b.minNorth - p.north : p.north > b.maxNorth ? p.north - b.maxNorth : 0.0;
+  const double de = p.east < b.minEast ? b.minEast - p.east : p.east > b.maxEast ? p.east - b.maxEast : 0.0;
   return dn * dn + de * de;
 }
 
@@ -25,7 +29,7 @@ long double SquaredDistanceToBox(const BoundingBox& b, const PlanPoint& p) {
 struct Centred {
   int element;
   BoundingBox box;
-  long double north, east;
+  double north, east;
 };
 
 int Build(ElementIndex& index, std::vector<Centred>& items, int first, int count) {
@@ -61,16 +65,19 @@ BoundingBox BoxOf(const Element& e, long double from, long double to) {
   const long double turn = 2.0L * kMax * (to - from);
   const int steps = 1 + (int)std::fmin(100000.0L, std::ceil(turn / 0.1L));
   const PlanPoint first = ElementPoint(e, from);
-  BoundingBox box{first.north, first.east, first.north, first.east};
+  long double minNorth = first.north, minEast = first.east, maxNorth = first.north, maxEast = first.east;
   for (int i = 1; i <= steps; ++i) {
     const PlanPoint p = ElementPoint(e, i == steps ? to : from + (to - from) * i / steps);
-    box = Union(box, {p.north, p.east, p.north, p.east});
+    minNorth = std::fmin(minNorth, p.north), minEast = std::fmin(minEast, p.east);
+    maxNorth = std::fmax(maxNorth, p.north), maxEast = std::fmax(maxEast, p.east);
   }
   // A curve of curvature at most k bows at most k h^2 / 8 from its chord of
   // arc length h; a little more covers the rounding.
   const long double h = (to - from) / steps;
   const long double bow = kMax * h * h / 8.0L + 1e-9L * (1.0L + e.length);
-  return {box.minNorth - bow, box.minEast - bow, box.maxNorth + bow, box.maxEast + bow};
+  auto down = [](long double v) { return std::nextafter((double)v, -INFINITY); };
+  auto up = [](long double v) { return std::nextafter((double)v, INFINITY); };
+  return {down(minNorth - bow), down(minEast - bow), up(maxNorth + bow), up(maxEast + bow)};
 }
 
 ElementIndex BuildElementIndex(const std::vector<Element>& elements) {
@@ -89,7 +96,7 @@ ElementIndex BuildElementIndex(const std::vector<Element>& elements) {
         piece > 0.0L ? (int)std::clamp(std::ceil(e.length / piece), 1.0L, (long double)PiecesOfOne) : 1;
     for (int k = 0; k < pieces; ++k) {
       const BoundingBox b = BoxOf(e, e.length * k / pieces, k + 1 == pieces ? e.length : e.length * (k + 1) / pieces);
-      items.push_back({(int)i, b, 0.5L * (b.minNorth + b.maxNorth), 0.5L * (b.minEast + b.maxEast)});
+      items.push_back({(int)i, b, 0.5 * (b.minNorth + b.maxNorth), 0.5 * (b.minEast + b.maxEast)});
     }
   }
   index.nodes.reserve(2 * items.size() / LeafSize + 2);
@@ -105,27 +112,33 @@ NearestElement FindNearestElement(const ElementIndex& index, const std::vector<E
                                   const PlanPoint& p) {
   NearestElement best;
   if (index.nodes.empty()) return best;
-  long double bestDistance = INFINITY, bestSquared = INFINITY;
-  // Depth first, the nearer child first; a box no nearer than the best found
-  // holds nothing better. Each node waits on the stack with its box's
-  // distance, measured once.
+  // The point in double is off by at most half a unit in its last place; a
+  // box is passed by only when it lies further than the best found by more
+  // than a few of those units.
+  const Near q{(double)p.north, (double)p.east};
+  const double size = std::fmax(std::fabs(q.north), std::fabs(q.east));
+  const double slack = 4.0 * (std::nextafter(size, INFINITY) - size);
+  long double bestDistance = INFINITY;
+  double limit = INFINITY;  // squared: boxes further hold nothing better
+  // Depth first, the nearer child first. Each node waits on the stack with
+  // its box's distance, measured once.
   struct Waiting {
     int node;
-    long double squared;
+    double squared;
   };
   Waiting stack[128];
   int top = 0;
   int projected[Remembered];
   int count = 0;
-  stack[top++] = {0, SquaredDistanceToBox(index.nodes[0].box, p)};
+  stack[top++] = {0, SquaredDistanceToBox(index.nodes[0].box, q)};
   while (top > 0) {
     const Waiting waiting = stack[--top];
-    if (waiting.squared > bestSquared) continue;
+    if (waiting.squared > limit) continue;
     const ElementIndex::Node& node = index.nodes[waiting.node];
     if (node.left < 0) {
       for (int i = node.first; i < node.first + node.count; ++i) {
         const int k = index.order[i];
-        if (SquaredDistanceToBox(index.boxes[i], p) > bestSquared) continue;
+        if (SquaredDistanceToBox(index.boxes[i], q) > limit) continue;
         // An element met again in another of its pieces is projected once.
         if (std::find(projected, projected + std::min(count, Remembered), k) != projected + std::min(count, Remembered))
           continue;
@@ -135,14 +148,15 @@ NearestElement FindNearestElement(const ElementIndex& index, const std::vector<E
         // joint's station is the same whichever way it is reached.
         if (pr.distance < bestDistance || (pr.distance == bestDistance && k < best.element)) {
           bestDistance = pr.distance;
-          bestSquared = pr.distance * pr.distance;
+          const double reach = (double)pr.distance + slack;
+          limit = reach * reach * (1.0 + 1e-12);
           best = {k, pr};
         }
       }
       continue;
     }
-    const long double dl = SquaredDistanceToBox(index.nodes[node.left].box, p);
-    const long double dr = SquaredDistanceToBox(index.nodes[node.right].box, p);
+    const double dl = SquaredDistanceToBox(index.nodes[node.left].box, q);
+    const double dr = SquaredDistanceToBox(index.nodes[node.right].box, q);
     if (top + 2 > 128) continue;  // a tree of median splits is never this deep
     if (dl <= dr) {
       stack[top++] = {node.right, dr};

@@ -8,8 +8,10 @@
 // element to a point is found by visiting the few boxes near it instead of
 // every element. A long element is boxed in pieces: one box round a long
 // tangent at an angle would take in its neighbours and the curves beside it.
+// In double, rounded outward: the search only prunes by them, and half the
+// memory keeps more of a long alignment's tree in the cache.
 struct BoundingBox {
-  long double minNorth = 0.0L, minEast = 0.0L, maxNorth = 0.0L, maxEast = 0.0L;
+  double minNorth = 0.0, minEast = 0.0, maxNorth = 0.0, maxEast = 0.0;
 };
 
 struct ElementIndex {
