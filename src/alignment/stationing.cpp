@@ -90,8 +90,8 @@ Built<long double> DistanceOfStation(const Stationing& stationing, const Station
   return Built<long double>::Of(first);
 }
 
-std::string StationRefText(const Stationing& stationing, const StationRef& station) {
-  std::string text = FormatStation(station.station);
+std::string StationRefText(const Stationing& stationing, const StationRef& station, Units units) {
+  std::string text = FormatStation(station.station, units);
   if (station.region > 0 && StationIsAmbiguous(stationing, station.station)) text += ":" + std::to_string(station.region);
   return text;
 }

@@ -8,7 +8,6 @@
 #include "numbers/angles.h"
 #include "numbers/number_text.h"
 #include "numbers/real_format.h"
-#include "numbers/station_notation.h"
 #include "plan/plan_points.h"
 
 namespace {
@@ -22,14 +21,8 @@ constexpr std::size_t mostKeyPoints = 300;
 
 long double Same(const Alignment& a) { return 1e-9L * std::fmax(1.0L, a.length); }
 
-std::string Station(const Alignment& a, const StationRef& station, Units units) {
-  std::string text = FormatStation(station.station, units);
-  if (station.region > 0 && StationIsAmbiguous(a.stationing, station.station))
-    text += ":" + std::to_string(station.region);
-  return text;
-}
 std::string StationAtDistance(const Alignment& a, long double distance, Units units) {
-  return Station(a, StationAt(a.stationing, distance), units);
+  return StationRefText(a.stationing, StationAt(a.stationing, distance), units);
 }
 
 // An element as a polyline, each piece turning at most half a degree.
