@@ -12,8 +12,8 @@
 
 namespace {
 
-// Ticks stay at most about this many, at least five multiples between the
-// long ones; the title block lists so many curves.
+// At most about so many ticks, every fifth one long; so many curves listed in
+// the title block; past so many key points only the ends and PIs marked.
 constexpr long double mostTicks = 100.0L;
 constexpr long double stepsBetweenLong = 5.0L;
 constexpr std::size_t listedCurves = 5;
@@ -76,12 +76,6 @@ long double PiLabelAzimuth(const Alignment& a, const PiCurve& c) {
   return middle.azimuth - (long double)(int)c.turn * 90.0L;
 }
 
-const PiCurve* CurveNamed(const Alignment& a, const std::string& name) {
-  for (const PiCurve& c : a.curves)
-    if (c.name == name) return &c;
-  return nullptr;
-}
-
 // Key points on the centre line, those at one place named together
 // ("ST/TS"), then each curve's PI where it stands off the line; true when
 // there were too many and only the ends and PIs are kept. Their labels
@@ -100,10 +94,12 @@ bool AddKeyPoints(PlanDrawing& d, const Alignment& a, Units units) {
     d.keyPoints.push_back({name, StationAtDistance(a, key.distance, units), key.point,
                            LabelAzimuth(a, key, i == 0, i + 1 == keys.size()), Reach::OnAlignment});
   }
-  for (const KeyPoint& pi : a.piPoints) {
+  // A PI and its curve are laid down together, one of each per PI.
+  const bool paired = a.piPoints.size() == a.curves.size();
+  for (std::size_t i = 0; i < a.piPoints.size(); ++i) {
+    const KeyPoint& pi = a.piPoints[i];
     if (pi.onCentreLine) continue;
-    const PiCurve* curve = CurveNamed(a, pi.piName);
-    const long double azimuth = curve ? PiLabelAzimuth(a, *curve) : 0.0L;
+    const long double azimuth = paired ? PiLabelAzimuth(a, a.curves[i]) : 0.0L;
     d.keyPoints.push_back({"PI " + pi.piName, StationAtDistance(a, pi.distance, units), pi.point, azimuth,
                            Reach::MayBeFar});
   }
@@ -124,13 +120,13 @@ void AddTangents(PlanDrawing& d, const Alignment& a) {
   }
 }
 
-// The multiples of the increment, or of a round multiple of it where they
-// would crowd; each fifth tick long. A multiple at a key point is ticked
-// without a label: the key point's says it.
+// The increment, or a round multiple of it where its multiples would crowd.
 long double TickStep(const Alignment& a, double increment) {
   const long double count = a.length / increment;
   return count > mostTicks ? increment * NiceStep(count / mostTicks, {1.0L, 2.0L, 5.0L}) : increment;
 }
+// A tick at each multiple of the step. One at a key point has no label: the
+// key point's says it.
 Built<std::vector<PlanDrawing::Tick>> Ticks(const Alignment& a, long double step, Units units) {
   using R = Built<std::vector<PlanDrawing::Tick>>;
   StakeRequest request;
@@ -190,7 +186,8 @@ void AddTitleBlock(PlanDrawing& d, const Alignment& a, const AlignmentPlanInput&
     for (std::size_t i = 0; i < offsets.size(); ++i) line += (i ? ", " : "") + offsets[i];
     ends.push_back(line + " " + UnitsShortName(units) + " left and right");
   }
-  if (onlyPis) ends.push_back("Marked: the ends and the PIs (" + std::to_string(KeyPoints(a, true).size()) + " key points)");
+  if (onlyPis)
+    ends.push_back("Marked: the ends and PIs only, of " + std::to_string(KeyPoints(a, true).size()) + " key points");
   d.elementColumns.push_back(ends);
   std::vector<std::string> curves;
   int count = 0;

@@ -218,7 +218,7 @@ TEST(AlignmentPlan, LongAlignmentsThinTheirTicksAndElementsDrawTheirJoints) {
       EXPECT_TRUE(name == "POB" || name == "POE" || name.rfind("PI ", 0) == 0) << name;
     }
   EXPECT_EQ(marked, (int)crowded->piPoints.size() + 2);
-  EXPECT_NE(crowdedSvg.find("Marked: the ends and the PIs"), std::string::npos);
+  EXPECT_NE(crowdedSvg.find("Marked: the ends and PIs only"), std::string::npos);
 
   // Nothing to draw is an empty page, not a fault.
   EXPECT_NE(AlignmentPlanSvg({nullptr, 0.0, {}, Units::Feet, ""}).find("</svg>"), std::string::npos);
