@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <sstream>
 #include <string>
 #include <vector>
@@ -54,3 +56,21 @@ inline CommandLineRun RunCurvecalc(const std::vector<std::string>& arguments) {
   run.err = err.str();
   return run;
 }
+
+using Args = std::vector<std::string>;
+
+// The arguments followed by more of them.
+inline Args With(Args args, const Args& more) {
+  args.insert(args.end(), more.begin(), more.end());
+  return args;
+}
+
+// The standard output of a run that must succeed and say nothing on
+// standard error.
+inline std::string Output(const Args& args) {
+  const CommandLineRun run = RunCurvecalc(args);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  return run.out;
+}
+
