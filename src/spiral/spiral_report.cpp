@@ -22,7 +22,7 @@ std::string DmsField(const DmsAngle& a, bool toPrinter) {
   return (toPrinter ? DmsText(a, 1, 2) : DmsText(a, 2, 3)) + "                        ";
 }
 
-std::string Length(double value) { return FormatReal(value, 10, 4); }
+std::string Length(double value, Units units) { return FormatReal(value, 10, LengthPlaces(units, 4)); }
 
 // " feet" and its blanks, or the unit in the same places.
 std::string RadiusUnit(Units units) {
@@ -69,16 +69,16 @@ std::array<std::string, 16> SpiralReportLines(const SpiralCurve& c, double piSta
       DegreeLine(c, typedDegree, toPrinter),
       "  theta spiral:  " + DmsField(c.thetaSpiralDms, toPrinter),
       "  delta circle:  " + DmsField(c.deltaCircleDms, toPrinter),
-      "  radius:        " + Length(c.radius) + RadiusUnit(c.units),
+      "  radius:        " + Length(c.radius, c.units) + RadiusUnit(c.units),
       "  TS:            " + StationField(c.tsStation, c.units) + " Tangent Spiral                       ",
       "  SC:            " + StationField(c.scStation, c.units) + " Spiral Curve                         ",
       "  CS:            " + StationField(c.csStation, c.units) + " Curve Spiral                         ",
       "  ST:            " + StationField(c.stStation, c.units) + " Spiral Tangent                       ",
-      "  LC:            " + Length(c.spiralChord) + " Chord Distance - TS to SC            ",
-      "  LT:            " + Length(c.longTangent) + " Long Tangent                         ",
-      "  ST:            " + Length(c.shortTangent) + " Short Tangent                        ",
-      "   p:            " + Length(c.spiralP) + " Offset Dist./Circular Curve Produced ",
-      "   k:            " + Length(c.spiralK) + " /Dist. TS to PC of Curve Produced    ",
+      "  LC:            " + Length(c.spiralChord, c.units) + " Chord Distance - TS to SC            ",
+      "  LT:            " + Length(c.longTangent, c.units) + " Long Tangent                         ",
+      "  ST:            " + Length(c.shortTangent, c.units) + " Short Tangent                        ",
+      "   p:            " + Length(c.spiralP, c.units) + " Offset Dist./Circular Curve Produced ",
+      "   k:            " + Length(c.spiralK, c.units) + " /Dist. TS to PC of Curve Produced    ",
   };
 }
 
@@ -114,10 +114,10 @@ std::vector<std::string> SpiralSidesReportLines(const SpiralCurve& c, double piS
                                     equal[7], equal[8], equal[9], equal[10]};
   const SpiralSideValues in = c.Side(false), out = c.Side(true);
   auto lengths = [&](const char* label, double SpiralSideValues::*value, const char* what) {
-    lines.push_back(SidesLine(label, Length(in.*value), Length(out.*value), what));
+    lines.push_back(SidesLine(label, Length(in.*value, c.units), Length(out.*value, c.units), what));
   };
-  lines.push_back("  Lc:            " + Length(c.circularLength) + " Length of Circular Curve             ");
-  lines.push_back("  Es:            " + Length(c.external) + " External, PI to Circular Curve       ");
+  lines.push_back("  Lc:            " + Length(c.circularLength, c.units) + " Length of Circular Curve             ");
+  lines.push_back("  Es:            " + Length(c.external, c.units) + " External, PI to Circular Curve       ");
   std::string evaluation = "  spirals:       " + Evaluation(c);
   evaluation.resize(79, ' ');
   lines.push_back(evaluation);

@@ -33,7 +33,7 @@ TEST(CommandLineUnits, EveryCommandInMetres) {
         "   1+010.000"},
        "elevations", "station_m,station_text", "1010,1+010.000,"},
       {{"spiral", "--pi", "2+000", "--delta", "30", "--radius", "300", "--spiral-length", "60"},
-       {"  units:         metres", "  radius:          300.0000 metres"},
+       {"  units:         metres", "  radius:           300.000 metres"},
        "entering", "station_m,station_text,distance", "1890,1+890.000,"},
       {{"transition", "--begin", "1+000", "--begin-offset", "3", "--end", "1+100", "--end-offset", "6"},
        {" Station (m)", "   1+020.000"},
