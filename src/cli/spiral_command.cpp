@@ -113,6 +113,10 @@ struct SpiralSolved {
   AngleValue delta, degree;  // as typed, for the report's DMS
   double increment = 0.0;
   SpiralCurve curve;
+  // The curve whose points are listed and drawn: always the clothoid to full
+  // precision; the five-term series stays only in the report and the tables
+  // the printed pages were made with.
+  SpiralCurve pointsCurve;
   SpiralCurvePlan plan;
   PlacementInput placement;
 };
@@ -188,20 +192,27 @@ SpiralSolved Solve(const SpiralOptions& o, const PlacementInput& placement) {
   if (!s.curve.Equal())
     RequireStationsFit(s.curve.csStation, s.curve.stStation, s.increment, CommandLineIncrementLimit, units);
 
+  s.pointsCurve = s.curve;
+  if (s.curve.evaluation != SpiralEvaluation::Clothoid) {
+    SpiralInputs exact = in;
+    exact.evaluation = SpiralEvaluation::Clothoid;
+    s.pointsCurve = ComputeSpiralCurve(exact);
+    s.pointsCurve.chordDefinition = s.curve.chordDefinition;
+  }
   // Placed at the PI, or drawn from the TS at the origin without coordinates.
-  s.plan = placement.placement ? PlanSpiralCurve(s.curve, in.piStation, *placement.placement, KnownAt::Pi)
-                               : PlanSpiralCurve(s.curve, in.piStation, LocalPlacement(), KnownAt::Begin);
+  s.plan = placement.placement ? PlanSpiralCurve(s.pointsCurve, in.piStation, *placement.placement, KnownAt::Pi)
+                               : PlanSpiralCurve(s.pointsCurve, in.piStation, LocalPlacement(), KnownAt::Begin);
   return s;
 }
 
 std::string Draw(const SpiralSolved& s) {
   // The stations both tables and the arc stake, ticked on the plan.
-  std::vector<double> staked = SpiralArcStations(s.curve, s.increment, CommandLineIncrementLimit);
+  std::vector<double> staked = SpiralArcStations(s.pointsCurve, s.increment, CommandLineIncrementLimit);
   for (bool leaving : {false, true})
-    for (const SpiralTableRow& row : SpiralTableRows(s.curve, s.increment, leaving, CommandLineIncrementLimit))
+    for (const SpiralTableRow& row : SpiralTableRows(s.pointsCurve, s.increment, leaving, CommandLineIncrementLimit))
       staked.push_back(row.station);
-  return PlanSvg(SpiralCurveDrawing(s.plan, s.curve, s.in.delta, s.in.degreeOfCurve, s.placement.placement.has_value(),
-                                    staked));
+  return PlanSvg(SpiralCurveDrawing(s.plan, s.pointsCurve, s.in.delta, s.in.degreeOfCurve,
+                                    s.placement.placement.has_value(), staked));
 }
 
 // The increment as given, the PI, Δ and D: how both forms of the values open.
@@ -299,6 +310,8 @@ std::vector<ReportValue> Values(const SpiralOptions& o, const SpiralSolved& s, c
     AddSideBySideValues(values, o, s);
   else
     AddEqualSpiralValues(values, o, s);
+  values.push_back(TextValue("coordinate_evaluation", "/elements/coordinate_evaluation",
+                             SpiralEvaluationName(s.pointsCurve.evaluation)));
   if (IsMetric(c.units)) {
     // No degree of curve in metres: the radius was given.
     std::erase_if(values, [](const ReportValue& v) { return v.name == "degree_of_curve"; });
@@ -323,15 +336,16 @@ CommandPart Leaving(const SpiralSolved& s, bool printed) { return SpiralTable(s,
 CommandPart Coordinates(const SpiralSolved& s, bool) {
   // The arc's stations are listed only here: a stretch past the bound is
   // refused rather than listed by its two ends.
-  RequireStationsFit(s.curve.scStation, s.curve.csStation, s.increment, CommandLineIncrementLimit, s.curve.units);
+  const SpiralCurve& c = s.pointsCurve;
+  RequireStationsFit(c.scStation, c.csStation, s.increment, CommandLineIncrementLimit, c.units);
   std::vector<CoordinateRow> rows = s.plan.keyPoints;
   const std::vector<CoordinateRow> points =
-      SpiralStationPoints(s.plan, s.curve, s.in.degreeOfCurve,
-                          SpiralTableRows(s.curve, s.increment, false, CommandLineIncrementLimit),
-                          SpiralArcStations(s.curve, s.increment, CommandLineIncrementLimit),
-                          SpiralTableRows(s.curve, s.increment, true, CommandLineIncrementLimit));
+      SpiralStationPoints(s.plan, c, s.in.degreeOfCurve,
+                          SpiralTableRows(c, s.increment, false, CommandLineIncrementLimit),
+                          SpiralArcStations(c, s.increment, CommandLineIncrementLimit),
+                          SpiralTableRows(c, s.increment, true, CommandLineIncrementLimit));
   rows.insert(rows.end(), points.begin(), points.end());
-  return CoordinatePart(rows, s.placement.survey, 0.0, 0.0, s.curve.units);
+  return CoordinatePart(rows, s.placement.survey, 0.0, 0.0, c.units);
 }
 
 const CommandTable<SpiralOptions, SpiralSolved> spiralCommand = {

@@ -212,6 +212,26 @@ TEST(UnequalSpirals, PlacedArcMeetsTheLeavingSpiral) {
         << point;
 }
 
+// The points of equal spirals given by --spiral-length are the clothoid's,
+// as the alignments place them, though the report keeps the series: every
+// listed point matches the side-by-side curve's, which is all clothoid.
+TEST(UnequalSpirals, SpiralLengthPointsAreTheClothoids) {
+  // Long spirals on a sharp curve (θs 0.7 rad), where the series is off by
+  // some 1e-7 ft.
+  const Args curve = {"spiral", "--pi", "50+00", "--delta", "120", "--degree", "20", "--north", "5000", "--east",
+                      "2000", "--azimuth", "30", "--turn", "right", "--show", "coordinates"};
+  const nlohmann::json series = Json(With(curve, {"--spiral-length", "400"}));
+  const nlohmann::json sides = Json(With(curve, {"--spiral-in", "400", "--spiral-out", "400"}));
+  EXPECT_EQ(series["elements"]["spiral_evaluation"], "five_term_series");
+  EXPECT_EQ(series["elements"]["coordinate_evaluation"], "clothoid");
+  ASSERT_EQ(series["coordinates"].size(), sides["coordinates"].size());
+  ASSERT_GT(series["coordinates"].size(), 10u);
+  for (std::size_t i = 0; i < series["coordinates"].size(); ++i)
+    for (const char* axis : {"north", "east"})
+      EXPECT_NEAR(series["coordinates"][i][axis].get<double>(), sides["coordinates"][i][axis].get<double>(), 1e-9)
+          << i << " " << axis;
+}
+
 TEST(UnequalSpirals, EveryFormatAndTheReportSaysTheEvaluation) {
   const Args unequal = Spiral({"--spiral-in", "200", "--spiral-out", "150"});
   for (const Args& args : {unequal, Spiral({"--spiral-in", "0", "--spiral-out", "150"}),
