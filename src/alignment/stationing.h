@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "alignment/built.h"
+#include "numbers/units.h"
 
 // Stations along an alignment: a start station and station equations
 // BACK = AHEAD, in the order met. Stations after an equation are counted
@@ -50,9 +51,10 @@ Built<long double> DistanceOfStation(const Stationing& stationing, const Station
 // True when more than one region holds the station.
 bool StationIsAmbiguous(const Stationing& stationing, double station);
 
-// "12+00" or, where the station exists twice, "12+00:2".
-std::string StationRefText(const Stationing& stationing, const StationRef& station);
+// "12+00" or, where the station exists twice, "12+00:2"; in metres
+// "1+200.000".
+std::string StationRefText(const Stationing& stationing, const StationRef& station, Units units = Units::Feet);
 
 // A typed station with an optional region after a colon: 12+00, 1200.5,
-// 12+00:2.
-Built<StationRef> ReadStationRef(std::string_view text);
+// 12+00:2; in metres in their notation, 1+200:2.
+Built<StationRef> ReadStationRef(std::string_view text, Units units = Units::Feet);
