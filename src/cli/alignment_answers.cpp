@@ -148,7 +148,10 @@ std::vector<SurveyedPoint> ReadPointsFile(const std::string& path) {
                          " fields; a point needs " + (header ? "one for each column of the header" : "P,N,E at least"));
     if (header && fields.size() > needed)
       throw CheckFailure(where + ", column " + std::to_string(needed + 1) + ": more fields than the header names");
-    auto field = [&](PointColumn c) -> std::string { return column[c] >= 0 ? fields[(std::size_t)column[c]] : ""; };
+    // Without a header the elevation and description may be left off.
+    auto field = [&](PointColumn c) -> std::string {
+      return column[c] >= 0 && (std::size_t)column[c] < fields.size() ? fields[(std::size_t)column[c]] : "";
+    };
     auto number = [&](PointColumn c) {
       const std::optional<double> value = NumberOf(field(c));
       if (!value)

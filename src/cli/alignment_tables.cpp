@@ -70,12 +70,62 @@ std::string Length(double value, Units units) { return FormatReal(value, 0, Leng
 // The point names of the report: the first and last rows are the ends.
 const char* PointName(std::size_t i, std::size_t count) { return i == 0 ? "POB" : i + 1 == count ? "POE" : "PI"; }
 
+// An alignment of elements without PIs (a file's CoordGeom): each element
+// with its stations, length, radii and direction.
+CommandPart ElementsReport(const AlignmentSolved& s, bool printed) {
+  const Alignment& a = s.in.alignment;
+  const Units units = s.in.units;
+  const char* unit = UnitsShortName(units);
+  CommandPart part;
+  DataTable& data = part.data;
+  data.columns = {"element", "kind", StationColumn(units), "station_text", "length",
+                  "start_radius", "end_radius", "turn", "start_azimuth", "start_bearing", "north", "east"};
+  if (printed) {
+    part.printed.Line("Alignment of " + std::to_string(a.elements.size()) + " elements: length " +
+                      Length((double)a.length, units) + " " + unit + ", " + StationOf(a, 0.0L, units).text + " to " +
+                      StationOf(a, a.length, units).text);
+    part.printed.Line();
+  }
+  auto radius = [](long double curvature) {
+    return curvature == 0.0L ? DataCell() : DataCell((double)(1.0L / std::fabs(curvature)));
+  };
+  auto radiusText = [&](long double curvature) {
+    return curvature == 0.0L ? std::string("INF") : Length((double)(1.0L / std::fabs(curvature)), units);
+  };
+  for (std::size_t i = 0; i < a.elements.size(); ++i) {
+    const Element& e = a.elements[i];
+    const long double begin = a.startDistance[i], azimuth = FullCircle(e.startAzimuth * RadToDeg);
+    const Stationed from = StationOf(a, begin, units), to = StationOf(a, begin + e.length, units);
+    const long double turn = TurnOf(e);
+    data.rows.push_back({(double)(i + 1), ElementKindName(e.kind), from.station, from.text,
+                         (double)e.length, radius(e.startCurvature), radius(e.endCurvature),
+                         e.kind == ElementKind::Line ? DataCell() : DataCell(turn > 0.0L ? "right" : "left"),
+                         (double)azimuth, BearingText(azimuth), (double)e.start.north, (double)e.start.east});
+    if (!printed) continue;
+    std::string line = std::to_string(i + 1) + " " + ElementKindName(e.kind) + "  " + from.text + " to " + to.text +
+                       "  length " + Length((double)e.length, units) + " " + unit + "  from " + BearingText(azimuth);
+    if (e.kind == ElementKind::Arc) line += "  R " + radiusText(e.startCurvature);
+    if (e.kind == ElementKind::Spiral) line += "  R " + radiusText(e.startCurvature) + " to " + radiusText(e.endCurvature);
+    if (e.kind != ElementKind::Line) line += turn > 0.0L ? " right" : " left";
+    part.printed.Line(line);
+  }
+  return part;
+}
+
 }  // namespace
 
 CommandPart ReportPart(const AlignmentSolved& s, bool printed) {
   const Alignment& a = s.in.alignment;
   const Units units = s.in.units;
-  const std::vector<PiRow>& pis = s.in.pis;
+  if (s.in.pis.empty() && a.curves.empty()) return ElementsReport(s, printed);
+  // The PIs from the alignment itself (a file's alignment has no PI rows):
+  // its ends, and the PI of each curve between.
+  std::vector<PiRow> pis;
+  pis.push_back({s.in.pis.empty() ? "" : s.in.pis.front().name, a.keyPoints.front().point.north,
+                 a.keyPoints.front().point.east, 0, 0, 0});
+  for (const PiCurve& c : a.curves) pis.push_back({c.name, c.pi.north, c.pi.east, 0, 0, 0});
+  pis.push_back({s.in.pis.empty() ? "" : s.in.pis.back().name, a.keyPoints.back().point.north,
+                 a.keyPoints.back().point.east, 0, 0, 0});
   const std::size_t n = pis.size();
   const char* unit = UnitsShortName(units);
   auto distanceOf = [&](std::size_t i) -> long double {

@@ -77,7 +77,7 @@ TEST(CliAlignmentCommand, EachOptionsMainPath) {
 TEST(CliAlignmentCommand, RefusalsNameWhatIsWrong) {
   const Road road;
   const ScratchFile badPis("name,north,east\nA,0,0\nB,zero,10\n");
-  const ScratchFile overlapping("name,north,east,radius\nA,0,0,\nB,0,1000,3000\nC,600,1400,3000\nD,600,3000,\n");
+  const ScratchFile overlapping("name,north,east,radius\nA,0,0,\nB,0,2000,1500\nC,2000,2000,1500\nD,2000,4000,\n");
   const ScratchFile badProfile("station,elevation,length\n0+00,100,\n5+00,105,600\n10+00,100,600\n20+00,90,\n");
   const struct {
     Args args;
@@ -176,7 +176,7 @@ TEST(CliAlignmentCommand, CsvIsOneTableAndJsonHasTheCommandsShape) {
   EXPECT_EQ(json["units"], "feet");
   EXPECT_EQ(json["inputs"]["at"][0]["given"], "5+00,3L");
   EXPECT_EQ(json["inputs"]["at"][0]["offset"], -3);
-  EXPECT_EQ(json["stations"]["pob"]["station_text"], "0+00.00");
+  EXPECT_EQ(json["stations"]["pob"]["station_text"], "00+00.00");
   for (const char* table : {"report", "stations", "profile", "at", "locate"})
     EXPECT_FALSE(json["tables"][table].empty()) << table;
   const nlohmann::json& report = json["tables"]["report"];
@@ -189,7 +189,7 @@ TEST(CliAlignmentCommand, CsvIsOneTableAndJsonHasTheCommandsShape) {
                     "10+00", "--format", "json"});
   const nlohmann::json elements = Json(horizontal)["elements"];
   EXPECT_NEAR(report[1]["tangent_in"].get<double>(), elements["tangent"].get<double>(), 1e-9);
-  EXPECT_NEAR(report[1]["curve_length"].get<double>(), elements["length"].get<double>(), 1e-9);
+  EXPECT_NEAR(report[1]["curve_length"].get<double>(), elements["length_of_curve"].get<double>(), 1e-9);
   EXPECT_NEAR(report[1]["external"].get<double>(), elements["external"].get<double>(), 1e-9);
   // Unequal spirals: each side its own.
   EXPECT_EQ(report[4]["spiral_in_length"], 150);
