@@ -9,10 +9,6 @@
 
 namespace {
 
-// Gaps and kinks a chain of elements may carry unremarked.
-constexpr long double GapTolerance = 0.00328L;                // 1 mm, in feet
-constexpr long double KinkTolerance = DegToRad / 3600.0L;     // one second of arc
-
 std::string Feet(long double v) { return FormatReal((double)v, 0, 4); }
 
 std::string PiLabel(const std::vector<PiRow>& pis, std::size_t i) {
@@ -158,7 +154,7 @@ Built<Alignment> BuildFromPis(const std::vector<PiRow>& pis, double startStation
 }
 
 Built<Alignment> BuildFromElements(const std::vector<Element>& elements, double startStation,
-                                   const std::vector<StationEquation>& equations) {
+                                   const std::vector<StationEquation>& equations, Units units) {
   using R = Built<Alignment>;
   if (elements.empty()) return R::Refused("an alignment needs at least one element");
   for (std::size_t i = 0; i < elements.size(); ++i) {
@@ -174,6 +170,9 @@ Built<Alignment> BuildFromElements(const std::vector<Element>& elements, double 
       return R::Refused(which + ": a line has no curvature");
     if (e.kind == ElementKind::Spiral && std::fabs(TurnOf(e)) > 2.0L * Pi)
       return R::Refused(which + ": a spiral turning more than a full circle is no road's");
+    const PlanPoint end = ElementEnd(e);
+    if (!std::isfinite(end.north) || !std::isfinite(end.east) || !std::isfinite(ElementEndAzimuth(e)))
+      return R::Refused(which + ": its end lies past any coordinate a number holds");
   }
   Alignment a;
   a.elements = elements;
@@ -187,14 +186,15 @@ Built<Alignment> BuildFromElements(const std::vector<Element>& elements, double 
     const Element& before = done.elements[i - 1];
     const Element& after = done.elements[i];
     const long double at = done.startDistance[i];
-    const std::string station = StationRefText(done.stationing, StationAt(done.stationing, at));
+    const std::string station = StationRefText(done.stationing, StationAt(done.stationing, at), units);
     const PlanPoint end = ElementEnd(before);
     const long double gap = std::hypot(after.start.north - end.north, after.start.east - end.east);
     const long double kink = std::fabs(std::remainder(ElementEndAzimuth(before) - after.startAzimuth, 2.0L * Pi));
     const std::string between = "between element " + std::to_string(i) + " (" + ElementKindName(before.kind) +
                                 ") and element " + std::to_string(i + 1) + " (" + ElementKindName(after.kind) +
                                 ") at station " + station;
-    if (gap > GapTolerance) done.warnings.push_back("a gap of " + Feet(gap) + " ft " + between);
+    if (gap > GapTolerance(units))
+      done.warnings.push_back("a gap of " + Feet(gap) + " " + UnitsShortName(units) + " " + between);
     if (kink > KinkTolerance)
       done.warnings.push_back("a kink of " + FormatReal((double)(kink * RadToDeg * 3600.0L), 0, 1) +
                               " seconds of arc " + between);
@@ -203,6 +203,8 @@ Built<Alignment> BuildFromElements(const std::vector<Element>& elements, double 
   done.keyPoints.push_back({"POE", "", done.length, ElementEnd(done.elements.back()), true});
   return built;
 }
+
+long double GapTolerance(Units units) { return 0.001L / MetresPer(units); }
 
 int ElementAtDistance(const Alignment& a, long double distance) {
   const auto it = std::upper_bound(a.startDistance.begin(), a.startDistance.end(), distance);

@@ -8,6 +8,8 @@
 #include "alignment/element_index.h"
 #include "alignment/pi_curve.h"
 #include "alignment/stationing.h"
+#include "numbers/angles.h"
+#include "numbers/units.h"
 
 // A whole centre line: a chain of tangents, circular arcs and spirals with
 // one continuous stationing. Distances run from the beginning (the POB) along
@@ -42,11 +44,16 @@ struct Alignment {
 Built<Alignment> BuildFromPis(const std::vector<PiRow>& pis, double startStation = 0.0,
                               const std::vector<StationEquation>& equations = {});
 
+// What a joint may be off by unremarked: 1 mm in the unit, and one second
+// of arc (radians).
+long double GapTolerance(Units units);
+inline constexpr long double KinkTolerance = DegToRad / 3600.0L;
+
 // From elements as a reader supplies them, each placed by its own start.
-// Gaps or kinks between neighbours past 0.00328 ft (1 mm) or one second of
-// arc are kept as warnings naming the station.
+// Gaps or kinks between neighbours past 1 mm or one second of arc are kept
+// as warnings naming the station, in the unit the elements are in.
 Built<Alignment> BuildFromElements(const std::vector<Element>& elements, double startStation = 0.0,
-                                   const std::vector<StationEquation>& equations = {});
+                                   const std::vector<StationEquation>& equations = {}, Units units = Units::Feet);
 
 // A point of the alignment.
 struct AlignmentPoint {

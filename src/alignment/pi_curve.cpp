@@ -59,23 +59,29 @@ CurveSolution SolvePiCurve(const PiRow& row, long double azimuthIn, long double 
   c.delta = delta * RadToDeg;
   // An angle point, or a curve between tangents that do not deflect.
   if (row.radius == 0.0L || (delta == 0.0L && row.spiralIn == 0.0L && row.spiralOut == 0.0L)) return s;
+  const std::string why = SolveCurveElements(c, row.radius, delta, row.spiralIn, row.spiralOut);
+  if (!why.empty()) return Refused(pi + ": " + why);
+  return s;
+}
 
-  const long double r = row.radius;
+std::string SolveCurveElements(PiCurve& c, long double r, long double delta, long double spiralIn,
+                               long double spiralOut) {
   c.curve = true;
   c.radius = r;
+  c.delta = delta * RadToDeg;
   c.degreeOfCurve = ArcDefinitionConstant / r;
   // The spirals' turning, θs = Ls / 2R each, is checked before their
   // coordinates are worked out: a spiral turning thousands of radians is
   // refused, not laid.
-  long double circular = delta - (row.spiralIn + row.spiralOut) / (2.0L * r);
+  long double circular = delta - (spiralIn + spiralOut) / (2.0L * r);
   // Spirals meant to meet may miss Δ by a rounding.
   if (circular < 0.0L && -circular <= 1e-12L * delta) circular = 0.0L;
   if (circular < 0.0L)
-    return Refused(pi + ": the spirals turn " + FormatReal((double)((row.spiralIn + row.spiralOut) / (2.0L * r) * RadToDeg), 0, 6) +
-                   " degrees, more than the deflection of " + FormatReal((double)c.delta, 0, 6) +
-                   " degrees: shorten the spirals or enlarge the radius");
-  c.in = SpiralOf(row.spiralIn, r);
-  c.out = SpiralOf(row.spiralOut, r);
+    return "the spirals turn " + FormatReal((double)((spiralIn + spiralOut) / (2.0L * r) * RadToDeg), 0, 6) +
+           " degrees, more than the deflection of " + FormatReal((double)c.delta, 0, 6) +
+           " degrees: shorten the spirals or enlarge the radius";
+  c.in = SpiralOf(spiralIn, r);
+  c.out = SpiralOf(spiralOut, r);
   c.circularDelta = circular * RadToDeg;
   c.circularLength = r * circular;
   // Each tangent: (R + p) tan(Δ/2) + k of its own side, and the difference
@@ -93,6 +99,6 @@ CurveSolution SolvePiCurve(const PiRow& row, long double azimuthIn, long double 
   c.middleOrdinate = r * (1.0L - std::cos(0.5L * circular));
   c.longChord = 2.0L * r * std::sin(0.5L * circular);
   if (!std::isfinite(c.tangentIn) || !std::isfinite(c.tangentOut) || !std::isfinite(c.external))
-    return Refused(pi + ": the curve's tangents are too long to work out");
-  return s;
+    return "the curve's tangents are too long to work out";
+  return {};
 }

@@ -58,3 +58,11 @@ struct CurveSolution {
   PiCurve curve;
 };
 CurveSolution SolvePiCurve(const PiRow& row, long double azimuthIn, long double azimuthOut);
+
+// The elements of a curve of radius r (above 0) between tangents deflecting
+// by delta radians (0 to below pi), with spirals of spiralIn and spiralOut
+// (0: none) worked out by the clothoid to full precision: each side's
+// spiral, Δc, Lc, T1 and T2, E, M and LC. Empty when solved; otherwise why
+// not (the spirals turn more than Δ, or the tangents run past any number).
+std::string SolveCurveElements(PiCurve& curve, long double radius, long double delta, long double spiralIn,
+                               long double spiralOut);

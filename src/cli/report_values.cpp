@@ -22,8 +22,10 @@ ReportValue CountValue(std::string name, std::string place, int count) {
   return {std::move(name), std::move(place), ValueKind::Count, (double)count, {}, {}, {}};
 }
 
-ReportValue TextValue(std::string place, std::string text) {
-  return {{}, std::move(place), ValueKind::Text, std::nullopt, std::move(text), {}, {}};
+ReportValue TextValue(std::string place, std::string text) { return TextValue({}, std::move(place), std::move(text)); }
+
+ReportValue TextValue(std::string name, std::string place, std::string text) {
+  return {std::move(name), std::move(place), ValueKind::Text, std::nullopt, std::move(text), {}, {}};
 }
 
 ReportValue RowsValue(std::string place, DataTable rows) {
@@ -106,8 +108,13 @@ JsonValue JsonOf(ReportValue&& value) {
 
 DataTable ReportTable(const std::vector<ReportValue>& values) {
   std::vector<NamedValue> rows;
-  for (const ReportValue& value : values)
-    if (!value.name.empty() && value.number) rows.push_back({value.name, *value.number});
+  for (const ReportValue& value : values) {
+    if (value.name.empty()) continue;
+    if (value.kind == ValueKind::Text)
+      rows.push_back({value.name, value.text});
+    else if (value.number)
+      rows.push_back({value.name, *value.number});
+  }
   return ReportData(rows);
 }
 

@@ -17,7 +17,7 @@ enum class ValueKind {
   Angle,
   Station,
   Count,
-  Text,   // a word, only in JSON
+  Text,   // a word: in JSON, and in the CSV report when it has a name
   Rows,   // a table's rows, only in JSON
   List,   // an empty array that later places ending in /- append to
   Group,  // an empty object, for a place that may stay empty
@@ -43,6 +43,7 @@ ReportValue AngleValueOf(std::string name, std::string place, double decimalDegr
 ReportValue StationValue(std::string name, std::string place, double station, Units units = Units::Feet);
 ReportValue CountValue(std::string name, std::string place, int count);
 ReportValue TextValue(std::string place, std::string text);
+ReportValue TextValue(std::string name, std::string place, std::string text);
 ReportValue RowsValue(std::string place, DataTable rows);
 ReportValue ListValue(std::string place);
 ReportValue GroupValue(std::string place);

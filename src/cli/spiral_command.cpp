@@ -26,9 +26,16 @@
 
 namespace {
 
+// One spiral given on its own: by its length or by its clothoid parameter.
+struct SideOptions {
+  std::string length, parameter;
+  CLI::Option *lengthGiven = nullptr, *parameterGiven = nullptr;
+};
+
 struct SpiralOptions {
   std::string pi, delta, degree, spiralLength, increment;
-  CLI::Option* incrementGiven = nullptr;
+  CLI::Option *incrementGiven = nullptr, *spiralLengthGiven = nullptr;
+  SideOptions entering, leaving;
   PlacementOptions placement;
   OutputOptions output;
   UnitsOption units;
@@ -74,8 +81,35 @@ DataTable TableData(const std::vector<SpiralTableRow>& rows, Units units) {
   return data;
 }
 
+// A spiral's option as it was given, for the refusals and the inputs.
+struct SideGiven {
+  const char* option = nullptr;  // --spiral-in, --a-out, ...
+  const std::string* text = nullptr;
+  double value = 0.0;
+  bool byParameter = false;
+};
+
+bool Given(const CLI::Option* option) { return option->count() > 0; }
+
+// Which option gives one side, refusing both or neither.
+SideGiven ReadSide(const SideOptions& side, const char* lengthOption, const char* parameterOption) {
+  const bool byLength = Given(side.lengthGiven), byParameter = Given(side.parameterGiven);
+  if (byLength && byParameter)
+    throw UsageError(std::string(lengthOption) + " and " + parameterOption + ": give this spiral by one of them");
+  if (!byLength && !byParameter)
+    throw UsageError(std::string("give ") + lengthOption + " or " + parameterOption +
+                     " as well (0 for no spiral on that side)");
+  SideGiven given;
+  given.option = byLength ? lengthOption : parameterOption;
+  given.text = byLength ? &side.length : &side.parameter;
+  given.value = ParseNumber(given.option, *given.text);
+  given.byParameter = byParameter;
+  return given;
+}
+
 struct SpiralSolved {
   SpiralInputs in;
+  SideGiven entering, leaving;  // given side by side; no option when --spiral-length gave both
   AngleValue delta, degree;  // as typed, for the report's DMS
   double increment = 0.0;
   SpiralCurve curve;
@@ -118,14 +152,41 @@ SpiralSolved Solve(const SpiralOptions& o, const PlacementInput& placement) {
     s.degree.decimal = in.degreeOfCurve;
     DecimalToDms(in.degreeOfCurve, s.degree.dms.degrees, s.degree.dms.minutes, s.degree.dms.seconds);
   }
-  in.spiralLength =
-      EnterNonZero("--spiral-length", o.spiralLength, ParseNumber("--spiral-length", o.spiralLength), LengthPrompt);
+  const bool bySides = Given(o.entering.lengthGiven) || Given(o.entering.parameterGiven) ||
+                      Given(o.leaving.lengthGiven) || Given(o.leaving.parameterGiven);
+  if (Given(o.spiralLengthGiven) && bySides)
+    throw UsageError("--spiral-length gives both spirals: not with --spiral-in, --spiral-out, --a-in or --a-out");
+  if (!Given(o.spiralLengthGiven) && !bySides)
+    throw UsageError("give --spiral-length for both spirals, or each its own: --spiral-in or --a-in, and "
+                     "--spiral-out or --a-out");
+  if (bySides) {
+    s.entering = ReadSide(o.entering, "--spiral-in", "--a-in");
+    s.leaving = ReadSide(o.leaving, "--spiral-out", "--a-out");
+    const auto length = [&](const SideGiven& side) {
+      return side.byParameter ? SpiralLengthOfParameter(side.value, in.degreeOfCurve) : side.value;
+    };
+    in.spiralLength = length(s.entering);
+    in.leavingLength = length(s.leaving);
+    if (in.spiralLength == 0.0 && *in.leavingLength == 0.0)
+      throw CheckFailure(std::string(s.entering.option) + " " + *s.entering.text + " and " + s.leaving.option + " " +
+                         *s.leaving.text + ": no spiral on either side; a simple curve is the horizontal command's");
+    // Side by side, the spirals are worked out as the alignments work them.
+    in.evaluation = SpiralEvaluation::Clothoid;
+  } else {
+    in.spiralLength =
+        EnterNonZero("--spiral-length", o.spiralLength, ParseNumber("--spiral-length", o.spiralLength), LengthPrompt);
+  }
   s.increment = IncrementValue(o.increment, o.incrementGiven->count() > 0, IsMetric(units) ? 10.0 : 50.0);
 
   s.curve = ComputeSpiralCurve(in);
   s.curve.chordDefinition = degreeGiven && definition == DegreeDefinition::Chord;
-  if (s.curve.fault != SpiralFault::None) Refuse(MessageName::ErrorInData);
+  if (s.curve.fault != SpiralFault::None) {
+    if (!s.curve.refusal.empty()) throw CheckFailure(s.curve.refusal);
+    Refuse(MessageName::ErrorInData);
+  }
   RequireStationsFit(s.curve.tsStation, s.curve.scStation, s.increment, CommandLineIncrementLimit, units);
+  if (!s.curve.Equal())
+    RequireStationsFit(s.curve.csStation, s.curve.stStation, s.increment, CommandLineIncrementLimit, units);
 
   // Placed at the PI, or drawn from the TS at the origin without coordinates.
   s.plan = placement.placement ? PlanSpiralCurve(s.curve, in.piStation, *placement.placement, KnownAt::Pi)
@@ -143,6 +204,86 @@ std::string Draw(const SpiralSolved& s) {
                                     staked));
 }
 
+// The increment as given, the PI, Δ and D: how both forms of the values open.
+std::vector<ReportValue> OpeningValues(const SpiralOptions& o, const SpiralSolved& s) {
+  const SpiralCurve& c = s.curve;
+  return {JsonAt("/inputs/increment", GivenNumber(o.incrementGiven->count() > 0 ? &o.increment : nullptr, s.increment)),
+          StationValue("pi_station", "/stations/pi", s.in.piStation, c.units),
+          AngleValueOf("delta", "/elements/delta", s.in.delta),
+          AngleValueOf("degree_of_curve", "/elements/degree_of_curve", s.degree.decimal)};
+}
+
+std::vector<ReportValue> KeyStationValues(const SpiralCurve& c) {
+  return {StationValue("ts_station", "/stations/ts", c.tsStation, c.units),
+          StationValue("sc_station", "/stations/sc", c.scStation, c.units),
+          StationValue("cs_station", "/stations/cs", c.csStation, c.units),
+          StationValue("st_station", "/stations/st", c.stStation, c.units)};
+}
+
+void Append(std::vector<ReportValue>& values, const std::vector<ReportValue>& more) {
+  values.insert(values.end(), more.begin(), more.end());
+}
+
+ReportValue EvaluationValue(const SpiralCurve& c) {
+  return TextValue("spiral_evaluation", "/elements/spiral_evaluation", SpiralEvaluationName(c.evaluation));
+}
+
+// Equal spirals by --spiral-length: the values in the order they have
+// always had, then the evaluation.
+void AddEqualSpiralValues(std::vector<ReportValue>& values, const SpiralOptions& o, const SpiralSolved& s) {
+  const SpiralCurve& c = s.curve;
+  values.push_back(JsonAt("/inputs/spiral_length", GivenNumber(&o.spiralLength, s.in.spiralLength)));
+  Append(values, OpeningValues(o, s));
+  Append(values, {NumberValue("spiral_length", "/elements/spiral_length", s.in.spiralLength),
+                  NumberValue("increment", "/elements/increment", s.increment),
+                  AngleValueOf("theta_spiral", "/elements/theta_spiral", c.thetaSpiralDegrees),
+                  AngleValueOf("delta_circle", "/elements/delta_circle", c.deltaCircle),
+                  NumberValue("radius", "/elements/radius", c.radius)});
+  Append(values, KeyStationValues(c));
+  Append(values, {NumberValue("spiral_chord", "/elements/spiral_chord", c.spiralChord),
+                  NumberValue("long_tangent", "/elements/long_tangent", c.longTangent),
+                  NumberValue("short_tangent", "/elements/short_tangent", c.shortTangent),
+                  NumberValue("spiral_p", "/elements/spiral_p", c.spiralP),
+                  NumberValue("spiral_k", "/elements/spiral_k", c.spiralK),
+                  NumberValue("spiral_x", "/elements/spiral_x", c.spiralX),
+                  NumberValue("spiral_y", "/elements/spiral_y", c.spiralY),
+                  NumberValue("total_tangent", "/elements/total_tangent", c.totalTangent),
+                  NumberValue("circular_length", "/elements/circular_length", c.circularLength),
+                  GroupValue("/tables"), EvaluationValue(c)});
+}
+
+// Spirals given side by side: each side's option as given, the curve's own
+// values, then each spiral's under its side's name (in CSV its name before
+// each of its values, as a compound curve's arcs).
+void AddSideBySideValues(std::vector<ReportValue>& values, const SpiralOptions& o, const SpiralSolved& s) {
+  const SpiralCurve& c = s.curve;
+  for (const SideGiven* side : {&s.entering, &s.leaving}) {
+    std::string place = std::string("/inputs/") + (side->option + 2);
+    std::replace(place.begin(), place.end(), '-', '_');
+    values.push_back(JsonAt(place, GivenNumber(side->text, side->value)));
+  }
+  Append(values, OpeningValues(o, s));
+  Append(values, {NumberValue("increment", "/elements/increment", s.increment),
+                  AngleValueOf("delta_circle", "/elements/delta_circle", c.deltaCircle),
+                  NumberValue("radius", "/elements/radius", c.radius),
+                  NumberValue("circular_length", "/elements/circular_length", c.circularLength),
+                  NumberValue("external", "/elements/external", c.external), EvaluationValue(c)});
+  Append(values, KeyStationValues(c));
+  for (const bool leaving : {false, true}) {
+    const SpiralSideValues v = c.Side(leaving);
+    const std::string name = leaving ? "spiral_out" : "spiral_in";
+    const auto number = [&](const char* key, double value) {
+      return NumberValue(name + "_" + key, "/elements/" + name + "/" + key, value);
+    };
+    Append(values, {number("length", v.length), number("parameter", v.parameter),
+                    AngleValueOf(name + "_theta_spiral", "/elements/" + name + "/theta_spiral", v.thetaDegrees),
+                    number("x", v.x), number("y", v.y), number("p", v.p), number("k", v.k),
+                    number("tangent", v.tangent), number("long_tangent", v.longTangent),
+                    number("short_tangent", v.shortTangent), number("chord", v.chord)});
+  }
+  values.push_back(GroupValue("/tables"));
+}
+
 std::vector<ReportValue> Values(const SpiralOptions& o, const SpiralSolved& s, const std::vector<std::string>&) {
   const SpiralCurve& c = s.curve;
   const SpiralInputs& in = s.in;
@@ -154,32 +295,10 @@ std::vector<ReportValue> Values(const SpiralOptions& o, const SpiralSolved& s, c
     values.push_back(JsonAt("/inputs/degree_of_curve", GivenAngle(o.degree, s.degree.decimal)));
   else
     values.push_back(JsonAt("/inputs/radius", GivenNumber(&o.radius, ParseNumber("--radius", o.radius))));
-  const std::vector<ReportValue> rest = {
-          JsonAt("/inputs/spiral_length", GivenNumber(&o.spiralLength, in.spiralLength)),
-          JsonAt("/inputs/increment", GivenNumber(o.incrementGiven->count() > 0 ? &o.increment : nullptr, s.increment)),
-          StationValue("pi_station", "/stations/pi", in.piStation, c.units),
-          AngleValueOf("delta", "/elements/delta", in.delta),
-          AngleValueOf("degree_of_curve", "/elements/degree_of_curve", s.degree.decimal),
-          NumberValue("spiral_length", "/elements/spiral_length", in.spiralLength),
-          NumberValue("increment", "/elements/increment", s.increment),
-          AngleValueOf("theta_spiral", "/elements/theta_spiral", c.thetaSpiralDegrees),
-          AngleValueOf("delta_circle", "/elements/delta_circle", c.deltaCircle),
-          NumberValue("radius", "/elements/radius", c.radius),
-          StationValue("ts_station", "/stations/ts", c.tsStation, c.units),
-          StationValue("sc_station", "/stations/sc", c.scStation, c.units),
-          StationValue("cs_station", "/stations/cs", c.csStation, c.units),
-          StationValue("st_station", "/stations/st", c.stStation, c.units),
-          NumberValue("spiral_chord", "/elements/spiral_chord", c.spiralChord),
-          NumberValue("long_tangent", "/elements/long_tangent", c.longTangent),
-          NumberValue("short_tangent", "/elements/short_tangent", c.shortTangent),
-          NumberValue("spiral_p", "/elements/spiral_p", c.spiralP),
-          NumberValue("spiral_k", "/elements/spiral_k", c.spiralK),
-          NumberValue("spiral_x", "/elements/spiral_x", c.spiralX),
-          NumberValue("spiral_y", "/elements/spiral_y", c.spiralY),
-          NumberValue("total_tangent", "/elements/total_tangent", c.totalTangent),
-          NumberValue("circular_length", "/elements/circular_length", c.circularLength),
-          GroupValue("/tables")};
-  values.insert(values.end(), rest.begin(), rest.end());
+  if (c.evaluation == SpiralEvaluation::Clothoid)
+    AddSideBySideValues(values, o, s);
+  else
+    AddEqualSpiralValues(values, o, s);
   if (IsMetric(c.units)) {
     // No degree of curve in metres: the radius was given.
     std::erase_if(values, [](const ReportValue& v) { return v.name == "degree_of_curve"; });
@@ -230,7 +349,8 @@ std::string Run(const SpiralOptions& o) { return RunCommand(spiralCommand, o); }
 
 void AddSpiralCommand(CLI::App& app, CommandRun& run) {
   auto [command, o] = AddCommand(app, run, "spiral", "a spiral-circular-spiral curve", Run);
-  command->footer("Example: curvecalc spiral --pi 50+00 --delta 30 --degree 5 --spiral-length 200");
+  command->footer("Examples: curvecalc spiral --pi 50+00 --delta 30 --degree 5 --spiral-length 200\n"
+                  "          curvecalc spiral --pi 50+00 --delta 30 --degree 5 --spiral-in 200 --spiral-out 150");
   AddValue(command, "--pi", o.pi, "station of the PI (12+34.56, 12 for 12+00, or 1234.56 ft)")->required();
   AddValue(command, "--delta", o.delta, "deflection angle at the PI (30.5, 30d30m, 30:30:00)")->required();
   o.degreeGiven = AddValue(command, "--degree", o.degree, "degree of the circular curve, arc definition (an angle)");
@@ -239,7 +359,19 @@ void AddSpiralCommand(CLI::App& app, CommandRun& run) {
   o.degreeDefinitionGiven = AddValue(command, "--degree-definition", o.degreeDefinition,
                                      "arc (the default) or chord: how --degree is read");
   AddUnitsOption(command, o.units);
-  AddValue(command, "--spiral-length", o.spiralLength, "length of each spiral, feet")->required();
+  o.spiralLengthGiven = AddValue(command, "--spiral-length", o.spiralLength,
+                                 "length of each spiral (both equal), feet (metres with --units metres); worked out "
+                                 "by the five-term series of the printed tables");
+  o.entering.lengthGiven = AddValue(command, "--spiral-in", o.entering.length,
+                                    "length of the entering spiral, TS to SC (0: none); with --spiral-out, the "
+                                    "spirals are worked out by the clothoid to full precision");
+  o.leaving.lengthGiven =
+      AddValue(command, "--spiral-out", o.leaving.length, "length of the leaving spiral, CS to ST (0: none)");
+  o.entering.parameterGiven = AddValue(command, "--a-in", o.entering.parameter,
+                                       "clothoid parameter A of the entering spiral, in place of --spiral-in "
+                                       "(A^2 = R Ls)");
+  o.leaving.parameterGiven = AddValue(command, "--a-out", o.leaving.parameter,
+                                      "clothoid parameter A of the leaving spiral, in place of --spiral-out");
   o.incrementGiven =
       AddValue(command, "--increment", o.increment, "station increment, feet (default 50; in metres 10)");
   AddPlacementOptions(command, o.placement, "the PI");

@@ -98,10 +98,48 @@ bool RoomsOverlap(const TextRoom& a, const TextRoom& b) {
   return true;
 }
 
+namespace {
+constexpr long double labelCell = 40.0L;
+}  // namespace
+
+LabelRooms::LabelRooms(const DrawingBox& bounds) : bounds_(bounds) {
+  columns_ = std::max(1, (int)std::ceil((bounds.right - bounds.left) / labelCell));
+  rows_ = std::max(1, (int)std::ceil((bounds.bottom - bounds.top) / labelCell));
+  cells_.resize((std::size_t)columns_ * (std::size_t)rows_);
+}
+
+LabelRooms::Cells LabelRooms::CellsOf(const TextRoom& room) const {
+  long double left = INFINITY, right = -INFINITY, top = INFINITY, bottom = -INFINITY;
+  for (const PagePoint& p : room.corners) {
+    left = std::min(left, p.x), right = std::max(right, p.x);
+    top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+  }
+  // Rooms past the bounds are filed in the cells at the edge.
+  auto cell = [](long double at, long double from, int count) {
+    const long double k = std::floor((at - from) / labelCell);
+    return !(k > 0.0L) ? 0 : k >= count - 1 ? count - 1 : (int)k;
+  };
+  return {cell(left, bounds_.left, columns_), cell(right, bounds_.left, columns_), cell(top, bounds_.top, rows_),
+          cell(bottom, bounds_.top, rows_)};
+}
+
+void LabelRooms::Take(const TextRoom& room) {
+  const int k = (int)taken_.size();
+  taken_.push_back(room);
+  const Cells c = CellsOf(room);
+  for (int row = c.top; row <= c.bottom; ++row)
+    for (int column = c.first; column <= c.last; ++column) cells_[(std::size_t)(row * columns_ + column)].push_back(k);
+}
+
 bool LabelRooms::Free(const TextRoom& room) const {
   for (const PagePoint& p : room.corners)
     if (!(p.x >= bounds_.left && p.x <= bounds_.right && p.y >= bounds_.top && p.y <= bounds_.bottom)) return false;
-  return std::none_of(taken_.begin(), taken_.end(), [&](const TextRoom& t) { return RoomsOverlap(t, room); });
+  const Cells c = CellsOf(room);
+  for (int row = c.top; row <= c.bottom; ++row)
+    for (int column = c.first; column <= c.last; ++column)
+      for (int k : cells_[(std::size_t)(row * columns_ + column)])
+        if (RoomsOverlap(taken_[(std::size_t)k], room)) return false;
+  return true;
 }
 
 int LabelRooms::TakeFirstFree(const std::vector<TextRoom>& rooms) {
@@ -130,6 +168,11 @@ long double NiceStep(long double least, std::initializer_list<long double> manti
 
 long double EngineerScale(long double feetPerInch) {
   return NiceStep(feetPerInch, {1.0L, 2.0L, 3.0L, 4.0L, 5.0L, 6.0L});
+}
+
+long double PlanUnitsPerInch(long double unitsPerInch, Units units) {
+  if (!IsMetric(units)) return EngineerScale(unitsPerInch);
+  return NiceStep(unitsPerInch / metresPerInch, {1.0L, 2.0L, 2.5L, 5.0L}) * metresPerInch;
 }
 
 long double ExaggeratedScale(long double horizontal, long double least, long double mostExaggeration) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "drawing/svg_writer.h"
+#include "numbers/units.h"
 
 // What the plan and the charts are drawn with: the extent of what is drawn,
 // the transform from its units to the page, polylines, key points, labels
@@ -81,15 +82,24 @@ TextRoom BoxRoom(const DrawingBox& box);
 // far enough to find one.
 class LabelRooms {
  public:
-  explicit LabelRooms(const DrawingBox& bounds) : bounds_(bounds) {}
+  explicit LabelRooms(const DrawingBox& bounds);
   bool Free(const TextRoom& room) const;
-  void Take(const TextRoom& room) { taken_.push_back(room); }
+  void Take(const TextRoom& room);
   // The first free of the rooms, taken; -1 when none is free.
   int TakeFirstFree(const std::vector<TextRoom>& rooms);
 
  private:
+  // The taken rooms are filed by the cells of a grid over the bounds that
+  // they reach, so that a crowded page (thousands of key points on a long
+  // alignment) is searched near each label, not through every room.
+  struct Cells {
+    int first, last, top, bottom;
+  };
+  Cells CellsOf(const TextRoom& room) const;
   DrawingBox bounds_;
+  int columns_ = 1, rows_ = 1;
   std::vector<TextRoom> taken_;
+  std::vector<std::vector<int>> cells_;
 };
 
 // The anchor of a label set off from its point toward dx (right positive):
@@ -105,6 +115,11 @@ long double NiceStep(long double least, std::initializer_list<long double> manti
 // above feetPerInch (10, 20, 30, 40, 50 or 60 times a power of ten, the
 // divisions of an engineer's scale).
 long double EngineerScale(long double feetPerInch);
+// The units an inch of paper stands for on a plan: an engineer's scale in
+// feet (US survey feet alike), in metres the smallest ratio 1:N at or above
+// metresPerInch, N being 1, 2, 2.5 or 5 times a power of ten.
+long double PlanUnitsPerInch(long double unitsPerInch, Units units);
+inline constexpr long double metresPerInch = 0.0254L;
 // The smallest of 1, 2 or 5 times a power of ten at or above least.
 long double GridStep(long double least);
 // The vertical scale of a profile at horizontal feet per inch: the smallest

@@ -1,6 +1,7 @@
 #include "drawing/drawing_page.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "numbers/station_notation.h"
@@ -63,12 +64,23 @@ std::string DrawingAngle(long double degrees) {
   return SvgNumber(d, 0) + "\u00b0" + (m < 10.0 ? "0" : "") + minutes + "'" + (s < 9.995 ? "0" : "") + text + "\"";
 }
 
-std::string TickLabel(double station) {
-  std::string label = FormatStation(station);
-  if (label.size() > 3 && label.compare(label.size() - 3, 3, ".00") == 0) label.resize(label.size() - 3);
+std::string TickLabel(double station, Units units) {
+  std::string label = FormatStation(station, units);
+  const std::string zeros = IsMetric(units) ? ".000" : ".00";
+  if (label.size() > zeros.size() && label.compare(label.size() - zeros.size(), zeros.size(), zeros) == 0)
+    label.resize(label.size() - zeros.size());
   return label;
 }
 
 std::string ScaleText(long double feetPerInch) { return "1\" = " + NumberText((double)feetPerInch) + "'"; }
 
-std::string FeetText(const std::string& name, double value) { return name + " = " + FormatReal(value, 1, 4) + " ft"; }
+std::string ScaleText(long double unitsPerInch, Units units) {
+  if (!IsMetric(units)) return ScaleText(unitsPerInch);
+  return "1:" + NumberText((double)std::round(unitsPerInch / metresPerInch));
+}
+
+std::string FeetText(const std::string& name, double value) { return LengthText(name, value, Units::Feet); }
+
+std::string LengthText(const std::string& name, double value, Units units) {
+  return name + " = " + FormatReal(value, 1, IsMetric(units) ? 3 : 4) + " " + UnitsShortName(units);
+}

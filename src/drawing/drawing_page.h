@@ -5,6 +5,7 @@
 
 #include "drawing/drawing_basics.h"
 #include "drawing/svg_writer.h"
+#include "numbers/units.h"
 
 // The page every drawing is made on: landscape letter (11 x 8.5 in) in
 // hundredths of an inch, a frame, the drawing above and a title block below.
@@ -26,11 +27,17 @@ void TitleBlock(SvgWriter& svg, const std::string& title, const std::vector<std:
 // An angle for a drawing's text: 30°15'20.50".
 std::string DrawingAngle(long double degrees);
 
-// A full station's label: 12+00 rather than 12+00.00.
-std::string TickLabel(double station);
+// A full station's label: 12+00 rather than 12+00.00; in metres 1+200
+// rather than 1+200.000.
+std::string TickLabel(double station, Units units = Units::Feet);
 
 // A scale as the engineer writes it: 1" = 40'.
 std::string ScaleText(long double feetPerInch);
+// In the unit: 1" = 40' in feet, 1:500 in metres (unitsPerInch from
+// PlanUnitsPerInch).
+std::string ScaleText(long double unitsPerInch, Units units);
 
 // "R = 1000.0000 ft"
 std::string FeetText(const std::string& name, double value);
+// A length in the unit: "R = 1000.0000 ft", "R = 300.000 m".
+std::string LengthText(const std::string& name, double value, Units units);

@@ -161,6 +161,20 @@ FarArrow ArrowToward(const PageTransform& t, const PlanDrawing::KeyPoint& key) {
   return {&key, {tip.x - arrowLength * dx, tip.y - arrowLength * dy}, tip};
 }
 
+// The room the centre line takes on the page, a thin band along each of its
+// pieces, so that no label is set over it.
+void TakeLine(LabelRooms& rooms, const std::vector<PagePoint>& points) {
+  constexpr long double halfWidth = 1.5L;
+  for (const std::vector<PagePoint>& run : ClippedRuns(points, lineBox))
+    for (std::size_t k = 1; k < run.size(); ++k) {
+      const PagePoint a = run[k - 1], b = run[k];
+      const long double length = std::hypot(b.x - a.x, b.y - a.y);
+      if (!(length > 0.0L)) continue;
+      const long double nx = -(b.y - a.y) / length * halfWidth, ny = (b.x - a.x) / length * halfWidth;
+      rooms.Take({{{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}}});
+    }
+}
+
 void AddPoint(DrawingExtent& extent, const PlanPoint& p) { extent.Add(p.east, p.north); }
 
 // The feet a page unit must stand for to hold the extent.
@@ -189,16 +203,20 @@ void NorthArrow(SvgWriter& svg) {
 }
 constexpr DrawingBox northArrowRoom{planBox.right - 52, planBox.top + 8, planBox.right - 28, planBox.top + 88};
 
-void ScaleBar(SvgWriter& svg, long double feetPerInch) {
+// Two divisions of an inch each in feet; in metres two of a round length
+// near half an inch to an inch and a quarter.
+void ScaleBar(SvgWriter& svg, long double unitsPerInch, Units units) {
   const long double left = titleBox.right - 250, y = titleBox.top + 22;
+  const long double division = IsMetric(units) ? GridStep(unitsPerInch / 2.0L) : unitsPerInch;
+  const long double width = division / unitsPerInch * pixelsPerInch;
   svg.Open("g", {{"id", "scale-bar"}, {"font-family", "sans-serif"}, {"font-size", "10"}});
-  svg.Text("text", {{"x", N(left)}, {"y", N(y - 12)}}, "Scale " + ScaleText(feetPerInch));
+  svg.Text("text", {{"x", N(left)}, {"y", N(y - 12)}}, "Scale " + ScaleText(unitsPerInch, units));
   for (int k = 0; k < 2; ++k)
-    svg.Empty("rect", {{"x", N(left + k * pixelsPerInch)}, {"y", N(y)}, {"width", N(pixelsPerInch)}, {"height", "6"},
+    svg.Empty("rect", {{"x", N(left + k * width)}, {"y", N(y)}, {"width", N(width)}, {"height", "6"},
                        {"fill", k == 0 ? "black" : "white"}, {"stroke", "black"}, {"stroke-width", "0.8"}});
   for (int k = 0; k <= 2; ++k)
-    svg.Text("text", {{"x", N(left + k * pixelsPerInch)}, {"y", N(y + 18)}, {"text-anchor", "middle"}},
-             NumberText((double)(k * feetPerInch)) + (k == 2 ? " ft" : ""));
+    svg.Text("text", {{"x", N(left + k * width)}, {"y", N(y + 18)}, {"text-anchor", "middle"}},
+             NumberText((double)(k * division)) + (k == 2 ? std::string(" ") + UnitsShortName(units) : ""));
   svg.Close();
 }
 
@@ -235,9 +253,9 @@ std::string PlanSvg(const PlanDrawing& d) {
   if (fits(withRadii, radiusRatio)) extent = withRadii;
   else radiusPointsInPlace = false;
 
-  const long double feetPerInch = EngineerScale(FeetPerPixel(extent) * pixelsPerInch);
+  const long double unitsPerInch = PlanUnitsPerInch(FeetPerPixel(extent) * pixelsPerInch, d.units);
   PageTransform t;
-  t.pixelsPerUnitX = t.pixelsPerUnitY = pixelsPerInch / feetPerInch;
+  t.pixelsPerUnitX = t.pixelsPerUnitY = pixelsPerInch / unitsPerInch;
   t.centreX = (extent.minX + extent.maxX) / 2;
   t.centreY = (extent.minY + extent.maxY) / 2;
   t.pageX = (planBox.left + planBox.right) / 2;
@@ -266,6 +284,7 @@ std::string PlanSvg(const PlanDrawing& d) {
   // tags, then full stations and other staked stations where room is left.
   LabelRooms rooms({planBox.left + 4, planBox.top + 4, planBox.right - 4, planBox.bottom - 4});
   rooms.Take(BoxRoom(northArrowRoom));
+  for (const std::vector<PlanPoint>& line : d.centreLine) TakeLine(rooms, OnPage(t, line));
   for (const PlanDrawing::KeyPoint* key : drawn) {
     const PagePoint at = OnPage(t, key->at);
     rooms.Take(BoxRoom({at.x - 5, at.y - 5, at.x + 5, at.y + 5}));
@@ -273,10 +292,12 @@ std::string PlanSvg(const PlanDrawing& d) {
   for (const FarArrow& arrow : arrows)
     rooms.Take(BoxRoom({std::min(arrow.tail.x, arrow.tip.x) - 4, std::min(arrow.tail.y, arrow.tip.y) - 4,
                         std::max(arrow.tail.x, arrow.tip.x) + 4, std::max(arrow.tail.y, arrow.tip.y) + 4}));
-  std::vector<PlacedLabel> keyLabels, arrowLabels, tagLabels;
+  std::vector<PlacedLabel> arrowLabels, tagLabels;
+  std::vector<std::optional<PlacedLabel>> keyLabels;
   for (const PlanDrawing::KeyPoint* key : drawn) {
     const std::string text = key->station.empty() ? key->name : key->name + " " + key->station;
-    keyLabels.push_back(*Place(rooms, AroundPoint(OnPage(t, key->at), key->labelAzimuth, text), keyFont, true, true));
+    keyLabels.push_back(Place(rooms, AroundPoint(OnPage(t, key->at), key->labelAzimuth, text), keyFont, true,
+                              !d.keyLabelsGiveWay));
   }
   for (const FarArrow& arrow : arrows) {
     const std::string text = arrow.key->station.empty() ? arrow.key->name : arrow.key->name + " " + arrow.key->station;
@@ -305,13 +326,15 @@ std::string PlanSvg(const PlanDrawing& d) {
     places.insert(places.end(), far.begin(), far.end());
     tagLabels.push_back(*Place(rooms, places, tagFont, false, true));
   }
-  const long double inward = d.turn == Turn::Right ? 90.0L : -90.0L;
+  auto inwardOf = [&](const PlanDrawing::Tick& tick) {
+    return tick.inside.value_or(d.turn) == Turn::Right ? 90.0L : -90.0L;
+  };
   std::vector<std::optional<PlacedLabel>> tickLabels(d.ticks.size());
   for (bool full : {true, false})
     for (std::size_t k = 0; k < d.ticks.size(); ++k) {
       const PlanDrawing::Tick& tick = d.ticks[k];
       if (tick.fullStation != full || tick.label.empty()) continue;
-      tickLabels[k] = Place(rooms, TickPlaces(OnPage(t, tick.at), tick.azimuth + inward, tick.label), tickFont, false,
+      tickLabels[k] = Place(rooms, TickPlaces(OnPage(t, tick.at), tick.azimuth + inwardOf(tick), tick.label), tickFont, false,
                             false);
     }
 
@@ -320,7 +343,8 @@ std::string PlanSvg(const PlanDrawing& d) {
   svg.Open("g", {{"id", "plan"},
                  {"clip-path", "url(#plan-area)"},
                  {"data-px-per-foot", NumberText((double)t.pixelsPerUnitX)},
-                 {"data-feet-per-inch", NumberText((double)feetPerInch)},
+                 {IsMetric(d.units) ? "data-metres-per-inch" : "data-feet-per-inch", NumberText((double)unitsPerInch)},
+                 {"data-units", UnitsName(d.units)},
                  {"data-north", NumberText((double)t.centreY)},
                  {"data-east", NumberText((double)t.centreX)},
                  {"data-x", NumberText((double)t.pageX)},
@@ -337,7 +361,7 @@ std::string PlanSvg(const PlanDrawing& d) {
                  {"font-size", SvgNumber(tickFont)}});
   for (std::size_t k = 0; k < d.ticks.size(); ++k) {
     const PlanDrawing::Tick& tick = d.ticks[k];
-    const long double in = tick.azimuth + inward, dx = PageDx(in), dy = PageDy(in);
+    const long double in = tick.azimuth + inwardOf(tick), dx = PageDx(in), dy = PageDy(in);
     const PagePoint at = OnPage(t, tick.at);
     const long double out = tick.fullStation ? 4.0L : 2.0L, into = tick.fullStation ? 8.0L : 5.0L;
     svg.Empty("line", {{"class", "tick"}, {"data-station", NumberText(tick.station)}, {"x1", N(at.x - out * dx)},
@@ -361,7 +385,7 @@ std::string PlanSvg(const PlanDrawing& d) {
     KeyPointRing(svg, key->name,
                  {{"data-north", NumberText((double)key->at.north)}, {"data-east", NumberText((double)key->at.east)}},
                  OnPage(t, key->at), "4");
-    LabelText(svg, keyLabels[k]);
+    if (keyLabels[k]) LabelText(svg, *keyLabels[k]);
   }
   svg.Close();
 
@@ -388,6 +412,6 @@ std::string PlanSvg(const PlanDrawing& d) {
   svg.Close();
   NorthArrow(svg);
   TitleBlock(svg, d.title, d.elementColumns);
-  ScaleBar(svg, feetPerInch);
+  ScaleBar(svg, unitsPerInch, d.units);
   return svg.Finish();
 }

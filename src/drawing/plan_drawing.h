@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "numbers/units.h"
 #include "plan/coordinates.h"
 #include "drawing/drawing_basics.h"
 #include "drawing/drawing_page.h"
@@ -12,6 +14,8 @@
 // title block's text. Any alignment (one arc, several, spirals) fits.
 struct PlanDrawing {
   std::string title;
+  // The unit of the coordinates: the scale and its bar are written in it.
+  Units units = Units::Feet;
   // The title block's text, a column of lines each.
   std::vector<std::vector<std::string>> elementColumns;
   std::vector<std::vector<PlanPoint>> tangents;     // thin, dashed: the tangents through the PI
@@ -25,13 +29,15 @@ struct PlanDrawing {
   // A station's tick square to the alignment (azimuth: the way stations
   // increase there), long at a full station, short at another staked one,
   // with its label inside the turn, or outside, where it finds room (else
-  // none; an empty label is never drawn).
+  // none; an empty label is never drawn). The turn is the drawing's unless
+  // the tick names its own (an alignment turns both ways).
   struct Tick {
     PlanPoint at;
     long double azimuth = 0.0L;
     std::string label;
     double station = 0.0;
     bool fullStation = true;
+    std::optional<Turn> inside;
   };
   std::vector<Tick> ticks;
   // How far from the alignment a key point may lie: on it (PC, PT, PCC,
@@ -41,7 +47,9 @@ struct PlanDrawing {
   // arrows.
   enum class Reach { OnAlignment, MayBeFar, RadiusPoint };
   // A key point, marked and labelled "name station", toward labelAzimuth
-  // where that label finds room, else on another side or further out.
+  // where that label finds room, else on another side or further out; where
+  // none is free it overprints, or, when the labels give way (a page crowded
+  // with key points), is left out.
   struct KeyPoint {
     std::string name;
     std::string station;
@@ -49,12 +57,14 @@ struct PlanDrawing {
     long double labelAzimuth = 0.0L;
     Reach reach = Reach::OnAlignment;
   };
+  bool keyLabelsGiveWay = false;
   std::vector<KeyPoint> keyPoints;
   Turn turn = Turn::Right;
 };
 
 // The plan on a landscape letter page (11 x 8.5 in) at an engineer's scale
-// (1" = 10', 20', 30', 40', 50' or 60' times a power of ten), north up, with a
+// (1" = 10', 20', 30', 40', 50' or 60' times a power of ten; in metres a
+// ratio, 1:100, 1:200, 1:250 or 1:500 times a power of ten), north up, with a
 // north arrow, a scale bar and the title block. The page is fitted to the
 // alignment, its offset lines and its stations; the tangents run off the page
 // where they must. No two labels overprint. Self-contained SVG.
@@ -62,7 +72,8 @@ struct PlanDrawing {
 // The plan group carries its scale and origin as data attributes, and each
 // key point its name and coordinates, so a reader can check where a point is
 // drawn: x = data-x + (east - data-east) * data-px-per-foot, y = data-y -
-// (north - data-north) * data-px-per-foot. An arrow to a far point (class
+// (north - data-north) * data-px-per-foot (per unit of the drawing, named by
+// data-units, whatever it is). An arrow to a far point (class
 // far-point) carries the point's name and coordinates the same way, each
 // tick its station.
 std::string PlanSvg(const PlanDrawing& drawing);

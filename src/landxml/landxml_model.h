@@ -13,6 +13,10 @@
 
 enum class LinearUnit { Foot, UsSurveyFoot, Meter };
 
+// How a file states angles (delta, theta) and directions (dir, dirStart,
+// dirEnd): radians unless its Units say otherwise.
+enum class AngularUnit { Radians, Grads, DecimalDegrees, DecimalDms };
+
 struct LandXmlPoint {
   double northing = 0.0;
   double easting = 0.0;
@@ -88,8 +92,15 @@ struct LandXmlAlignment {
 
 struct LandXmlDocument {
   LinearUnit unit = LinearUnit::Foot;
+  AngularUnit angularUnit = AngularUnit::Radians;
+  AngularUnit directionUnit = AngularUnit::Radians;
   std::vector<LandXmlAlignment> alignments;
 };
 
 // The unit's name as LandXML writes it.
 const char* LinearUnitName(LinearUnit unit);
+const char* AngularUnitName(AngularUnit unit);
+
+// An angle as the file states it in its unit, in radians ("decimal dd.mm.ss"
+// writes 45.3025 for 45 degrees 30 minutes 25 seconds).
+double AngleInRadians(double value, AngularUnit unit);

@@ -11,6 +11,8 @@
 
 #include <pugixml.hpp>
 
+#include "numbers/angles.h"
+
 namespace {
 
 // A refusal, thrown from deep in the walk and caught once at the top so that
@@ -337,16 +339,29 @@ LandXmlAlignment ReadAlignment(const pugi::xml_node& node, Places& places) {
   return a;
 }
 
-LinearUnit ReadUnits(const pugi::xml_node& node) {
+AngularUnit ReadAngularUnit(const pugi::xml_node& node, const char* name) {
+  pugi::xml_attribute a = node.attribute(name);
+  if (!a) return AngularUnit::Radians;
+  std::string_view unit = a.value();
+  for (AngularUnit u : {AngularUnit::Radians, AngularUnit::Grads, AngularUnit::DecimalDegrees, AngularUnit::DecimalDms})
+    if (unit == AngularUnitName(u)) return u;
+  Refuse(node, std::string(name) + "=\"" + std::string(unit) +
+                   "\": the angular units read are radians, grads, decimal degrees and decimal dd.mm.ss");
+}
+
+void ReadUnits(const pugi::xml_node& node, LandXmlDocument& doc) {
   for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling()) {
     if (c.type() != pugi::node_element) continue;
     std::string_view system = LocalName(c);
     if (system != "Imperial" && system != "Metric") continue;
+    doc.angularUnit = ReadAngularUnit(c, "angularUnit");
+    doc.directionUnit = ReadAngularUnit(c, "directionUnit");
     std::string_view unit = c.attribute("linearUnit").value();
-    if (unit == "foot") return LinearUnit::Foot;
-    if (unit == "USSurveyFoot") return LinearUnit::UsSurveyFoot;
-    if (unit == "meter") return LinearUnit::Meter;
-    Refuse(c, "linearUnit=\"" + std::string(unit) + "\": the units read are foot, USSurveyFoot and meter");
+    if (unit == "foot") doc.unit = LinearUnit::Foot;
+    else if (unit == "USSurveyFoot") doc.unit = LinearUnit::UsSurveyFoot;
+    else if (unit == "meter") doc.unit = LinearUnit::Meter;
+    else Refuse(c, "linearUnit=\"" + std::string(unit) + "\": the units read are foot, USSurveyFoot and meter");
+    return;
   }
   Refuse(node, "Units names neither Imperial nor Metric units");
 }
@@ -366,7 +381,7 @@ LandXmlDocument ReadDocument(const pugi::xml_document& xml, Places& places) {
     if (c.type() != pugi::node_element) continue;
     std::string_view name = LocalName(c);
     if (name == "Units") {
-      doc.unit = ReadUnits(c);
+      ReadUnits(c, doc);
       haveUnits = true;
     } else if (name == "Alignments") {
       for (pugi::xml_node a = c.first_child(); a; a = a.next_sibling())
@@ -389,6 +404,42 @@ const char* LinearUnitName(LinearUnit unit) {
       return "meter";
   }
   return "foot";
+}
+
+const char* AngularUnitName(AngularUnit unit) {
+  switch (unit) {
+    case AngularUnit::Radians:
+      return "radians";
+    case AngularUnit::Grads:
+      return "grads";
+    case AngularUnit::DecimalDegrees:
+      return "decimal degrees";
+    case AngularUnit::DecimalDms:
+      return "decimal dd.mm.ss";
+  }
+  return "radians";
+}
+
+double AngleInRadians(double value, AngularUnit unit) {
+  switch (unit) {
+    case AngularUnit::Radians:
+      return value;
+    case AngularUnit::Grads:
+      return (double)(value * 0.9L * DegToRad);
+    case AngularUnit::DecimalDegrees:
+      return (double)(value * DegToRad);
+    case AngularUnit::DecimalDms: {
+      // Whole degrees, then two digits of minutes and the seconds after
+      // them; the nudge keeps 45.30 from reading as 29 minutes 99.99 seconds.
+      const double magnitude = std::fabs(value);
+      const double degrees = std::floor(magnitude);
+      const double minutesAndSeconds = (magnitude - degrees) * 100.0;
+      const double minutes = std::floor(minutesAndSeconds + 1e-9);
+      const double seconds = std::fmax(0.0, (minutesAndSeconds - minutes) * 100.0);
+      return std::copysign((double)(DmsToDecimal(degrees, minutes, seconds) * DegToRad), value);
+    }
+  }
+  return value;
 }
 
 ProfileBuild BuildLandXmlProfile(const LandXmlProfile& profile) {

@@ -162,6 +162,8 @@ std::string WriteLandXml(const LandXmlWriteInput& input) {
     metric.append_attribute("volumeUnit").set_value("cubicMeter");
     metric.append_attribute("temperatureUnit").set_value("celsius");
     metric.append_attribute("pressureUnit").set_value("HPA");
+    metric.append_attribute("angularUnit").set_value("radians");
+    metric.append_attribute("directionUnit").set_value("radians");
   } else {
     pugi::xml_node imperial = units.append_child("Imperial");
     imperial.append_attribute("areaUnit").set_value("squareFoot");
@@ -169,6 +171,8 @@ std::string WriteLandXml(const LandXmlWriteInput& input) {
     imperial.append_attribute("volumeUnit").set_value("cubicFeet");
     imperial.append_attribute("temperatureUnit").set_value("fahrenheit");
     imperial.append_attribute("pressureUnit").set_value("inHG");
+    imperial.append_attribute("angularUnit").set_value("radians");
+    imperial.append_attribute("directionUnit").set_value("radians");
   }
 
   const LandXmlAlignment& a = input.alignment;

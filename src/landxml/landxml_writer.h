@@ -13,6 +13,7 @@ struct LandXmlWriteInput {
 };
 
 // A LandXML 1.2 document with the units and one alignment: its CoordGeom of
-// lines, curves and spirals, its station equations and its profiles. Valid
+// lines, curves and spirals, its station equations and its profiles, angles
+// and directions in radians (stated in the Units, though it is the default). Valid
 // against the LandXML 1.2 schema; numbers written to read back exactly.
 std::string WriteLandXml(const LandXmlWriteInput& input);

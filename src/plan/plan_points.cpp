@@ -35,7 +35,7 @@ std::vector<PlanPoint> ArcLine(const ArcPlan& arc, double delta, double offset) 
 std::vector<PlanDrawing::Tick> StationTicks(double first, double last, const std::vector<double>& staked) {
   std::vector<PlanDrawing::Tick> ticks;
   std::vector<double> full = FullStations(first, last);
-  for (double station : full) ticks.push_back({{}, 0.0L, TickLabel(station), station, true});
+  for (double station : full) ticks.push_back({{}, 0.0L, TickLabel(station), station, true, std::nullopt});
   std::vector<double> others;
   for (double station : staked)
     if (station >= first && station <= last && std::find(full.begin(), full.end(), station) == full.end() &&
@@ -44,7 +44,7 @@ std::vector<PlanDrawing::Tick> StationTicks(double first, double last, const std
   std::sort(others.begin(), others.end());
   for (double station : others) {
     const bool end = station == first || station == last;
-    ticks.push_back({{}, 0.0L, end ? std::string() : FormatStation(station), station, false});
+    ticks.push_back({{}, 0.0L, end ? std::string() : FormatStation(station), station, false, std::nullopt});
   }
   return ticks;
 }

@@ -21,21 +21,22 @@ struct SpiralPose {
 };
 SpiralPose EnteringPose(const PlanFrame& ts, const SpiralCurve& curve, double l) {
   SpiralRowCarry carry;
-  const SpiralRow row = ComputeSpiralRow(curve, l, carry);
+  const SpiralRow row = ComputeSpiralRow(curve, l, carry, false);
   return {EnteringSpiralPoint(ts, row.x, row.y), Turned(ts, Degrees(SpiralAngleAt(curve, l))).azimuth};
 }
 SpiralPose LeavingPose(const PlanFrame& st, const SpiralCurve& curve, double l) {
   SpiralRowCarry carry;
-  const SpiralRow row = ComputeSpiralRow(curve, l, carry);
-  return {LeavingSpiralPoint(st, row.x, row.y), Turned(st, -Degrees(SpiralAngleAt(curve, l))).azimuth};
+  const SpiralRow row = ComputeSpiralRow(curve, l, carry, true);
+  return {LeavingSpiralPoint(st, row.x, row.y), Turned(st, -Degrees(SpiralAngleAt(curve, l, true))).azimuth};
 }
 
 std::vector<PlanPoint> SpiralLine(const SpiralCurve& curve, bool leaving, const PlanFrame& origin) {
   constexpr int pieces = 64;
   std::vector<PlanPoint> points;
+  const double length = curve.Side(leaving).length;
   for (int k = 0; k <= pieces; ++k) {
-    const double l = curve.spiralLength * k / pieces;
-    points.push_back(leaving ? LeavingPose(origin, curve, curve.spiralLength - l).at : EnteringPose(origin, curve, l).at);
+    const double l = length * k / pieces;
+    points.push_back(leaving ? LeavingPose(origin, curve, length - l).at : EnteringPose(origin, curve, l).at);
   }
   return points;
 }
@@ -45,11 +46,11 @@ std::vector<PlanPoint> SpiralLine(const SpiralCurve& curve, bool leaving, const 
 SpiralCurvePlan PlanSpiralCurve(const SpiralCurve& c, double piStation, const Placement& placement, KnownAt known) {
   SpiralCurvePlan plan;
   plan.piStation = piStation;
-  plan.tangents = PlaceTangents(placement, known, Degrees(c.deltaRadians), c.totalTangent, c.totalTangent);
-  const long double theta = c.thetaSpiralDegrees;
-  plan.sc = EnteringSpiralEnd(plan.tangents.begin, c.spiralX, c.spiralY, theta);
-  plan.cs = {LeavingSpiralPoint(plan.tangents.end, c.spiralX, c.spiralY), Turned(plan.tangents.end, -theta).azimuth,
-             plan.tangents.end.turn};
+  const SpiralSideValues out = c.Side(true);
+  plan.tangents = PlaceTangents(placement, known, Degrees(c.deltaRadians), c.totalTangent, out.tangent);
+  plan.sc = EnteringSpiralEnd(plan.tangents.begin, c.spiralX, c.spiralY, c.thetaSpiralDegrees);
+  plan.cs = {LeavingSpiralPoint(plan.tangents.end, out.x, out.y),
+             Turned(plan.tangents.end, -(long double)out.thetaDegrees).azimuth, plan.tangents.end.turn};
   plan.arc = {plan.sc, c.radius};
   plan.keyPoints = {{"TS", c.tsStation, "", std::nullopt, plan.tangents.begin.point},
                     {"SC", c.scStation, "", std::nullopt, plan.sc.point},
@@ -91,7 +92,10 @@ PlanDrawing SpiralCurveDrawing(const SpiralCurvePlan& plan, const SpiralCurve& c
   d.turn = plan.tangents.begin.turn;
   const TangentPoints& t = plan.tangents;
   d.tangents = {{t.begin.point, t.pi, t.end.point}};
-  d.centreLine = {SpiralLine(c, false, t.begin), ArcLine(plan.arc, c.deltaCircle, 0.0), SpiralLine(c, true, t.end)};
+  // A spiral of no length is no line.
+  if (c.spiralLength > 0.0) d.centreLine.push_back(SpiralLine(c, false, t.begin));
+  d.centreLine.push_back(ArcLine(plan.arc, c.deltaCircle, 0.0));
+  if (c.leaving.length > 0.0) d.centreLine.push_back(SpiralLine(c, true, t.end));
   for (PlanDrawing::Tick tick : StationTicks(c.tsStation, c.stStation, staked)) {
     const double s = tick.station;
     SpiralPose pose{};
@@ -124,5 +128,14 @@ PlanDrawing SpiralCurveDrawing(const SpiralCurvePlan& plan, const SpiralCurve& c
        "ST " + FormatStation(c.stStation)},
       PlacementLines("TS", t.begin, placed),
   };
+  if (!c.Equal()) {
+    // Each spiral's own θs, Ls and tangent, the entering one's where the
+    // equal ones' stand.
+    d.elementColumns[0] = {"\u03b8s1 = " + DrawingAngle(c.thetaSpiralDegrees), FeetText("Ls1", c.spiralLength),
+                           FeetText("T1", c.totalTangent), FeetText("R", c.radius)};
+    d.elementColumns.insert(d.elementColumns.begin() + 1,
+                            {"\u03b8s2 = " + DrawingAngle(c.leaving.thetaDegrees), FeetText("Ls2", c.leaving.length),
+                             FeetText("T2", c.leaving.tangent)});
+  }
   return d;
 }

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "alignment/clothoid.h"
+#include "alignment/pi_curve.h"
 #include "horizontal/arc_chords.h"
 #include "numbers/angles.h"
 
@@ -31,7 +33,108 @@ bool AllFinite(const SpiralCurve& c) {
   return true;
 }
 
+DmsAngle Dms(double degrees) {
+  DmsAngle a;
+  DecimalToDms(degrees, a.degrees, a.minutes, a.seconds);
+  return a;
+}
+
+double ParameterOf(double length, double radius) { return (double)std::sqrt((long double)radius * length); }
+
+SpiralSideValues SideOf(const SpiralSide& side, double radius) {
+  SpiralSideValues v;
+  v.length = (double)side.length;
+  v.parameter = ParameterOf(v.length, radius);
+  v.thetaDegrees = (double)side.theta;
+  v.theta = (double)(side.theta / RadToDeg);
+  v.thetaDms = Dms(v.thetaDegrees);
+  v.x = (double)side.x;
+  v.y = (double)side.y;
+  v.p = (double)side.p;
+  v.k = (double)side.k;
+  v.longTangent = (double)side.longTangent;
+  v.shortTangent = (double)side.shortTangent;
+  v.chord = (double)std::hypot(side.x, side.y);
+  v.tangent = (double)side.tangent;
+  return v;
+}
+
+// Spirals of any lengths by the alignment engine's elements: each side's
+// spiral by the clothoid to full precision, T1 and T2 from both shifts.
+SpiralCurve ClothoidCurve(const SpiralInputs& in, double leavingLength) {
+  SpiralCurve c;
+  c.evaluation = SpiralEvaluation::Clothoid;
+  c.units = in.units;
+  c.spiralLength = in.spiralLength;
+  c.leaving.length = leavingLength;
+  c.radius = (double)RadiusOfDegree(in.degreeOfCurve);
+  c.deltaRadians = (double)(Pi * in.delta / 180.0L);
+  PiCurve e;
+  c.refusal = SolveCurveElements(e, c.radius, (long double)in.delta * Pi / 180.0L, in.spiralLength, leavingLength);
+  if (!c.refusal.empty()) {
+    // The spirals are laid only once their turning fits the deflection.
+    const bool laid = e.in.length == (long double)in.spiralLength && e.out.length == (long double)leavingLength;
+    c.fault = laid ? SpiralFault::Unrepresentable : SpiralFault::SpiralsExceedDelta;
+    return c;
+  }
+  const SpiralSideValues entering = SideOf(e.in, c.radius);
+  c.leaving = SideOf(e.out, c.radius);
+  c.thetaSpiralDegrees = entering.thetaDegrees;
+  c.thetaSpiral = entering.theta;
+  c.thetaSpiralDms = entering.thetaDms;
+  c.deltaCircle = (double)e.circularDelta;
+  c.deltaCircleDms = Dms(c.deltaCircle);
+  c.circularLength = (double)e.circularLength;
+  c.spiralP = entering.p;
+  c.spiralK = entering.k;
+  c.spiralX = entering.x;
+  c.spiralY = entering.y;
+  c.longTangent = entering.longTangent;
+  c.shortTangent = entering.shortTangent;
+  c.spiralChord = entering.chord;
+  c.totalTangent = entering.tangent;
+  c.external = (double)e.external;
+  c.tsStation = (double)((long double)in.piStation - e.tangentIn);
+  c.scStation = (double)(c.tsStation + (long double)in.spiralLength);
+  c.csStation = (double)((long double)c.scStation + e.circularLength);
+  c.stStation = (double)(c.csStation + (long double)leavingLength);
+  // A spiral of no length keeps its two stations together; one of some
+  // length must still move the station beside the PI's.
+  const bool vanished = (in.spiralLength > 0.0 && !(c.scStation > c.tsStation)) ||
+                        (leavingLength > 0.0 && !(c.stStation > c.csStation)) || !(c.csStation >= c.scStation);
+  if (!AllFinite(c) || !std::isfinite(c.external) || !std::isfinite(c.leaving.tangent) || vanished)
+    c.fault = SpiralFault::Unrepresentable;
+  return c;
+}
+
 }  // namespace
+
+const char* SpiralEvaluationName(SpiralEvaluation evaluation) {
+  return evaluation == SpiralEvaluation::Clothoid ? "clothoid" : "five_term_series";
+}
+
+double SpiralLengthOfParameter(double parameter, double degreeOfCurve) {
+  return (double)((long double)parameter * parameter / RadiusOfDegree(degreeOfCurve));
+}
+
+SpiralSideValues SpiralCurve::Side(bool leavingSpiral) const {
+  if (leavingSpiral) return leaving;
+  SpiralSideValues v;
+  v.length = spiralLength;
+  v.parameter = ParameterOf(spiralLength, radius);
+  v.thetaDegrees = thetaSpiralDegrees;
+  v.theta = thetaSpiral;
+  v.thetaDms = thetaSpiralDms;
+  v.x = spiralX;
+  v.y = spiralY;
+  v.p = spiralP;
+  v.k = spiralK;
+  v.longTangent = longTangent;
+  v.shortTangent = shortTangent;
+  v.chord = spiralChord;
+  v.tangent = totalTangent;
+  return v;
+}
 
 double ClothoidY(double l, double t) {
   return (double)(l * (t / 3.0L - P(t, 3) / 42.0L + P(t, 5) / 1320.0L - P(t, 7) / 75600.0L +
@@ -43,7 +146,11 @@ double ClothoidX(double l, double t) {
 }
 
 SpiralCurve ComputeSpiralCurve(const SpiralInputs& in) {
+  const double leavingLength = in.leavingLength.value_or(in.spiralLength);
+  if (in.evaluation == SpiralEvaluation::Clothoid || leavingLength != in.spiralLength)
+    return ClothoidCurve(in, leavingLength);
   SpiralCurve c;
+  c.leaving.length = in.spiralLength;
   const long double d = in.degreeOfCurve;
   const long double ls = in.spiralLength;
   c.spiralLength = in.spiralLength;
@@ -82,24 +189,34 @@ SpiralCurve ComputeSpiralCurve(const SpiralInputs& in) {
                                     2.0L * lt * sh * std::cos(Pi - (long double)t));
   if (!AllFinite(c) || !(c.scStation > c.tsStation) || !(c.stStation > c.csStation))
     c.fault = SpiralFault::Unrepresentable;
+  c.leaving = c.Side(false);
   return c;
 }
 
-double SpiralAngleAt(const SpiralCurve& curve, double l) {
-  const long double thetaDegrees = (long double)curve.thetaSpiral * 180.0L / Pi;
-  const long double ratio = (long double)l / curve.spiralLength;
+double SpiralAngleAt(const SpiralCurve& curve, double l, bool leaving) {
+  // A spiral of no length turns nowhere.
+  if (l == 0.0) return 0.0;
+  const long double thetaDegrees = (long double)(leaving ? curve.leaving.theta : curve.thetaSpiral) * 180.0L / Pi;
+  const long double ratio = (long double)l / (leaving ? curve.leaving.length : curve.spiralLength);
   const double t = (double)(thetaDegrees * ratio * ratio);
   return (double)(Pi * t / 180.0L);
 }
 
-SpiralRow ComputeSpiralRow(const SpiralCurve& curve, double l, SpiralRowCarry& carry) {
+SpiralRow ComputeSpiralRow(const SpiralCurve& curve, double l, SpiralRowCarry& carry, bool leaving) {
   SpiralRow row;
   if (l == 0.0) {
     carry.chord = 0.0;
+  } else if (curve.evaluation == SpiralEvaluation::Clothoid) {
+    const double length = leaving ? curve.leaving.length : curve.spiralLength;
+    const ClothoidOffsets at = ClothoidAt(0.0L, 1.0L / ((long double)curve.radius * length), l);
+    row.x = (double)at.x;
+    row.y = (double)at.y;
   } else {
-    const double t = SpiralAngleAt(curve, l);
+    const double t = SpiralAngleAt(curve, l, leaving);
     row.y = ClothoidY(l, t);
     row.x = ClothoidX(l, t);
+  }
+  if (l != 0.0) {
     if (row.x > 0.0) row.deflection = (double)(std::atan((long double)row.y / row.x) * 180.0L / Pi);
     row.chordFromOrigin = (double)std::sqrt((long double)row.x * row.x + (long double)row.y * row.y);
   }

@@ -82,6 +82,66 @@ std::array<std::string, 16> SpiralReportLines(const SpiralCurve& c, double piSta
   };
 }
 
+namespace {
+
+// A line of each spiral's own value: the entering one's column, the
+// leaving one's, and what the value is.
+std::string SidesLine(const std::string& label, const std::string& entering, const std::string& leaving,
+                      const std::string& what) {
+  std::string text = "  " + label;
+  text.resize(17, ' ');
+  for (const std::string& column : {entering, leaving}) {
+    std::string field = column;
+    field.resize(24, ' ');
+    text += field;
+  }
+  text += what;
+  text.resize(79, ' ');
+  return text;
+}
+
+std::string Evaluation(const SpiralCurve& c) {
+  return c.evaluation == SpiralEvaluation::Clothoid ? "clothoid to full precision" : "five-term series";
+}
+
+}  // namespace
+
+std::vector<std::string> SpiralSidesReportLines(const SpiralCurve& c, double piStation, const DmsAngle& typedDelta,
+                                                const DmsAngle& typedDegree, bool toPrinter) {
+  const std::array<std::string, 16> equal = SpiralReportLines(c, piStation, typedDelta, typedDegree, toPrinter);
+  // The lines of the whole curve; the spirals' own follow in two columns.
+  std::vector<std::string> lines = {equal[0], equal[1], equal[2], equal[3], equal[5], equal[6],
+                                    equal[7], equal[8], equal[9], equal[10]};
+  const SpiralSideValues in = c.Side(false), out = c.Side(true);
+  auto lengths = [&](const char* label, double SpiralSideValues::*value, const char* what) {
+    lines.push_back(SidesLine(label, Length(in.*value), Length(out.*value), what));
+  };
+  lines.push_back("  Lc:            " + Length(c.circularLength) + " Length of Circular Curve             ");
+  lines.push_back("  Es:            " + Length(c.external) + " External, PI to Circular Curve       ");
+  std::string evaluation = "  spirals:       " + Evaluation(c);
+  evaluation.resize(79, ' ');
+  lines.push_back(evaluation);
+  lines.push_back(SidesLine("", "Entering, TS to SC", "Leaving, ST to CS", ""));
+  lengths("Ls:", &SpiralSideValues::length, "Length");
+  lengths("A:", &SpiralSideValues::parameter, "Parameter");
+  // The degrees' first place, blank below 100 degrees, goes to keep the
+  // column's blank when the seconds take two figures.
+  const auto angle = [&](const DmsAngle& a) {
+    const std::string text = DmsText(a, 1, toPrinter ? 2 : 3);
+    return text[0] == ' ' ? text.substr(1) : text;
+  };
+  lines.push_back(SidesLine("theta spiral:", angle(in.thetaDms), angle(out.thetaDms), "Spiral Angle"));
+  lengths("T:", &SpiralSideValues::tangent, "PI to TS, ST");
+  lengths("X:", &SpiralSideValues::x, "Along Tangent");
+  lengths("Y:", &SpiralSideValues::y, "Off Tangent");
+  lengths("LC:", &SpiralSideValues::chord, "Chord Distance");
+  lengths("LT:", &SpiralSideValues::longTangent, "Long Tangent");
+  lengths("ST:", &SpiralSideValues::shortTangent, "Short Tangent");
+  lengths(" p:", &SpiralSideValues::p, "Circle Offset");
+  lengths(" k:", &SpiralSideValues::k, "To PC Produced");
+  return lines;
+}
+
 std::string SpiralTableHeading() {
   return "  Station      Deflection      L. Chord    S. Chord     Tangent      Offset  ";
 }
@@ -105,13 +165,21 @@ std::string SpiralScreenRowText(double station, const SpiralRow& row, Units unit
 PrintedDocument PrintedSpiralReport(const SpiralCurve& curve, double piStation, const DmsAngle& typedDelta,
                                     const DmsAngle& typedDegree) {
   PrintedDocument printed;
-  for (const std::string& line : SpiralReportLines(curve, piStation, typedDelta, typedDegree, true)) printed.Line(line);
+  if (curve.evaluation == SpiralEvaluation::FiveTermSeries) {
+    for (const std::string& line : SpiralReportLines(curve, piStation, typedDelta, typedDegree, true))
+      printed.Line(line);
+  } else {
+    for (const std::string& line : SpiralSidesReportLines(curve, piStation, typedDelta, typedDegree, true))
+      printed.Line(line);
+  }
   printed.EndOfReport();
   return printed;
 }
 
 std::vector<SpiralTableRow> SpiralTableRows(const SpiralCurve& curve, double increment, bool leaving,
                                             long double limit) {
+  // A spiral of no length has nothing to lay out.
+  if (curve.Side(leaving).length <= 0.0) return {};
   const double first = leaving ? curve.csStation : curve.tsStation;
   const double last = leaving ? curve.stStation : curve.scStation;
   std::vector<double> stations = StationsBetween(increment, first, last, limit).stations;
@@ -121,7 +189,7 @@ std::vector<SpiralTableRow> SpiralTableRows(const SpiralCurve& curve, double inc
   SpiralRowCarry carry;
   for (double station : stations) {
     const double l = leaving ? curve.stStation - station : station - curve.tsStation;
-    SpiralTableRow row{station, l, ComputeSpiralRow(curve, l, carry), {}};
+    SpiralTableRow row{station, l, ComputeSpiralRow(curve, l, carry, leaving), {}};
     row.text = SpiralRowText(station, row.row, curve.units);
     rows.push_back(std::move(row));
   }

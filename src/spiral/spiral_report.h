@@ -21,6 +21,13 @@ inline constexpr char LeavingTable = 'l';
 std::array<std::string, 16> SpiralReportLines(const SpiralCurve& curve, double piStation, const DmsAngle& typedDelta,
                                               const DmsAngle& typedDegree, bool toPrinter);
 
+// The report of spirals worked out by the clothoid, of any two lengths: the
+// curve's lines as above (but θs), Lc and Es, the evaluation used, then each
+// spiral's own values in a column of its own.
+std::vector<std::string> SpiralSidesReportLines(const SpiralCurve& curve, double piStation,
+                                                const DmsAngle& typedDelta, const DmsAngle& typedDegree,
+                                                bool toPrinter);
+
 // The heading of both layout tables.
 std::string SpiralTableHeading();
 
@@ -31,7 +38,8 @@ std::string SpiralRowText(double station, const SpiralRow& row, Units units = Un
 // then decimals of the lengths, never a digit of what is left.
 std::string SpiralScreenRowText(double station, const SpiralRow& row, Units units = Units::Feet);
 
-// The printed report: the sixteen lines with the printer's seconds, then the
+// The printed report: the sixteen lines with the printer's seconds (the
+// spirals' own columns, for a curve worked out by the clothoid), then the
 // form feed that ends a report.
 PrintedDocument PrintedSpiralReport(const SpiralCurve& curve, double piStation, const DmsAngle& typedDelta,
                                     const DmsAngle& typedDegree);

@@ -2,7 +2,9 @@
 // repeated, tokens of the format put in) and given to the profile CSV reader
 // or the LandXML reader. Each text must be read or refused with its line and
 // column; what is read must build or refuse the same way, give finite
-// elevations, and (LandXML) write out to a text that reads back.
+// elevations, and (LandXML) write out to a text that reads back; each
+// alignment read must build or be refused with a reason, and one built must
+// give finite points and export to a file that builds again.
 //
 //   --profile-csv N | --landxml N   how many texts
 //   --seed S                        the first seed (text i uses S + i)
@@ -16,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "landxml/alignment_exchange.h"
 #include "landxml/landxml_reader.h"
 #include "landxml/landxml_writer.h"
 #include "profile/profile_csv.h"
@@ -152,6 +155,20 @@ std::string CheckLandXml(const std::string& text, std::mt19937& random) {
       const ProfileBuild build = BuildLandXmlProfile(p);
       if (!build.profile && !Placed(build.error, text)) return Fault("profile refused without its place: " + build.error, text);
       if (build.profile && !FiniteProfile(*build.profile, random)) return Fault("a profile value not finite", text);
+    }
+    const Built<AlignmentFromFile> built = AlignmentFromLandXml(*read.document, a);
+    if (!built.ok() && built.refusal.empty()) return Fault("alignment refused without a reason", text);
+    if (built.ok()) {
+      const Alignment& alignment = built->alignment;
+      for (long double at : {0.0L, 0.5L * alignment.length, alignment.length}) {
+        const PlanPoint p = AtDistance(alignment, at, 10.0L).point;
+        if (!std::isfinite(p.north) || !std::isfinite(p.east)) return Fault("a point of the alignment not finite", text);
+      }
+      const LandXmlRead exported = ReadLandXml(WriteLandXml(AlignmentToLandXml(
+          alignment, built->profile ? &*built->profile : nullptr, a.name, built->units)));
+      if (!exported.document) return Fault("exported alignment does not read back: " + exported.error, text);
+      const Built<AlignmentFromFile> again = AlignmentFromLandXml(*exported.document, exported.document->alignments[0]);
+      if (!again.ok()) return Fault("exported alignment does not build: " + again.refusal, text);
     }
     const std::string written = WriteLandXml({read.document->unit, a, "2026-01-01", "00:00:00"});
     const LandXmlRead again = ReadLandXml(written);

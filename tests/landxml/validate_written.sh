@@ -14,5 +14,5 @@ for file in "$work"/*.xml; do
   xmllint --noout --nonet --schema "$data/landxml/LandXML-1.2.xsd" "$file"
   count=$((count + 1))
 done
-[ "$count" -ge 4 ] || { echo "expected the writer's files in $work, found $count"; exit 1; }
+[ "$count" -ge 6 ] || { echo "expected the writer's files in $work, found $count"; exit 1; }
 echo "landxml schema: $count written files valid"

@@ -1,14 +1,17 @@
 // Writes LandXML files for the schema check (tests/landxml/validate_written.sh):
-// every kind of element the writer knows, in feet and in metres, and each
-// alignment of the sample file written again.
+// every kind of element the writer knows, in feet and in metres, each
+// alignment of the sample file written again, and an alignment built from
+// PIs exported with its equation and profile.
 //   write_landxml_files SAMPLE OUTPUT_DIR
 #include <cmath>
 #include <fstream>
 #include <iostream>
 #include <string>
 
+#include "landxml/alignment_exchange.h"
 #include "landxml/landxml_reader.h"
 #include "landxml/landxml_writer.h"
+#include "support/alignment_samples.h"
 
 namespace {
 
@@ -87,6 +90,15 @@ int main(int argc, char** argv) {
   const std::string dir = argv[2];
   bool good = Write(dir + "/every_element_feet.xml", WriteLandXml({LinearUnit::Foot, EveryElement(), "", ""})) &&
               Write(dir + "/every_element_metres.xml", WriteLandXml({LinearUnit::Meter, EveryElement(), "", ""}));
+  const Built<Alignment> mixed = BuildFromPis(MixedPis(), 1000.0, {{5000.0, 5200.0}});
+  if (!mixed.ok()) {
+    std::cerr << mixed.refusal << "\n";
+    return 1;
+  }
+  const Profile profile = MixedProfile(1000.0);
+  for (Units units : {Units::UsFeet, Units::Metres})
+    good = good && Write(dir + "/exported_alignment_" + UnitsName(units) + ".xml",
+                         WriteLandXml(AlignmentToLandXml(*mixed, &profile, "Route 9 & \"spur\"", units)));
   const LandXmlRead sample = ReadLandXmlFile(argv[1]);
   if (!sample.document) {
     std::cerr << sample.error << "\n";

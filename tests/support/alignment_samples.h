@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "alignment/alignment.h"
+#include "profile/profile.h"
 
 // Seeded PI alignments for the alignment tests: headings kept within 50
 // degrees of east so the line never comes back near itself, deflections of
@@ -41,4 +42,23 @@ inline std::vector<PiRow> SamplePis(unsigned seed, int count) {
   }
   pis.back().radius = pis.back().spiralIn = pis.back().spiralOut = 0.0;
   return pis;
+}
+
+// POB, a simple curve, unequal spirals either side of a curve, an angle
+// point, a spiral on one side only, POE: some 13,300 ft of road.
+inline std::vector<PiRow> MixedPis() {
+  return {{"POB", 500000.0L, 2000000.0L, 0, 0, 0},          {"1", 501800.0L, 2001200.0L, 1500.0L, 0, 0},
+          {"2", 503000.0L, 2004000.0L, 900.0L, 250.0L, 120.0L}, {"3", 502600.0L, 2006500.0L, 0, 0, 0},
+          {"4", 503900.0L, 2009000.0L, 1200.0L, 0, 200.0L},    {"POE", 503700.0L, 2011800.0L, 0, 0, 0}};
+}
+
+// A profile 10,000 ft long from a start station: a parabola, an
+// unsymmetrical curve and a circular one between its ends.
+inline Profile MixedProfile(double start) {
+  return *BuildProfile({{start, 812.5},
+                        {start + 2000, 840.25, VerticalCurveShape::Parabola, 600},
+                        {start + 4500, 826.0, VerticalCurveShape::UnsymmetricParabola, 0, 300, 500},
+                        {start + 7500, 851.75, VerticalCurveShape::Circular, 0, 0, 0, 40000},
+                        {start + 10000, 845.0}})
+              .profile;
 }

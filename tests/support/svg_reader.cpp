@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <regex>
+#include <sstream>
 
 std::vector<SvgElement> ParseSvg(const std::string& svg) {
   std::vector<SvgElement> elements;
@@ -53,6 +54,24 @@ const SvgElement* FindSvgId(const std::vector<SvgElement>& elements, const std::
 double SvgAttribute(const SvgElement& e, const std::string& name) {
   EXPECT_TRUE(e.attributes.count(name)) << name;
   return e.attributes.count(name) ? std::stod(e.attributes.at(name)) : 0.0;
+}
+
+std::vector<std::pair<double, double>> SvgPolylinePoints(const SvgElement& polyline) {
+  std::vector<std::pair<double, double>> points;
+  EXPECT_TRUE(polyline.attributes.count("points"));
+  std::istringstream in(polyline.attributes.count("points") ? polyline.attributes.at("points") : "");
+  double x = 0, y = 0;
+  char comma = 0;
+  while (in >> x >> comma >> y) points.push_back({x, y});
+  return points;
+}
+
+PlanScale PlanScaleOf(const std::vector<SvgElement>& elements) {
+  const SvgElement* plan = FindSvgId(elements, "plan");
+  EXPECT_NE(plan, nullptr);
+  if (plan == nullptr) return {};
+  return {SvgAttribute(*plan, "data-px-per-foot"), SvgAttribute(*plan, "data-north"), SvgAttribute(*plan, "data-east"),
+          SvgAttribute(*plan, "data-x"), SvgAttribute(*plan, "data-y")};
 }
 
 std::string SvgTexts(const std::vector<SvgElement>& elements) {

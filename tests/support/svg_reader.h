@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 // A drawing read back for the tests: libxml2 as a strict XML parser (no
@@ -23,6 +24,19 @@ const SvgElement* FindSvgId(const std::vector<SvgElement>& elements, const std::
 
 // A numeric attribute; fails the test when it is missing.
 double SvgAttribute(const SvgElement& element, const std::string& name);
+
+// A plan's scale and origin as its plan group carries them (data-px-per-foot,
+// data-north, data-east, data-x, data-y): where a point of the ground lands
+// on the page, in the drawing's own unit. Fails the test when there is none.
+struct PlanScale {
+  double pixelsPerFoot = 1, north = 0, east = 0, x = 0, y = 0;
+  double X(double e) const { return x + (e - east) * pixelsPerFoot; }
+  double Y(double n) const { return y - (n - north) * pixelsPerFoot; }
+};
+PlanScale PlanScaleOf(const std::vector<SvgElement>& elements);
+
+// A polyline's points, x and y on the page.
+std::vector<std::pair<double, double>> SvgPolylinePoints(const SvgElement& polyline);
 
 // Every text element's text, a line each, with a line feed before the first.
 std::string SvgTexts(const std::vector<SvgElement>& elements);

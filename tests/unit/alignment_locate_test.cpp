@@ -112,6 +112,8 @@ TEST(AlignmentFromElements, WarnsOfGapsAndKinksNamingTheStation) {
 
   EXPECT_FALSE(BuildFromElements({}).ok());
   EXPECT_NE(BuildFromElements({MakeLine({0, 0}, 0, 0)}).refusal.find("element 1 (line): its length"), std::string::npos);
+  EXPECT_NE(BuildFromElements({MakeArc({0, 0}, 0, 1e-300L, 1e300L, Turn::Right)}).refusal.find("element 1 (arc): its end"),
+            std::string::npos);
 }
 
 }  // namespace

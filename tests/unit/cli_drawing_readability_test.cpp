@@ -35,28 +35,6 @@ std::string Svg(const Args& args) { return Output(With(args, {"--format", "svg"}
 
 constexpr double planLeft = 40, planTop = 40, planRight = 1060, planBottom = 600;
 
-struct PlanScale {
-  double pixelsPerFoot = 1, north = 0, east = 0, x = 0, y = 0;
-  double X(double e) const { return x + (e - east) * pixelsPerFoot; }
-  double Y(double n) const { return y - (n - north) * pixelsPerFoot; }
-};
-PlanScale PlanScaleOf(const std::vector<SvgElement>& svg) {
-  const SvgElement* plan = FindSvgId(svg, "plan");
-  EXPECT_NE(plan, nullptr);
-  if (plan == nullptr) return {};
-  return {SvgAttribute(*plan, "data-px-per-foot"), SvgAttribute(*plan, "data-north"), SvgAttribute(*plan, "data-east"),
-          SvgAttribute(*plan, "data-x"), SvgAttribute(*plan, "data-y")};
-}
-
-std::vector<std::pair<double, double>> Points(const SvgElement& polyline) {
-  std::vector<std::pair<double, double>> points;
-  std::istringstream in(polyline.attributes.at("points"));
-  double x = 0, y = 0;
-  char comma = 0;
-  while (in >> x >> comma >> y) points.push_back({x, y});
-  return points;
-}
-
 bool Is(const SvgElement& e, const std::string& attribute, const std::string& value) {
   return e.attributes.count(attribute) && e.attributes.at(attribute) == value;
 }
@@ -163,7 +141,7 @@ TEST(DrawingReadabilityTest, TheCurveFillsThePageAndFarPointsAreArrows) {
     double left = INFINITY, right = -INFINITY, top = INFINITY, bottom = -INFINITY;
     for (const SvgElement& e : svg)
       if (e.name == "polyline" && Is(e, "stroke-width", "1.6"))
-        for (const auto& [x, y] : Points(e)) {
+        for (const auto& [x, y] : SvgPolylinePoints(e)) {
           left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
         }
     EXPECT_GT(std::max((right - left) / 800, (bottom - top) / 440), 0.45) << right - left << " x " << bottom - top;
@@ -240,7 +218,7 @@ TEST(DrawingReadabilityTest, OffsetLinesCarryTheirTags) {
     std::vector<std::pair<double, double>> offsetVertices;
     for (const SvgElement& e : svg)
       if (e.name == "polyline" && Is(e, "stroke", "#3060a0"))
-        for (const auto& p : Points(e)) offsetVertices.push_back(p);
+        for (const auto& p : SvgPolylinePoints(e)) offsetVertices.push_back(p);
     ASSERT_EQ(offsetVertices.empty(), false);
     const std::vector<SvgTextBox> boxes = SvgTextBoxes(svg);
     for (const std::string& tag : c.tags) {

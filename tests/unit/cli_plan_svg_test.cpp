@@ -23,20 +23,6 @@ using Args = std::vector<std::string>;
 
 using Element = SvgElement;
 
-// The plan's own scale and origin, read from the drawing.
-struct PageScale {
-  double pixelsPerFoot, north, east, x, y;
-  double X(double e) const { return x + (e - east) * pixelsPerFoot; }
-  double Y(double n) const { return y - (n - north) * pixelsPerFoot; }
-};
-PageScale ScaleOf(const std::vector<Element>& elements) {
-  const Element* plan = FindSvgId(elements, "plan");
-  EXPECT_NE(plan, nullptr);
-  if (plan == nullptr) return {1, 0, 0, 0, 0};
-  return {SvgAttribute(*plan, "data-px-per-foot"), SvgAttribute(*plan, "data-north"), SvgAttribute(*plan, "data-east"),
-          SvgAttribute(*plan, "data-x"), SvgAttribute(*plan, "data-y")};
-}
-
 std::map<std::string, std::pair<double, double>> DrawnKeyPoints(const std::vector<Element>& elements) {
   std::map<std::string, std::pair<double, double>> drawn;
   for (const Element& e : elements)
@@ -79,7 +65,7 @@ TEST(PlanSvgTest, KeyPointsSitWhereTheCoordinatesPutThem) {
     const nlohmann::json rows =
         nlohmann::json::parse(Output(With(curve, {"--show", "coordinates", "--format", "json"})))["coordinates"];
     const std::vector<Element> svg = ParseSvg(Output(With(curve, {"--format", "svg"})));
-    const PageScale scale = ScaleOf(svg);
+    const PlanScale scale = PlanScaleOf(svg);
     const auto drawn = DrawnKeyPoints(svg);
     const std::vector<std::string> names =
         curve[0] == "spiral" ? std::vector<std::string>{"TS", "SC", "PI", "CS", "ST"}
@@ -108,7 +94,7 @@ TEST(PlanSvgTest, WithoutCoordinatesThePcIsTheOriginAndTheBackTangentPointsEast)
   for (const Args& known : {Args{"--pc", "3+00"}, Args{"--pi", "5+91.1762"}}) {
     const std::vector<Element> knownSvg = ParseSvg(
         Output(With({"horizontal", "--radius", "800", "--delta", "40", "--format", "svg"}, known)));
-    const PageScale knownScale = ScaleOf(knownSvg);
+    const PlanScale knownScale = PlanScaleOf(knownSvg);
     const auto knownDrawn = DrawnKeyPoints(knownSvg);
     for (const auto& key : expected) {
       ASSERT_TRUE(knownDrawn.count(key.name)) << key.name;
@@ -187,7 +173,7 @@ TEST(PlanSvgTest, CompoundAndSpiralPlansDrawTheirKeyPoints) {
   };
   for (const auto& drawing : drawings) {
     const std::vector<Element> svg = ParseSvg(drawing.svg);
-    const PageScale scale = ScaleOf(svg);
+    const PlanScale scale = PlanScaleOf(svg);
     const auto drawn = DrawnKeyPoints(svg);
     for (const std::string& name : drawing.names) EXPECT_TRUE(drawn.count(name)) << name;
     for (const CoordinateRow& key : drawing.keys) {
