@@ -13,7 +13,10 @@
 #include "cli/commands.h"
 #include "cli/coordinate_list.h"
 #include "cli/placement_options.h"
+#include "drawing/alignment_plan.h"
 #include "drawing/road_profile_chart.h"
+#include "landxml/alignment_exchange.h"
+#include "landxml/landxml_writer.h"
 #include "numbers/station_notation.h"
 
 namespace {
@@ -129,9 +132,21 @@ std::vector<ReportValue> Values(const AlignmentOptions& o, const AlignmentSolved
           GroupValue("/tables")};
 }
 
-std::string DrawPlan(const AlignmentSolved&) {
-  throw UsageError("--format svg: the plan of a whole alignment is not drawn yet; --show profile --format svg draws "
-                   "its profile");
+std::string DrawPlan(const AlignmentSolved& s) {
+  AlignmentPlanInput input;
+  input.alignment = &s.in.alignment;
+  input.increment = s.increment;
+  input.offsets = s.offsets;
+  input.units = s.in.units;
+  input.title = s.in.name.empty() ? "Alignment" : s.in.name;
+  return AlignmentPlanSvg(input);
+}
+
+// The alignment, and its profile when there is one, as LandXML 1.2.
+std::string LandXmlText(const AlignmentOptions& o, const AlignmentSolved& s) {
+  std::string name = o.input.nameGiven->count() > 0 ? o.input.name : s.in.name;
+  if (name.empty()) name = "Alignment";
+  return WriteLandXml(AlignmentToLandXml(s.in.alignment, s.in.profile ? &*s.in.profile : nullptr, name, s.in.units));
 }
 
 const CommandTable<AlignmentOptions, AlignmentSolved> alignmentCommand = {
@@ -153,13 +168,14 @@ std::string Run(const AlignmentOptions& o) {
   if (format != "text" && format != "csv" && format != "json" && format != "svg" && format != "pnezd" &&
       format != "landxml")
     throw UsageError("--format '" + format + "': is not one of " + std::string(FormatNames));
-  if (format == "landxml")
-    throw UsageError("--format landxml: writing an alignment as LandXML is not ready yet");
-  if (format == "pnezd" || (format == "svg" && showGiven && o.output.show == "profile")) {
-    if (format == "pnezd" && showGiven)
-      throw UsageError("--show '" + o.output.show + "': --format pnezd writes the staked points, it shows no tables");
+  if (format == "pnezd" || format == "landxml" || (format == "svg" && showGiven && o.output.show == "profile")) {
+    if (format != "svg" && showGiven)
+      throw UsageError("--show '" + o.output.show + "': --format " + format + " writes " +
+                       (format == "pnezd" ? "the staked points" : "the alignment and its profile") +
+                       ", it shows no tables");
     const AlignmentSolved s = Solve(o, {});
     if (format == "pnezd") return PnezdText(s);
+    if (format == "landxml") return LandXmlText(o, s);
     if (!s.in.profile)
       throw CheckFailure(s.in.profileError.empty() ? "--show profile: give the profile with --profile FILE"
                                                    : s.in.profileError);
@@ -220,7 +236,7 @@ void AddAlignmentCommand(CLI::App& app, CommandRun& run) {
                           ->type_name("N");
   AddValue(command, "--format", o.output.format,
            "text (the default), csv, json, svg (the plan; with --show profile, the profile), pnezd (a point file: "
-           "point,northing,easting,elevation,description) or landxml");
+           "point,northing,easting,elevation,description) or landxml (LandXML 1.2: the alignment and its profile)");
   o.output.showGiven =
       AddValue(command, "--show", o.output.show,
                ShowHelp(NamesOf(alignmentCommand.parts)) + "; with --at, --inverse or --points, their answers");

@@ -35,6 +35,7 @@ struct AlignmentInputs {
   std::optional<Profile> profile;
   std::string profileError;  // a profile given that did not read or build
   std::vector<std::string> warnings;
+  std::string name;  // a LandXML file's alignment's
 };
 
 // The options read, the files read, the alignment and profile built. A
@@ -43,6 +44,11 @@ struct AlignmentInputs {
 // column. The profile's refusal is kept in profileError for the command to
 // weigh.
 AlignmentInputs ReadAlignmentInputs(const AlignmentInputOptions& options);
+
+// The two sources, each filling in the alignment (and a file's profile);
+// from: --convert-from's unit.
+void ReadPiAlignment(const AlignmentInputOptions& options, AlignmentInputs& inputs);
+void ReadLandXmlAlignment(const AlignmentInputOptions& options, std::optional<Units> from, AlignmentInputs& inputs);
 
 // The inputs as typed and as read, for the JSON object's /inputs.
 JsonValue AlignmentInputsJson(const AlignmentInputOptions& options, const AlignmentInputs& inputs);

@@ -74,6 +74,8 @@ TEST(CliAlignmentCommand, EachOptionsMainPath) {
   }
 }
 
+const std::string sample = CURVECALC_TEST_DATA "/landxml/two-roads-us-survey-feet.xml";
+
 TEST(CliAlignmentCommand, RefusalsNameWhatIsWrong) {
   const Road road;
   const ScratchFile badPis("name,north,east\nA,0,0\nB,zero,10\n");
@@ -89,6 +91,9 @@ TEST(CliAlignmentCommand, RefusalsNameWhatIsWrong) {
       {{"alignment", "--pis", badPis.path()}, 1, "line 3, column 2"},
       {{"alignment", "--pis", overlapping.path()}, 1, "overlap"},
       {road.Command({"--landxml", "x.xml"}), 2, "give the alignment once"},
+      {{"alignment", "--landxml", sample}, 1, "TROUT RUN ROAD"},
+      {{"alignment", "--landxml", sample, "--name", "TROUT RUN ROAD", "--units", "feet"}, 2, "--convert-from us-feet"},
+      {{"alignment", "--landxml", sample, "--name", "TROUT RUN ROAD", "--start", "0"}, 2, "numbers its own stations"},
       {road.Command({"--name", "Main"}), 2, "--name picks an alignment of a --landxml file"},
       {road.Command({"--format", "csv"}), 2, "--format csv writes one table"},
       {road.Command({"--format", "csv", "--show", "report,stations"}), 2, "name exactly one"},
@@ -253,6 +258,52 @@ TEST(CliAlignmentCommand, AMetricRunStationsInKilometresAndMetres) {
                                                          "0+500,2L"}));
   ASSERT_EQ(text.status, 0) << text.err;
   EXPECT_NE(text.out.find("0+500.000 offset 2.000 L"), std::string::npos) << text.out;
+}
+
+// The road written as LandXML reads back to the same points; a file brings
+// its own unit; the plan is drawn.
+TEST(CliAlignmentCommand, LandXmlOutAndInAndThePlan) {
+  const Road road;
+  const CommandLineRun written =
+      RunCurvecalc(road.Command({"--profile", road.profile.path(), "--format", "landxml", "--name", "Main"}));
+  ASSERT_EQ(written.status, 2) << written.err;  // --name is for a file read
+  const CommandLineRun xml = RunCurvecalc(road.Command({"--profile", road.profile.path(), "--format", "landxml"}));
+  ASSERT_EQ(xml.status, 0) << xml.err;
+  EXPECT_NE(xml.out.find("<LandXML"), std::string::npos);
+  EXPECT_NE(xml.out.find("<ProfAlign"), std::string::npos);
+  const ScratchFile file(xml.out, ".xml");
+  Args at = {"--format", "json", "--show", "at"};
+  for (const char* station : {"0+00", "3+99.67", "5+00,12R", "12+00,8L", "19+50,-3", "30+69.54"})
+    at.insert(at.end(), {"--at", station});
+  const nlohmann::json fromPis = Json(RunCurvecalc(road.Command(at)))["tables"]["at"];
+  Args fromFileArgs = {"alignment", "--landxml", file.path()};
+  fromFileArgs.insert(fromFileArgs.end(), at.begin(), at.end());
+  const CommandLineRun fromFile = RunCurvecalc(fromFileArgs);
+  const nlohmann::json again = Json(fromFile)["tables"]["at"];
+  ASSERT_EQ(again.size(), fromPis.size());
+  for (std::size_t i = 0; i < again.size(); ++i) {
+    EXPECT_NEAR(again[i]["north"].get<double>(), fromPis[i]["north"].get<double>(), 1e-6) << i;
+    EXPECT_NEAR(again[i]["east"].get<double>(), fromPis[i]["east"].get<double>(), 1e-6) << i;
+    EXPECT_NEAR(again[i]["elevation"].get<double>(), fromPis[i]["elevation"].get<double>(), 1e-6) << i;
+  }
+
+  // The sample is in US survey feet: read so, or converted on request.
+  const nlohmann::json own = Json(RunCurvecalc({"alignment", "--landxml", sample, "--name", "TROUT RUN ROAD",
+                                                 "--show", "report", "--format", "json"}));
+  EXPECT_EQ(own["units"], "us-feet");
+  const nlohmann::json metric = Json(RunCurvecalc({"alignment", "--landxml", sample, "--name", "TROUT RUN ROAD",
+                                                    "--units", "metres", "--convert-from", "us-feet", "--show",
+                                                    "report", "--format", "json"}));
+  EXPECT_NEAR(metric["elements"]["length"].get<double>(),
+              own["elements"]["length"].get<double>() * 1200.0 / 3937.0, 1e-9);
+
+  const CommandLineRun svg = RunCurvecalc(road.Command({"--format", "svg", "--offset", "12"}));
+  ASSERT_EQ(svg.status, 0) << svg.err;
+  EXPECT_NE(svg.out.find("<svg"), std::string::npos);
+  const CommandLineRun profile = RunCurvecalc(road.Command({"--format", "svg", "--show", "profile", "--profile",
+                                                            road.profile.path()}));
+  ASSERT_EQ(profile.status, 0) << profile.err;
+  EXPECT_NE(profile.out.find("<svg"), std::string::npos);
 }
 
 TEST(CliAlignmentCommand, PointsFileFaultsByLineAndColumn) {
