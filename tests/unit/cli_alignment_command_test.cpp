@@ -275,7 +275,9 @@ TEST(CliAlignmentCommand, LandXmlOutAndInAndThePlan) {
   Args at = {"--format", "json", "--show", "at"};
   for (const char* station : {"0+00", "3+99.67", "5+00,12R", "12+00,8L", "19+50,-3", "30+69.54"})
     at.insert(at.end(), {"--at", station});
-  const nlohmann::json fromPis = Json(RunCurvecalc(road.Command(at)))["tables"]["at"];
+  Args withProfile = {"--profile", road.profile.path()};
+  withProfile.insert(withProfile.end(), at.begin(), at.end());
+  const nlohmann::json fromPis = Json(RunCurvecalc(road.Command(withProfile)))["tables"]["at"];
   Args fromFileArgs = {"alignment", "--landxml", file.path()};
   fromFileArgs.insert(fromFileArgs.end(), at.begin(), at.end());
   const CommandLineRun fromFile = RunCurvecalc(fromFileArgs);
@@ -284,7 +286,11 @@ TEST(CliAlignmentCommand, LandXmlOutAndInAndThePlan) {
   for (std::size_t i = 0; i < again.size(); ++i) {
     EXPECT_NEAR(again[i]["north"].get<double>(), fromPis[i]["north"].get<double>(), 1e-6) << i;
     EXPECT_NEAR(again[i]["east"].get<double>(), fromPis[i]["east"].get<double>(), 1e-6) << i;
-    EXPECT_NEAR(again[i]["elevation"].get<double>(), fromPis[i]["elevation"].get<double>(), 1e-6) << i;
+    // Past the profile's last PVI neither has an elevation.
+    ASSERT_EQ(again[i]["elevation"].is_null(), fromPis[i]["elevation"].is_null()) << i;
+    if (!again[i]["elevation"].is_null()) {
+      EXPECT_NEAR(again[i]["elevation"].get<double>(), fromPis[i]["elevation"].get<double>(), 1e-6) << i;
+    }
   }
 
   // The sample is in US survey feet: read so, or converted on request.
