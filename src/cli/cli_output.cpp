@@ -108,11 +108,14 @@ bool Shows(const TableLayout& layout, std::initializer_list<RowValue> values) {
 
 }  // namespace
 
+std::string StationColumnName(Units units) {
+  return units == Units::Feet ? std::string("station") : std::string("station_") + UnitsShortName(units);
+}
+
 DataTable StationTableData(const StationTable& table) {
   DataTable data;
   // In feet the columns as ever; another unit is named in the station's.
-  data.columns = {table.units == Units::Feet ? std::string("station") : std::string("station_") + UnitsShortName(table.units),
-                  "station_text"};
+  data.columns = {StationColumnName(table.units), "station_text"};
   std::vector<RowValue> values;
   const bool deflections = table.info.family == RowFamily::Deflection;
   if (deflections) values.push_back(RowValue::Deflection);

@@ -70,19 +70,6 @@ DegreeDefinition DefinitionOf(const CompoundOptions& o, Units units) {
   throw UsageError("--degree-definition '" + o.degreeDefinition + "': is not one of arc, chord");
 }
 
-// The arcs as stationed: by the chord definition each is 100 ft of stations
-// for every D of its central angle, D that of a 100-ft chord of its radius.
-StationedArcs ArcsAsStationed(const CompoundCurve& curve, int arcCount, DegreeDefinition definition) {
-  StationedArcs arcs = CompoundCurveArcs(curve, arcCount);
-  if (definition == DegreeDefinition::Chord) {
-    const double radii[] = {curve.radius1, curve.radius2, curve.radius3};
-    const double deltas[] = {curve.delta1, curve.delta2, curve.delta3};
-    for (int i = 0; i < arcs.count; ++i)
-      arcs.lengths[i] = 100.0L * ((long double)deltas[i] * RadToDeg) / DegreeOfRadiusBy(definition, radii[i]);
-  }
-  return arcs;
-}
-
 // One arc once staked: its own simple-curve elements, increment, offset and
 // table.
 struct StakedArc {
@@ -226,7 +213,8 @@ CompoundSolved SolveCurve(const CompoundOptions& o, const PlacementInput& placem
   if (!solved) Refuse(MessageName::ErrorInData);
   curve = *solved;
   curve.units = units;
-  const PlacedStations placed = PlaceCurve(o.known, ArcsAsStationed(curve, arcCount, s.definition), units);
+  curve.degreeDefinition = s.definition;
+  const PlacedStations placed = PlaceCurve(o.known, CompoundCurveArcs(curve, arcCount), units);
   curve.pcStation = placed.stations.pc;
   curve.piStation = placed.stations.pi;
   curve.ptStation = placed.stations.pt;
@@ -316,15 +304,7 @@ std::vector<ReportValue> Values(const CompoundOptions& o, const CompoundSolved& 
 
 CommandPart Report(const CompoundSolved& s, bool printed) {
   if (!printed) return {};
-  CommandPart part{"", PrintedCompoundReport(s.curve, s.arcCount), {}};
-  // Feet by the arc definition as ever; otherwise the report says what its
-  // numbers are.
-  std::string note;
-  if (s.curve.units != Units::Feet) note = std::string("  Stations and lengths in ") + UnitsWord(s.curve.units);
-  if (s.definition == DegreeDefinition::Chord) note += "  Stationed along 100-ft chords (chord definition)";
-  if (!note.empty())
-    part.printed.entries.insert(part.printed.entries.begin(), {PrintedDocument::Piece::Line, note});
-  return part;
+  return {"", PrintedCompoundReport(s.curve, s.arcCount), {}};
 }
 
 // PC, PCC, PI and PT, which the printed report leaves to the tables.
@@ -346,7 +326,7 @@ CommandPart Stations(const CompoundSolved& s, bool printed) {
     const StakedArc& arc = s.arcs[(std::size_t)i];
     const char* title = ArcStretch(s.arcCount, i).printerTitle;
     if (arc.curve.offset1 == 0.0) part.printed.Line(title);
-    part.printed.Append(PrintedArcTitle(title, arc.curve.offset1));
+    part.printed.Append(PrintedArcTitle(title, arc.curve.offset1, arc.curve.units));
     part.printed.Append(PrintedStationTable(arc.table));
   }
   return part;

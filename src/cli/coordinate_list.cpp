@@ -39,9 +39,10 @@ std::string AngleText(const DmsAngle& dms) {
 const std::string angleHeading = "  " + RightAligned("Deg", degreeWidth) + "  " + RightAligned("Min", minuteWidth) +
                                  "  " + RightAligned("Sec", secondWidth);
 
-std::string PointLine(const char* name, const PlanPoint& at) {
-  return std::string("    ") + name + "  N " + FormatReal((double)at.north, 1, 4) + "  E " +
-         FormatReal((double)at.east, 1, 4);
+std::string PointLine(const char* name, const PlanPoint& at, Units units) {
+  const int places = LengthPlaces(units, 4);
+  return std::string("    ") + name + "  N " + FormatReal((double)at.north, 1, places) + "  E " +
+         FormatReal((double)at.east, 1, places);
 }
 
 }  // namespace
@@ -54,9 +55,11 @@ CommandPart CoordinatePart(const std::vector<CoordinateRow>& rows, const SurveyS
 
   // Heading: the offsets and the instrument, a line naming the angle groups,
   // the column line.
-  if (offset1 != 0.0 || offset2 != 0.0) part.printed.Line(OffsetsLine(offset1, offset2));
-  if (from) part.printed.Line(PointLine("Occupied point", *survey.occupied));
-  if (backsight) part.printed.Line(PointLine("Backsight     ", *survey.backsight));
+  // Coordinates and distances to the unit's places, in the same widths.
+  const int places = LengthPlaces(units, 4);
+  if (offset1 != 0.0 || offset2 != 0.0) part.printed.Line(OffsetsLine(offset1, offset2, units));
+  if (from) part.printed.Line(PointLine("Occupied point", *survey.occupied, units));
+  if (backsight) part.printed.Line(PointLine("Backsight     ", *survey.backsight, units));
   std::string columns = RightAligned("Station", 12) + "  " + LeftAligned("Point", 5) + RightAligned("Line", 5) + "  " +
                         RightAligned("Northing", northWidth) + "  " + RightAligned("Easting", northWidth);
   if (from) {
@@ -74,7 +77,7 @@ CommandPart CoordinatePart(const std::vector<CoordinateRow>& rows, const SurveyS
   part.printed.Line(columns);
 
   DataTable& data = part.data;
-  data.columns = {"point", "station", "station_text", "line", "offset", "north", "east"};
+  data.columns = {"point", StationColumnName(units), "station_text", "line", "offset", "north", "east"};
   if (from)
     for (const char* name : {"azimuth", "azimuth_degrees", "azimuth_minutes", "azimuth_seconds", "distance"})
       data.columns.push_back(name);
@@ -86,8 +89,8 @@ CommandPart CoordinatePart(const std::vector<CoordinateRow>& rows, const SurveyS
   for (const CoordinateRow& row : rows) {
     std::string text = RightAligned(row.station ? FormatStation(*row.station, units) : "", 12) + "  " +
                        LeftAligned(row.point, 5) + RightAligned(row.line, 5) + "  " +
-                       FormatReal((double)row.at.north, northWidth, 4) + "  " +
-                       FormatReal((double)row.at.east, northWidth, 4);
+                       FormatReal((double)row.at.north, northWidth, places) + "  " +
+                       FormatReal((double)row.at.east, northWidth, places);
     std::vector<DataCell> cells = {row.point,
                                    row.station ? DataCell(*row.station) : DataCell(),
                                    row.station ? DataCell(FormatStation(*row.station, units)) : DataCell(),
@@ -104,7 +107,7 @@ CommandPart CoordinatePart(const std::vector<CoordinateRow>& rows, const SurveyS
         text += std::string(AngleText({}).size(), ' ');
         cells.insert(cells.end(), 4, DataCell());
       }
-      text += "  " + FormatReal((double)s->distance, distanceWidth, 4);
+      text += "  " + FormatReal((double)s->distance, distanceWidth, places);
       cells.push_back((double)s->distance);
       if (s->angleRight) {
         const DmsAngle turned = AngleColumns(*s->angleRight);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "horizontal/degree_of_curve.h"
 #include "numbers/dms_angle.h"
 #include "numbers/units.h"
 
@@ -15,4 +16,7 @@ struct CompoundCurve {
   double pcStation = 0.0, piStation = 0.0, ptStation = 0.0;
   double pccStation = 0.0, pcc2Station = 0.0;
   Units units = Units::Feet;  // of the lengths and stations, as its report writes them
+  // The chord definition stations every arc along 100-ft chords, each
+  // deflecting by its own chord D (feet only).
+  DegreeDefinition degreeDefinition = DegreeDefinition::Arc;
 };

@@ -77,19 +77,30 @@ std::vector<std::string> CompoundReportLines(const CompoundCurve& state, int arc
   return lines;
 }
 
+std::string CompoundDefinitionNote(const CompoundCurve& state) {
+  return state.degreeDefinition == DegreeDefinition::Chord ? "  Stationed along 100-ft chords (chord definition)" : "";
+}
+
+std::string CompoundReportNote(const CompoundCurve& state) {
+  std::string note;
+  if (state.units != Units::Feet) note = std::string("  Stations and lengths in ") + UnitsWord(state.units);
+  return note + CompoundDefinitionNote(state);
+}
+
 PrintedDocument PrintedCompoundReport(const CompoundCurve& state, int arcCount) {
   const std::vector<std::string> lines = CompoundReportLines(state, arcCount);
   PrintedDocument printed;
+  if (const std::string note = CompoundReportNote(state); !note.empty()) printed.Line(note);
   for (std::size_t i = 1; i + 1 < lines.size(); ++i) printed.Line(lines[i]);
   printed.EndOfReport();
   return printed;
 }
 
-PrintedDocument PrintedArcTitle(const char* title, double offset) {
+PrintedDocument PrintedArcTitle(const char* title, double offset, Units units) {
   PrintedDocument printed;
   if (offset == 0.0) return printed;
   printed.Line(title);
-  printed.Line("Offset = " + FormatReal(offset, 1, 4));
+  printed.Line("Offset = " + FormatReal(offset, 1, LengthPlaces(units, 4)));
   return printed;
 }
 

@@ -175,13 +175,16 @@ long double PlanUnitsPerInch(long double unitsPerInch, Units units) {
   return NiceStep(unitsPerInch / metresPerInch, {1.0L, 2.0L, 2.5L, 5.0L}) * metresPerInch;
 }
 
-long double ExaggeratedScale(long double horizontal, long double least, long double mostExaggeration) {
+namespace {
+
+long double ExaggeratedIn(long double horizontal, long double least, long double mostExaggeration,
+                          std::initializer_list<long double> mantissas) {
   long double best = horizontal;
   if (!std::isfinite(horizontal) || horizontal <= 0.0L) return best;
-  // Every engineer's scale from the horizontal one down to a hundredth of it.
+  // Every scale of the series from the horizontal one down to a hundredth of it.
   const long double top = std::floor(std::log10(horizontal));
   for (long double power = top; power >= top - 3.0L; power -= 1.0L)
-    for (long double mantissa : {6.0L, 5.0L, 4.0L, 3.0L, 2.0L, 1.0L}) {
+    for (long double mantissa : mantissas) {
       const long double scale = mantissa * std::pow(10.0L, power);
       const long double ratio = horizontal / scale;
       if (scale > horizontal * (1.0L + 1e-12L) || ratio > mostExaggeration * (1.0L + 1e-12L)) continue;
@@ -190,6 +193,15 @@ long double ExaggeratedScale(long double horizontal, long double least, long dou
       best = std::min(best, scale);
     }
   return best;
+}
+
+}  // namespace
+
+long double ExaggeratedScale(long double horizontal, long double least, long double mostExaggeration, Units units) {
+  if (!IsMetric(units)) return ExaggeratedIn(horizontal, least, mostExaggeration, {6.0L, 5.0L, 4.0L, 3.0L, 2.0L, 1.0L});
+  // Ratios compared as ratios: 1:500 over 1:50 is 10:1 exactly.
+  const long double ratio = std::round(horizontal / metresPerInch);
+  return ExaggeratedIn(ratio, least / metresPerInch, mostExaggeration, {5.0L, 2.5L, 2.0L, 1.0L}) * metresPerInch;
 }
 
 bool ClipSegment(PagePoint& a, PagePoint& b, const DrawingBox& box) {
@@ -246,10 +258,10 @@ std::vector<long double> MultiplesBetween(long double low, long double high, lon
   return multiples;
 }
 
-std::vector<double> FullStations(double first, double last) {
+std::vector<double> FullStations(double first, double last, Units units) {
   std::vector<double> stations;
   if (!(last >= first)) return stations;
-  long double step = 100.0L;
+  long double step = DefaultHorizontalIncrement(units);
   while (((long double)last - first) / step > 200.0L) step *= 10.0L;
   for (long double station : MultiplesBetween(first, last, step, 201.0L)) stations.push_back((double)station);
   return stations;

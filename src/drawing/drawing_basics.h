@@ -122,10 +122,11 @@ long double PlanUnitsPerInch(long double unitsPerInch, Units units);
 inline constexpr long double metresPerInch = 0.0254L;
 // The smallest of 1, 2 or 5 times a power of ten at or above least.
 long double GridStep(long double least);
-// The vertical scale of a profile at horizontal feet per inch: the smallest
-// engineer's scale at or above least that exaggerates by a whole ratio (at
-// most mostExaggeration), so that the exaggeration is stated as N:1.
-long double ExaggeratedScale(long double horizontal, long double least, long double mostExaggeration);
+// The vertical scale of a profile at horizontal units per inch: the smallest
+// scale of the unit's series at or above least that exaggerates by a whole
+// ratio (at most mostExaggeration), so that the exaggeration is stated as N:1.
+long double ExaggeratedScale(long double horizontal, long double least, long double mostExaggeration,
+                             Units units = Units::Feet);
 
 // A segment of a line kept within box (page units), or none when it lies
 // outside: far points stay off the page without huge coordinates.
@@ -138,6 +139,7 @@ std::vector<std::vector<PagePoint>> ClippedRuns(const std::vector<PagePoint>& po
 // the value.
 std::vector<long double> MultiplesBetween(long double low, long double high, long double step, long double mostSteps);
 
-// The full stations (multiples of 100 ft) from first to last, every one or,
-// on a long alignment, every 10th, 100th... so that at most 200 are ticked.
-std::vector<double> FullStations(double first, double last);
+// The full stations (multiples of the unit's default increment: 100 ft,
+// 20 m) from first to last, every one or, on a long alignment, every 10th,
+// 100th... so that at most 200 are ticked.
+std::vector<double> FullStations(double first, double last, Units units = Units::Feet);

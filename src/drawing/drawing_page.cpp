@@ -74,6 +74,8 @@ std::string TickLabel(double station, Units units) {
 
 std::string ScaleText(long double feetPerInch) { return "1\" = " + NumberText((double)feetPerInch) + "'"; }
 
+std::string UnitSuffix(Units units) { return std::string(" ") + UnitsShortName(units); }
+
 std::string ScaleText(long double unitsPerInch, Units units) {
   if (!IsMetric(units)) return ScaleText(unitsPerInch);
   return "1:" + NumberText((double)std::round(unitsPerInch / metresPerInch));

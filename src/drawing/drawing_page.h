@@ -41,3 +41,6 @@ std::string ScaleText(long double unitsPerInch, Units units);
 std::string FeetText(const std::string& name, double value);
 // A length in the unit: "R = 1000.0000 ft", "R = 300.000 m".
 std::string LengthText(const std::string& name, double value, Units units);
+
+// The unit after a length on a drawing: " ft", " ftUS", " m".
+std::string UnitSuffix(Units units);

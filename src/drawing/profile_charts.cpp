@@ -19,7 +19,12 @@ std::string SignedPercent(double fraction) {
   return (percent >= 0.0 ? "+" : "") + FormatReal(percent, 1, 4) + "%";
 }
 
-std::string SignedFeet(double value) { return (value >= 0.0 ? "+" : "") + FormatReal(value, 1, 4) + " ft"; }
+std::string SignedLength(double value, Units units) {
+  return (value >= 0.0 ? "+" : "") + FormatReal(value, 1, LengthPlaces(units, 4)) + UnitSuffix(units);
+}
+
+// An elevation or an offset as the title block writes it.
+std::string Value(double value, Units units) { return FormatReal(value, 1, LengthPlaces(units, 4)); }
 
 // A point on the curve or on the grade line it leaves or joins.
 ChartPoint OnCurve(const VerticalCurve& c, double station) {
@@ -54,10 +59,12 @@ StationChart::Side EndLabelSide(bool up, bool gradeRunsUp, bool atPvt) {
 }  // namespace
 
 StationChart VerticalCurveChart(const VerticalCurve& c, const std::vector<double>& stations) {
+  const Units u = c.units;
   StationChart chart;
+  chart.units = u;
   chart.title = "Vertical curve";
   chart.valueName = "elevation";
-  chart.valueHeading = "Elevation, ft";
+  chart.valueHeading = std::string("Elevation,") + UnitSuffix(u);
   chart.valuePrefix = "EL";
   // The grades run on a fifth of the curve's length beyond each end.
   const double before = (double)(c.pvcStation - 0.2L * c.verticalLength);
@@ -89,7 +96,7 @@ StationChart VerticalCurveChart(const VerticalCurve& c, const std::vector<double
     const std::vector<Side> sides = crest ? std::vector<Side>{curve, Side::BelowLeft, Side::BelowRight, grades}
                                           : std::vector<Side>{curve, Side::AboveLeft, Side::AboveRight, grades};
     chart.keyPoints.push_back({name, {station, TurningPointElevation(c)}, sides});
-    turning = name + " " + FormatStation(station) + "  EL " + FormatReal(TurningPointElevation(c), 1, 4);
+    turning = name + " " + FormatStation(station, u) + "  EL " + Value(TurningPointElevation(c), u);
   }
 
   // The ends carry their own labels.
@@ -97,7 +104,8 @@ StationChart VerticalCurveChart(const VerticalCurve& c, const std::vector<double
     if (!(station > c.pvcStation && station < c.pvtStation)) continue;
     const ChartPoint on = OnCurve(c, station);
     const long double grade = station <= c.pviStation ? OnBackGrade(c, station).value : OnForwardGrade(c, station).value;
-    chart.marks.push_back({station, grade, on.value, FormatStation(station) + "  " + FormatReal((double)on.value, 1, 2)});
+    chart.marks.push_back({station, grade, on.value,
+                           FormatStation(station, u) + "  " + FormatReal((double)on.value, 1, LengthPlaces(u, 2))});
   }
 
   const std::array<double, 4> constants = {c.gradeConstant1, c.gradeConstant2, c.gradeConstant3, c.gradeConstant4};
@@ -111,27 +119,30 @@ StationChart VerticalCurveChart(const VerticalCurve& c, const std::vector<double
       line.points.push_back(
           {station, ElevationRow(station, c.pvcStation, c.grade1, c.rateOfGradeChange, c.pvcElevation,
                                  constants)[constantValues[k]]});
-    line.label = "#" + std::to_string(k + 1) + " " + SignedFeet(constants[k]);
+    line.label = "#" + std::to_string(k + 1) + " " + SignedLength(constants[k], u);
     chart.thinLines.push_back(line);
-    constantLines.push_back("Grade constant #" + std::to_string(k + 1) + " " + SignedFeet(constants[k]));
+    constantLines.push_back("Grade constant #" + std::to_string(k + 1) + " " + SignedLength(constants[k], u));
   }
 
   chart.elementColumns = {
-      {"g1 = " + SignedPercent(c.grade1), "g2 = " + SignedPercent(c.grade2), FeetText("L", c.verticalLength),
-       FeetText("M", c.verticalMiddleOrdinate), "r = " + FormatReal(c.rateOfGradeChange, 1, 8) + " per ft"},
-      {"PVC " + FormatStation(c.pvcStation) + "  EL " + FormatReal(c.pvcElevation, 1, 4),
-       "PVI " + FormatStation(c.pviStation) + "  EL " + FormatReal(c.pviElevation, 1, 4),
-       "PVT " + FormatStation(c.pvtStation) + "  EL " + FormatReal(c.pvtElevation, 1, 4), turning},
+      {"g1 = " + SignedPercent(c.grade1), "g2 = " + SignedPercent(c.grade2), LengthText("L", c.verticalLength, u),
+       LengthText("M", c.verticalMiddleOrdinate, u),
+       "r = " + FormatReal(c.rateOfGradeChange, 1, 8) + " per" + UnitSuffix(u)},
+      {"PVC " + FormatStation(c.pvcStation, u) + "  EL " + Value(c.pvcElevation, u),
+       "PVI " + FormatStation(c.pviStation, u) + "  EL " + Value(c.pviElevation, u),
+       "PVT " + FormatStation(c.pvtStation, u) + "  EL " + Value(c.pvtElevation, u), turning},
   };
   if (!constantLines.empty()) chart.elementColumns.push_back(constantLines);
   return chart;
 }
 
 StationChart TransitionChart(const TransitionStretch& c, const std::vector<double>& stations) {
+  const Units u = c.units;
   StationChart chart;
+  chart.units = u;
   chart.title = "Transition";
   chart.valueName = "offset";
-  chart.valueHeading = "Offset, ft";
+  chart.valueHeading = std::string("Offset,") + UnitSuffix(u);
   chart.valuePrefix = "OFFSET";
   chart.valueFloor = 0.0L;
   chart.thinLines = {{{{c.beginStation, 0.0L}, {c.endStation, 0.0L}}, ""}};
@@ -141,15 +152,15 @@ StationChart TransitionChart(const TransitionStretch& c, const std::vector<doubl
     // The ends carry their own labels.
     const bool end = station == c.beginStation || station == c.endStation;
     chart.marks.push_back(
-        {station, 0.0L, offset, end ? std::string() : FormatStation(station) + "  " + FormatReal(offset, 1, 4)});
+        {station, 0.0L, offset, end ? std::string() : FormatStation(station, u) + "  " + Value(offset, u)});
   }
   chart.keyPoints = {{"BEGIN", {c.beginStation, c.beginOffset}, {StationChart::Side::Left}},
                      {"END", {c.endStation, c.endOffset}, {StationChart::Side::Right}}};
   chart.elementColumns = {
-      {"Beginning " + FormatStation(c.beginStation), "Ending " + FormatStation(c.endStation),
-       FeetText("Length", (double)((long double)c.endStation - c.beginStation))},
-      {FeetText("Beginning offset", c.beginOffset), FeetText("Ending offset", c.endOffset),
-       FeetText("Increment", c.increment)},
+      {"Beginning " + FormatStation(c.beginStation, u), "Ending " + FormatStation(c.endStation, u),
+       LengthText("Length", (double)((long double)c.endStation - c.beginStation), u)},
+      {LengthText("Beginning offset", c.beginOffset, u), LengthText("Ending offset", c.endOffset, u),
+       LengthText("Increment", c.increment, u)},
   };
   return chart;
 }

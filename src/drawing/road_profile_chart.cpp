@@ -22,23 +22,24 @@ ChartPoint At(const Profile& profile, double station) {
 
 // One line of the title block: the PVI, the kind and K (the ends are marked
 // on the chart).
-std::string CurveLine(const ProfileCurve& c) {
+std::string CurveLine(const ProfileCurve& c, Units units) {
   const char* shape = c.shape == VerticalCurveShape::Circular              ? "circular"
                       : c.shape == VerticalCurveShape::UnsymmetricParabola ? "unsym."
                                                                            : "parabola";
-  std::string line = "PVI " + FormatStation(c.pviStation) + " " + (c.crest ? "crest " : "sag ") + shape;
-  if (c.shape == VerticalCurveShape::Circular) line += " R " + FormatReal(c.radius, 1, 2);
+  std::string line = "PVI " + FormatStation(c.pviStation, units) + " " + (c.crest ? "crest " : "sag ") + shape;
+  if (c.shape == VerticalCurveShape::Circular) line += " R " + FormatReal(c.radius, 1, LengthPlaces(units, 2));
   if (c.k) line += " K " + FormatReal(*c.k, 1, 2);
   return line;
 }
 
 }  // namespace
 
-StationChart RoadProfileChart(const Profile& profile) {
+StationChart RoadProfileChart(const Profile& profile, Units units) {
   StationChart chart;
+  chart.units = units;
   chart.title = "Road profile";
   chart.valueName = "elevation";
-  chart.valueHeading = "Elevation, ft";
+  chart.valueHeading = std::string("Elevation,") + UnitSuffix(units);
   chart.valuePrefix = "EL";
   if (profile.pvis.size() < 2) return chart;
 
@@ -77,8 +78,9 @@ StationChart RoadProfileChart(const Profile& profile) {
   }
 
   const ProfilePvi &first = profile.pvis.front(), &last = profile.pvis.back();
-  chart.elementColumns.push_back({"From " + FormatStation(first.station) + "  EL " + FormatReal(first.elevation, 1, 4),
-                                  "To " + FormatStation(last.station) + "  EL " + FormatReal(last.elevation, 1, 4),
+  const int places = LengthPlaces(units, 4);
+  chart.elementColumns.push_back({"From " + FormatStation(first.station, units) + "  EL " + FormatReal(first.elevation, 1, places),
+                                  "To " + FormatStation(last.station, units) + "  EL " + FormatReal(last.elevation, 1, places),
                                   std::to_string(profile.pvis.size()) + " PVIs, " +
                                       std::to_string(profile.curves.size()) + " vertical curves"});
   std::vector<std::string> curves;
@@ -87,10 +89,12 @@ StationChart RoadProfileChart(const Profile& profile) {
       curves.push_back("and " + std::to_string(profile.curves.size() - listedCurves) + " more");
       break;
     }
-    curves.push_back(CurveLine(c));
+    curves.push_back(CurveLine(c, units));
   }
   if (!curves.empty()) chart.elementColumns.push_back(curves);
   return chart;
 }
 
-std::string RoadProfileSvg(const Profile& profile) { return StationChartSvg(RoadProfileChart(profile)); }
+std::string RoadProfileSvg(const Profile& profile, Units units) {
+  return StationChartSvg(RoadProfileChart(profile, units));
+}

@@ -47,7 +47,7 @@ int DecimalsOf(long double step) {
 }
 
 void Grid(SvgWriter& svg, const PageTransform& t, long double stationStep, long double valueStep,
-          const std::string& valueHeading) {
+          const std::string& valueHeading, Units units) {
   svg.Open("g", {{"id", "grid"}, {"font-family", "sans-serif"}, {"font-size", "9"}});
   const int valueDecimals = DecimalsOf(valueStep);
   long double labelledTo = -INFINITY;  // the right end of the last station label
@@ -59,7 +59,7 @@ void Grid(SvgWriter& svg, const PageTransform& t, long double stationStep, long 
     // stations below zero.
     if (x < chartBox.left + 20 || x > chartBox.right - 20 || s < 0.0L) continue;
     // Long stations would run into each other: every other one, or fewer.
-    const std::string label = TickLabel((double)s);
+    const std::string label = TickLabel((double)s, units);
     const long double halfWidth = TextWidth(label, 9.0L) / 2;
     if (x - halfWidth < labelledTo + 6) continue;
     labelledTo = x + halfWidth;
@@ -77,7 +77,7 @@ void Grid(SvgWriter& svg, const PageTransform& t, long double stationStep, long 
                      {"stroke-width", "0.8"}});
   svg.Text("text", {{"x", N((chartBox.left + chartBox.right) / 2)}, {"y", N(chartBox.bottom + 30)},
                     {"text-anchor", "middle"}, {"font-size", "10"}},
-           "Station");
+           IsMetric(units) ? "Station (km+m)" : "Station");
   svg.Text("text", {{"x", N(chartBox.left - 6)}, {"y", N(chartBox.top - 8)}, {"text-anchor", "end"},
                     {"font-size", "10"}},
            valueHeading);
@@ -225,8 +225,9 @@ void KeyPoints(SvgWriter& svg, LabelRooms& rooms, const PageTransform& t, const 
   }
   for (const StationChart::KeyPoint& key : chart.keyPoints) {
     const PagePoint at = OnPage(t, key.at);
-    const std::string lines[2] = {key.name + " " + FormatStation(key.at.station),
-                                  chart.valuePrefix + " " + FormatReal((double)key.at.value, 1, 2)};
+    const std::string lines[2] = {key.name + " " + FormatStation(key.at.station, chart.units),
+                                  chart.valuePrefix + " " + FormatReal((double)key.at.value, 1,
+                                                                       LengthPlaces(chart.units, 2))};
     const long double width = std::max(TextWidth(lines[0], 10.0L, true), TextWidth(lines[1], 10.0L));
     // Its own sides first, then every other side, then the same further off.
     std::vector<Side> sides = key.sides.empty() ? std::vector<Side>{Side::Above} : key.sides;
@@ -253,11 +254,11 @@ void KeyPoints(SvgWriter& svg, LabelRooms& rooms, const PageTransform& t, const 
   svg.Close();
 }
 
-void Scales(SvgWriter& svg, long double horizontal, long double vertical) {
+void Scales(SvgWriter& svg, long double horizontal, long double vertical, Units units) {
   const long double x = titleBox.right - 250, y = titleBox.top + 22;
   svg.Open("g", {{"id", "scales"}, {"font-family", "sans-serif"}, {"font-size", "10"}});
-  svg.Text("text", {{"x", N(x)}, {"y", N(y)}}, "Horizontal scale " + ScaleText(horizontal));
-  svg.Text("text", {{"x", N(x)}, {"y", N(y + 14)}}, "Vertical scale " + ScaleText(vertical));
+  svg.Text("text", {{"x", N(x)}, {"y", N(y)}}, "Horizontal scale " + ScaleText(horizontal, units));
+  svg.Text("text", {{"x", N(x)}, {"y", N(y + 14)}}, "Vertical scale " + ScaleText(vertical, units));
   svg.Text("text", {{"x", N(x)}, {"y", N(y + 28)}}, ExaggerationText(horizontal, vertical));
   svg.Close();
 }
@@ -292,10 +293,11 @@ std::string StationChartSvg(const StationChart& chart) {
   const long double usableHeight = chartBox.bottom - chartBox.top - (floored ? roomUp : 2 * roomUp);
   const long double neededAcross = (extent.maxX - extent.minX) / usableWidth * pixelsPerInch;
   const long double neededUp = (extent.maxY - extent.minY) / usableHeight * pixelsPerInch;
-  long double horizontal = EngineerScale(neededAcross);
+  const Units units = chart.units;
+  long double horizontal = PlanUnitsPerInch(neededAcross, units);
   long double vertical = horizontal;
-  if (neededUp > horizontal) horizontal = vertical = EngineerScale(neededUp);
-  else vertical = ExaggeratedScale(horizontal, neededUp, mostExaggeration);
+  if (neededUp > horizontal) horizontal = vertical = PlanUnitsPerInch(neededUp, units);
+  else vertical = ExaggeratedScale(horizontal, neededUp, mostExaggeration, units);
 
   PageTransform t;
   t.pixelsPerUnitX = pixelsPerInch / horizontal;
@@ -308,17 +310,21 @@ std::string StationChartSvg(const StationChart& chart) {
 
   SvgWriter svg = StartDrawingPage(chart.title);
   ClipPath(svg, "chart-area", chartBox);
-  // Stations are written to hundredths: no finer grid than that.
-  Grid(svg, t, std::max(0.01L, GridStep(stationGridSpacing / t.pixelsPerUnitX)),
-       GridStep(valueGridSpacing / t.pixelsPerUnitY), chart.valueHeading);
-  svg.Open("g", {{"id", "chart"},
-                 {"clip-path", "url(#chart-area)"},
-                 {"data-px-per-foot", NumberText((double)t.pixelsPerUnitX)},
-                 {"data-px-per-foot-vertical", NumberText((double)t.pixelsPerUnitY)},
-                 {"data-station", NumberText((double)t.centreX)},
-                 {"data-" + chart.valueName, NumberText((double)t.centreY)},
-                 {"data-x", NumberText((double)t.pageX)},
-                 {"data-y", NumberText((double)t.pageY)}});
+  // Stations are written to hundredths (thousandths in metres): no finer
+  // grid than that.
+  Grid(svg, t, std::max(IsMetric(units) ? 0.001L : 0.01L, GridStep(stationGridSpacing / t.pixelsPerUnitX)),
+       GridStep(valueGridSpacing / t.pixelsPerUnitY), chart.valueHeading, units);
+  SvgAttributes chartData = {{"id", "chart"},
+                              {"clip-path", "url(#chart-area)"},
+                              {"data-px-per-foot", NumberText((double)t.pixelsPerUnitX)},
+                              {"data-px-per-foot-vertical", NumberText((double)t.pixelsPerUnitY)},
+                              {"data-station", NumberText((double)t.centreX)},
+                              {"data-" + chart.valueName, NumberText((double)t.centreY)},
+                              {"data-x", NumberText((double)t.pageX)},
+                              {"data-y", NumberText((double)t.pageY)}};
+  // The scales are per unit of the drawing; a unit other than feet is named.
+  if (units != Units::Feet) chartData.push_back({"data-units", UnitsName(units)});
+  svg.Open("g", chartData);
   for (const StationChart::LabelledLine& line : chart.thinLines)
     Line(svg, t, line.points, {{"fill", "none"}, {"stroke", "#3060a0"}, {"stroke-width", "0.7"}});
   for (const std::vector<ChartPoint>& line : chart.projectedLines)
@@ -340,6 +346,6 @@ std::string StationChartSvg(const StationChart& chart) {
   Marks(svg, rooms, t, chart.marks);
   svg.Close();
   TitleBlock(svg, chart.title, chart.elementColumns);
-  Scales(svg, horizontal, vertical);
+  Scales(svg, horizontal, vertical, units);
   return svg.Finish();
 }

@@ -57,19 +57,24 @@ struct StationChart {
   // The value axis starts here when no value is below it (a transition's
   // offsets start at 0, not below).
   std::optional<long double> valueFloor;
+  // The unit of the stations and values: their notation, labels and the
+  // scales' series.
+  Units units = Units::Feet;
 };
 
 // The chart on a landscape letter page: a grid of stations and values with
 // their labels, the lines and points, the title block and the two scales
-// (engineer's, 1" = 10', 20' ... 60' times a power of ten) with the vertical
-// exaggeration, a whole ratio. No two labels overprint: key points' and
+// (engineer's, 1" = 10', 20' ... 60' times a power of ten; in metres 1:100,
+// 1:200, 1:250, 1:500 times a power of ten) with the vertical exaggeration, a
+// whole ratio. No two labels overprint: key points' and
 // lines' labels take the first free place of their candidates, a staked
 // station's is left out where none is free. Self-contained SVG.
 //
 // The chart group carries its scales and origin as data attributes, and each
 // key point its name, station and value, so a reader can check where a point
 // is drawn: x = data-x + (station - data-station) * data-px-per-foot,
-// y = data-y - (value - data-<value>) * data-px-per-foot-vertical.
+// y = data-y - (value - data-<value>) * data-px-per-foot-vertical (per unit of
+// the drawing, named by data-units outside feet).
 std::string StationChartSvg(const StationChart& chart);
 
 // "Vertical exaggeration 25:1", as every profile states it.

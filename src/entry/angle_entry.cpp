@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "entry/band_box.h"
+#include "entry/definition_choice.h"
 #include "entry/entry_box.h"
 #include "entry/field_editor.h"
-#include "entry/help_band.h"
 #include "entry/value_entry.h"
 #include "lines/error_boxes.h"
 #include "lines/prompt_catalogue.h"
@@ -42,25 +42,6 @@ bool AskPart(int labelColumn, std::string_view label, bool wholeNumber, bool min
   return !cancel;
 }
 
-// The degree's definition while its Deg field is open: the field hands its
-// letters here. One entry box is open at a time.
-DegreeDefinition* definitionInEntry = nullptr;
-std::string_view promptInEntry;
-
-void ShowDefinition() {
-  if (definitionInEntry == nullptr) return;
-  const std::string note = *definitionInEntry == DegreeDefinition::Chord ? "(chord definition)" : "(arc definition)  ";
-  Window(1, 14, 80, 20);
-  WriteHidden(3 + (int)promptInEntry.size(), PromptRow, note);
-}
-
-void DefinitionKey(int letter) {
-  if (definitionInEntry == nullptr) return;
-  if (letter == 'c' || letter == 'C') *definitionInEntry = DegreeDefinition::Chord;
-  if (letter == 'a' || letter == 'A') *definitionInEntry = DegreeDefinition::Arc;
-  ShowDefinition();
-}
-
 void BackToTheBox() {
   ClearHelpArea();
   Window(1, 14, 80, 20);
@@ -73,19 +54,14 @@ static void EnterAngleParts(double& degrees, double& minutes, double& seconds, d
 
 void EnterDmsAngle(double& degrees, double& minutes, double& seconds, double& decimal, PromptCode code,
                    bool& cancel, bool minusAllowed) {
-  definitionInEntry = nullptr;
   EnterAngleParts(degrees, minutes, seconds, decimal, code, cancel, minusAllowed);
 }
 
 void EnterDegreeOfCurve(double& degrees, double& minutes, double& seconds, double& decimal, PromptCode code,
                         bool& cancel, DegreeDefinition& definition) {
-  definitionInEntry = &definition;
-  ShowHelp(HelpName::DegreeDefinitionKeys);
-  Window(1, 14, 80, 20);
+  BeginDefinitionChoice(definition);
   EnterAngleParts(degrees, minutes, seconds, decimal, code, cancel, false);
-  definitionInEntry = nullptr;
-  ClearHelpArea();
-  Window(1, 14, 80, 20);
+  EndDefinitionChoice();
 }
 
 static void EnterAngleParts(double& degrees, double& minutes, double& seconds, double& decimal, PromptCode code,
@@ -104,13 +80,12 @@ static void EnterAngleParts(double& degrees, double& minutes, double& seconds, d
     GotoXY(3, PromptRow);
     Write(prompt);
     ShowPointer();
-    promptInEntry = prompt;
-    ShowDefinition();
+    if (DefinitionChoiceOpen()) ShowDefinitionNote(3 + (int)prompt.size(), PromptRow);
 
     double typed = 0.0;
     // Escape in degrees leaves the dialog; in minutes or seconds it asks the
     // whole angle again.
-    if (!AskPart(3, "Deg:     ", true, minusAllowed, typed, cancel, definitionInEntry ? DefinitionKey : nullptr))
+    if (!AskPart(3, "Deg:     ", true, minusAllowed, typed, cancel, DefinitionChoiceOpen() ? DefinitionLetter : nullptr))
       return;
     degrees = typed;
     if (!AskPart(13, "Min:    ", true, minusAllowed, typed, cancel)) continue;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "shell/shared_state.h"
+#include "entry/definition_choice.h"
 #include "entry/entry_box.h"
 #include "entry/field_editor.h"
 #include "entry/message_band.h"
@@ -35,6 +36,7 @@ void EnterValue(double& value, bool& cancel, PromptCode code, const ValueEntryOp
   const std::string prompt = PromptInUnits(entry ? entry->prompt : "", unitsInForce);
   const std::string zeroMessage = std::string(ValueZeroMessage(code)) + HitAnyKey;
 
+  if (options.definition) BeginDefinitionChoice(*options.definition, DefinitionKeys::InNote);
   DrawEntryBox(EmptyBoxLine);
   for (;;) {
     HidePointer();
@@ -47,15 +49,24 @@ void EnterValue(double& value, bool& cancel, PromptCode code, const ValueEntryOp
       GotoXY(fieldColumn, 2);
     }
     ShowPointer();
-    EditNumericField(value, cancel, false, options.plainNumber, options.minusAllowed, unitsInForce);
+    if (options.definition) {
+      ShowDefinitionNote(3, 3);
+      GotoXY(fieldColumn, 2);
+    }
+    EditNumericField(value, cancel, false, options.plainNumber, options.minusAllowed, unitsInForce,
+                     options.definition ? DefinitionLetter : nullptr);
     if (!cancel && !WithinFeetLimit(value)) {
       // Not every digit printed would be right: data in error, asked again.
       ShowMessage(MessageName::ErrorInData);
       DrawHelpFrame();
       DrawEntryBox(EmptyBoxLine);
+      if (options.definition) BeginDefinitionChoice(*options.definition, DefinitionKeys::InNote);
       continue;
     }
-    if (cancel || options.zeroAllowed || value != 0.0) return;
+    if (cancel || options.zeroAllowed || value != 0.0) {
+      if (options.definition) EndDefinitionChoice();
+      return;
+    }
 
     WriteHidden(3, 4, zeroMessage);
     // The acknowledgement reports into the shared flag; the entry goes on.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "entry/wait_key_or_button.h"
+#include "horizontal/degree_of_curve.h"
 #include "lines/codes.h"
 
 // What a refusal in an entry box asks after its sentence.
@@ -11,6 +12,10 @@ struct ValueEntryOptions {
   bool zeroAllowed = false;
   bool plainNumber = true;  // false: a station field (12+34.56)
   bool minusAllowed = false;
+  // Where set, the field also takes the degree of curve's definition (C
+  // chord, A arc) for a radius that the curve is stationed by, shown with
+  // its keys under the prompt (the help band keeps what it shows).
+  DegreeDefinition* definition = nullptr;
 };
 
 // The boxed entry of one value on rows 14-18, its prompt chosen by code

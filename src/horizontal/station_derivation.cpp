@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "numbers/angles.h"
+
 StationedArcs SimpleCurveArcs(const SimpleCurve& curve) {
   StationedArcs arcs;
   arcs.count = 1;
@@ -17,6 +19,12 @@ StationedArcs CompoundCurveArcs(const CompoundCurve& c, int arcCount) {
   arcs.lengths[0] = (long double)c.radius1 * c.delta1;
   arcs.lengths[1] = (long double)c.radius2 * c.delta2;
   arcs.lengths[2] = (long double)c.radius3 * c.delta3;
+  if (c.degreeDefinition == DegreeDefinition::Chord) {
+    const double radii[] = {c.radius1, c.radius2, c.radius3};
+    const double deltas[] = {c.delta1, c.delta2, c.delta3};
+    for (int i = 0; i < arcs.count; ++i)
+      arcs.lengths[i] = 100.0L * ((long double)deltas[i] * RadToDeg) / DegreeOfRadiusBy(c.degreeDefinition, radii[i]);
+  }
   arcs.tangent = c.tangentPcPi;
   return arcs;
 }

@@ -23,7 +23,8 @@ struct StationedArcs {
   double tangent = 0.0;
 };
 StationedArcs SimpleCurveArcs(const SimpleCurve& curve);
-// arcCount is 2 or 3.
+// arcCount is 2 or 3. By the chord definition an arc is 100 ft of stations
+// for every D of its central angle, D that of a 100-ft chord of its radius.
 StationedArcs CompoundCurveArcs(const CompoundCurve& curve, int arcCount);
 
 // The other stations from the known one of given; the stations it does not

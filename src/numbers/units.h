@@ -39,6 +39,10 @@ inline constexpr const char* UnitsChoices = "feet, us-feet or metres";
 // rather than in hundreds of feet (12+34.56).
 inline bool IsMetric(Units units) { return units == Units::Metres; }
 
+// The places a length is written to: a millimetre in metres, else the
+// places the feet column has always had.
+inline int LengthPlaces(Units units, int feetDecimals) { return IsMetric(units) ? 3 : feetDecimals; }
+
 // The increment a horizontal curve (and a compound curve, a spiral, a
 // transition) is staked at unless one is typed: 100 ft or 20 m.
 double DefaultHorizontalIncrement(Units units);

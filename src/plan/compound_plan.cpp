@@ -57,21 +57,23 @@ PlanDrawing CompoundCurveDrawing(const CompoundCurvePlan& plan, const CompoundCu
                                  const std::vector<double>& arcOffsets, bool placed,
                                  const std::vector<std::vector<double>>& arcStations) {
   using Reach = PlanDrawing::Reach;
+  const Units u = s.units;
   PlanDrawing d;
+  d.units = u;
   d.title = "Compound curve";
   d.turn = plan.tangents.begin.turn;
   const TangentPoints& t = plan.tangents;
   d.tangents = {{t.begin.point, t.pi, t.end.point}};
   const int arcCount = (int)plan.arcs.size();
   const std::vector<std::string> pccs = PccNames(arcCount);
-  d.keyPoints = {{"PC", FormatStation(s.pcStation), t.begin.point, t.begin.azimuth + 180.0L, Reach::OnAlignment},
-                 {"PI", FormatStation(s.piStation), t.pi, PiLabelAzimuth(t), Reach::MayBeFar},
-                 {"PT", FormatStation(s.ptStation), t.end.point, t.end.azimuth, Reach::OnAlignment}};
-  std::vector<std::string> stations = {"PC " + FormatStation(s.pcStation), "PI " + FormatStation(s.piStation)};
+  d.keyPoints = {{"PC", FormatStation(s.pcStation, u), t.begin.point, t.begin.azimuth + 180.0L, Reach::OnAlignment},
+                 {"PI", FormatStation(s.piStation, u), t.pi, PiLabelAzimuth(t), Reach::MayBeFar},
+                 {"PT", FormatStation(s.ptStation, u), t.end.point, t.end.azimuth, Reach::OnAlignment}};
+  std::vector<std::string> stations = {"PC " + FormatStation(s.pcStation, u), "PI " + FormatStation(s.piStation, u)};
   for (int k = 0; k < arcCount; ++k) {
     const ArcPlan& arc = plan.arcs[k];
     // Each arc's elements as its own table has them.
-    const CurveElements e = ElementsOf((double)arc.radius, plan.deltas[k]);
+    const CurveElements e = ElementsOf((double)arc.radius, plan.deltas[k], s.degreeDefinition);
     d.centreLine.push_back(ArcLine(arc, plan.deltas[k], 0.0));
     const double offset = (std::size_t)k < arcOffsets.size() ? arcOffsets[(std::size_t)k] : 0.0;
     for (const StakedLine& line : StakedLines(offset, 0.0))
@@ -83,24 +85,22 @@ PlanDrawing CompoundCurveDrawing(const CompoundCurvePlan& plan, const CompoundCu
     const std::string number = std::to_string(k + 1);
     if (k > 0) {
       // A PCC's label outside the turn, square to the curve there.
-      d.keyPoints.push_back({pccs[k - 1], FormatStation(plan.startStations[k]), arc.start.point,
+      d.keyPoints.push_back({pccs[k - 1], FormatStation(plan.startStations[k], u), arc.start.point,
                              AzimuthBetween(radiusPoint, arc.start.point), Reach::OnAlignment});
-      stations.push_back(pccs[k - 1] + " " + FormatStation(plan.startStations[k]));
+      stations.push_back(pccs[k - 1] + " " + FormatStation(plan.startStations[k], u));
     }
     d.keyPoints.push_back(
         {"RP" + number, "", radiusPoint, AzimuthBetween(arc.start.point, radiusPoint), Reach::RadiusPoint});
-    d.elementColumns.push_back({FeetText("R" + number, (double)arc.radius),
+    d.elementColumns.push_back({LengthText("R" + number, (double)arc.radius, u),
                                 "\u0394" + number + " = " + DrawingAngle(plan.deltas[k]),
-                                FeetText("T" + number, e.tangent), FeetText("L" + number, e.lengthOfCurve)});
+                                LengthText("T" + number, e.tangent, u), LengthText("L" + number, e.lengthOfCurve, u)});
   }
-  stations.push_back("PT " + FormatStation(s.ptStation));
-  d.elementColumns.push_back({FeetText("T PC-PI", s.tangentPcPi), FeetText("T PI-PT", s.tangentPiPt)});
+  stations.push_back("PT " + FormatStation(s.ptStation, u));
+  d.elementColumns.push_back({LengthText("T PC-PI", s.tangentPcPi, u), LengthText("T PI-PT", s.tangentPiPt, u)});
   d.elementColumns.push_back(stations);
-  std::vector<std::string> where = PlacementLines("PC", t.begin, placed);
-  std::string offsets;
-  for (std::size_t k = 0; k < arcOffsets.size(); ++k) offsets += (k ? ", " : "") + FormatReal(arcOffsets[k], 1, 4);
+  std::vector<std::string> where = PlacementLines("PC", t.begin, placed, u);
   if (std::any_of(arcOffsets.begin(), arcOffsets.end(), [](double offset) { return offset != 0.0; }))
-    where.push_back("Offset lines " + offsets + " ft");
+    where.push_back(OffsetLinesText(arcOffsets, u));
   d.elementColumns.push_back(where);
   return d;
 }

@@ -18,7 +18,9 @@ SimpleCurvePlan PlanSimpleCurve(const SimpleCurve& c, const StationTable& deflec
 }
 
 PlanDrawing SimpleCurveDrawing(const SimpleCurvePlan& plan, const SimpleCurve& c, bool placed) {
+  const Units u = c.units;
   PlanDrawing d;
+  d.units = u;
   d.title = "Horizontal curve";
   d.turn = plan.arc.start.turn;
   const TangentPoints& t = plan.tangents;
@@ -35,23 +37,24 @@ PlanDrawing SimpleCurveDrawing(const SimpleCurvePlan& plan, const SimpleCurve& c
   // and the radius point's away from each other.
   const PlanPoint radiusPoint = RadiusPoint(plan.arc);
   using Reach = PlanDrawing::Reach;
-  d.keyPoints = {{"PC", FormatStation(c.pcStation), t.begin.point, t.begin.azimuth + 180.0L, Reach::OnAlignment},
-                 {"PI", FormatStation(c.piStation), t.pi, AzimuthBetween(radiusPoint, t.pi), Reach::MayBeFar},
-                 {"PT", FormatStation(c.ptStation), t.end.point, t.end.azimuth, Reach::OnAlignment},
+  d.keyPoints = {{"PC", FormatStation(c.pcStation, u), t.begin.point, t.begin.azimuth + 180.0L, Reach::OnAlignment},
+                 {"PI", FormatStation(c.piStation, u), t.pi, AzimuthBetween(radiusPoint, t.pi), Reach::MayBeFar},
+                 {"PT", FormatStation(c.ptStation, u), t.end.point, t.end.azimuth, Reach::OnAlignment},
                  {"RP", "", radiusPoint, AzimuthBetween(t.pi, radiusPoint), Reach::RadiusPoint}};
 
+  // In metres the curve is given by its radius: no degree of curve.
+  std::vector<std::string> elements = {LengthText("R", c.radius, u), "\u0394 = " + DrawingAngle(c.delta)};
+  if (!IsMetric(u)) elements.push_back("D = " + DrawingAngle(c.degreeOfCurve));
+  elements.insert(elements.end(), {LengthText("T", c.tangent, u), LengthText("L", c.lengthOfCurve, u)});
   d.elementColumns = {
-      {FeetText("R", c.radius), "\u0394 = " + DrawingAngle(c.delta), "D = " + DrawingAngle(c.degreeOfCurve),
-       FeetText("T", c.tangent), FeetText("L", c.lengthOfCurve)},
-      {FeetText("E", c.external), FeetText("M", c.middleOrdinate), FeetText("LC", c.longChord)},
-      {"PC " + FormatStation(c.pcStation), "PI " + FormatStation(c.piStation), "PT " + FormatStation(c.ptStation)},
+      elements,
+      {LengthText("E", c.external, u), LengthText("M", c.middleOrdinate, u), LengthText("LC", c.longChord, u)},
+      {"PC " + FormatStation(c.pcStation, u), "PI " + FormatStation(c.piStation, u),
+       "PT " + FormatStation(c.ptStation, u)},
   };
-  std::vector<std::string> where = PlacementLines("PC", t.begin, placed);
-  if (c.offset1 != 0.0 || c.offset2 != 0.0) {
-    std::string offsets = "Offset lines " + FormatReal(c.offset1, 1, 4);
-    if (c.offset2 != 0.0) offsets += ", " + FormatReal(c.offset2, 1, 4);
-    where.push_back(offsets + " ft");
-  }
+  std::vector<std::string> where = PlacementLines("PC", t.begin, placed, u);
+  if (c.offset1 != 0.0 || c.offset2 != 0.0)
+    where.push_back(OffsetLinesText(c.offset2 != 0.0 ? std::vector{c.offset1, c.offset2} : std::vector{c.offset1}, u));
   d.elementColumns.push_back(where);
   return d;
 }

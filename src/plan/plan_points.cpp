@@ -32,10 +32,11 @@ std::vector<PlanPoint> ArcLine(const ArcPlan& arc, double delta, double offset) 
   return points;
 }
 
-std::vector<PlanDrawing::Tick> StationTicks(double first, double last, const std::vector<double>& staked) {
+std::vector<PlanDrawing::Tick> StationTicks(double first, double last, const std::vector<double>& staked,
+                                            Units units) {
   std::vector<PlanDrawing::Tick> ticks;
-  std::vector<double> full = FullStations(first, last);
-  for (double station : full) ticks.push_back({{}, 0.0L, TickLabel(station), station, true, std::nullopt});
+  std::vector<double> full = FullStations(first, last, units);
+  for (double station : full) ticks.push_back({{}, 0.0L, TickLabel(station, units), station, true, std::nullopt});
   std::vector<double> others;
   for (double station : staked)
     if (station >= first && station <= last && std::find(full.begin(), full.end(), station) == full.end() &&
@@ -44,14 +45,14 @@ std::vector<PlanDrawing::Tick> StationTicks(double first, double last, const std
   std::sort(others.begin(), others.end());
   for (double station : others) {
     const bool end = station == first || station == last;
-    ticks.push_back({{}, 0.0L, end ? std::string() : FormatStation(station), station, false, std::nullopt});
+    ticks.push_back({{}, 0.0L, end ? std::string() : FormatStation(station, units), station, false, std::nullopt});
   }
   return ticks;
 }
 
 void AddArcTicks(PlanDrawing& drawing, const ArcPlan& arc, double startStation, double degreeOfCurve, double first,
                  double last, const std::vector<double>& staked) {
-  for (PlanDrawing::Tick tick : StationTicks(first, last, staked)) {
+  for (PlanDrawing::Tick tick : StationTicks(first, last, staked, drawing.units)) {
     const PlanFrame at = ArcStationFrame(arc, Deflection(startStation, tick.station, degreeOfCurve));
     tick.at = at.point;
     tick.azimuth = at.azimuth;
@@ -63,10 +64,18 @@ std::string OffsetTag(double offset) {
   return (offset < 0.0 ? "-" : "+") + NumberText(std::fabs(offset)) + " OS";
 }
 
-std::vector<std::string> PlacementLines(const std::string& beginName, const PlanFrame& begin, bool placed) {
+std::vector<std::string> PlacementLines(const std::string& beginName, const PlanFrame& begin, bool placed,
+                                        Units units) {
   if (!placed) return {"No coordinates given:", beginName + " at 0,0, back tangent east,", "drawn turning right"};
-  return {beginName + "  N " + FormatReal((double)begin.point.north, 1, 4) + "  E " +
-              FormatReal((double)begin.point.east, 1, 4),
+  const int places = LengthPlaces(units, 4);
+  return {beginName + "  N " + FormatReal((double)begin.point.north, 1, places) + "  E " +
+              FormatReal((double)begin.point.east, 1, places),
           "Back tangent azimuth " + DrawingAngle(begin.azimuth),
           std::string("Turns ") + (begin.turn == Turn::Right ? "right" : "left")};
+}
+
+std::string OffsetLinesText(const std::vector<double>& offsets, Units units) {
+  std::string text;
+  for (double offset : offsets) text += (text.empty() ? "" : ", ") + FormatReal(offset, 1, LengthPlaces(units, 4));
+  return "Offset lines " + text + UnitSuffix(units);
 }

@@ -87,7 +87,9 @@ std::vector<CoordinateRow> SpiralStationPoints(const SpiralCurvePlan& plan, cons
 PlanDrawing SpiralCurveDrawing(const SpiralCurvePlan& plan, const SpiralCurve& c, double delta, double degreeOfCurve,
                                bool placed, const std::vector<double>& staked) {
   using Reach = PlanDrawing::Reach;
+  const Units u = c.units;
   PlanDrawing d;
+  d.units = u;
   d.title = "Spiral curve";
   d.turn = plan.tangents.begin.turn;
   const TangentPoints& t = plan.tangents;
@@ -96,7 +98,7 @@ PlanDrawing SpiralCurveDrawing(const SpiralCurvePlan& plan, const SpiralCurve& c
   if (c.spiralLength > 0.0) d.centreLine.push_back(SpiralLine(c, false, t.begin));
   d.centreLine.push_back(ArcLine(plan.arc, c.deltaCircle, 0.0));
   if (c.leaving.length > 0.0) d.centreLine.push_back(SpiralLine(c, true, t.end));
-  for (PlanDrawing::Tick tick : StationTicks(c.tsStation, c.stStation, staked)) {
+  for (PlanDrawing::Tick tick : StationTicks(c.tsStation, c.stStation, staked, u)) {
     const double s = tick.station;
     SpiralPose pose{};
     if (s <= c.scStation) {
@@ -113,29 +115,32 @@ PlanDrawing SpiralCurveDrawing(const SpiralCurvePlan& plan, const SpiralCurve& c
   }
   const PlanPoint radiusPoint = RadiusPoint(plan.arc);
   d.keyPoints = {
-      {"TS", FormatStation(c.tsStation), t.begin.point, t.begin.azimuth + 180.0L, Reach::OnAlignment},
-      {"SC", FormatStation(c.scStation), plan.sc.point, AzimuthBetween(radiusPoint, plan.sc.point), Reach::OnAlignment},
-      {"PI", FormatStation(plan.piStation), t.pi, AzimuthBetween(radiusPoint, t.pi), Reach::MayBeFar},
-      {"CS", FormatStation(c.csStation), plan.cs.point, AzimuthBetween(radiusPoint, plan.cs.point), Reach::OnAlignment},
-      {"ST", FormatStation(c.stStation), t.end.point, t.end.azimuth, Reach::OnAlignment},
+      {"TS", FormatStation(c.tsStation, u), t.begin.point, t.begin.azimuth + 180.0L, Reach::OnAlignment},
+      {"SC", FormatStation(c.scStation, u), plan.sc.point, AzimuthBetween(radiusPoint, plan.sc.point), Reach::OnAlignment},
+      {"PI", FormatStation(plan.piStation, u), t.pi, AzimuthBetween(radiusPoint, t.pi), Reach::MayBeFar},
+      {"CS", FormatStation(c.csStation, u), plan.cs.point, AzimuthBetween(radiusPoint, plan.cs.point), Reach::OnAlignment},
+      {"ST", FormatStation(c.stStation, u), t.end.point, t.end.azimuth, Reach::OnAlignment},
       {"RP", "", radiusPoint, AzimuthBetween(t.pi, radiusPoint), Reach::RadiusPoint}};
+  // In metres the curve is given by its radius: no degree of curve.
+  std::vector<std::string> angles = {"\u0394 = " + DrawingAngle(delta)};
+  if (!IsMetric(u)) angles.push_back("D = " + DrawingAngle(degreeOfCurve));
+  angles.insert(angles.end(), {"\u0394c = " + DrawingAngle(c.deltaCircle), LengthText("Lc", c.circularLength, u)});
   d.elementColumns = {
-      {"\u03b8s = " + DrawingAngle(c.thetaSpiralDegrees), FeetText("Ls", c.spiralLength), FeetText("Ts", c.totalTangent),
-       FeetText("R", c.radius)},
-      {"\u0394 = " + DrawingAngle(delta), "D = " + DrawingAngle(degreeOfCurve), "\u0394c = " + DrawingAngle(c.deltaCircle),
-       FeetText("Lc", c.circularLength)},
-      {"TS " + FormatStation(c.tsStation), "SC " + FormatStation(c.scStation), "CS " + FormatStation(c.csStation),
-       "ST " + FormatStation(c.stStation)},
-      PlacementLines("TS", t.begin, placed),
+      {"\u03b8s = " + DrawingAngle(c.thetaSpiralDegrees), LengthText("Ls", c.spiralLength, u),
+       LengthText("Ts", c.totalTangent, u), LengthText("R", c.radius, u)},
+      angles,
+      {"TS " + FormatStation(c.tsStation, u), "SC " + FormatStation(c.scStation, u), "CS " + FormatStation(c.csStation, u),
+       "ST " + FormatStation(c.stStation, u)},
+      PlacementLines("TS", t.begin, placed, u),
   };
   if (!c.Equal()) {
     // Each spiral's own θs, Ls and tangent, the entering one's where the
     // equal ones' stand.
-    d.elementColumns[0] = {"\u03b8s1 = " + DrawingAngle(c.thetaSpiralDegrees), FeetText("Ls1", c.spiralLength),
-                           FeetText("T1", c.totalTangent), FeetText("R", c.radius)};
+    d.elementColumns[0] = {"\u03b8s1 = " + DrawingAngle(c.thetaSpiralDegrees), LengthText("Ls1", c.spiralLength, u),
+                           LengthText("T1", c.totalTangent, u), LengthText("R", c.radius, u)};
     d.elementColumns.insert(d.elementColumns.begin() + 1,
-                            {"\u03b8s2 = " + DrawingAngle(c.leaving.thetaDegrees), FeetText("Ls2", c.leaving.length),
-                             FeetText("T2", c.leaving.tangent)});
+                            {"\u03b8s2 = " + DrawingAngle(c.leaving.thetaDegrees), LengthText("Ls2", c.leaving.length, u),
+                             LengthText("T2", c.leaving.tangent, u)});
   }
   return d;
 }

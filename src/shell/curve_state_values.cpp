@@ -136,6 +136,7 @@ void CompoundFields(Store& store, Value& value, Visit visit) {
   visit(store.ptStation, value.ptStation);
   visit(store.pccStation, value.pccStation);
   visit(store.pcc2Station, value.pcc2Station);
+  visit(store.degreeDefinition, value.degreeDefinition);
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ constexpr int LengthDecimals = 4;
 
 // A layout row with its lengths rounded to fewerDecimals fewer decimals.
 std::string RowText(double station, const SpiralRow& row, int fewerDecimals, Units units) {
-  const int d = LengthDecimals - fewerDecimals;
+  const int d = LengthPlaces(units, LengthDecimals) - fewerDecimals;
   return "  " + FormatStation(station, units) + DmsColumns(row.deflectionDms, DmsWidths{3, 3, 5, 2}) + "  " +
          FormatReal(row.chordFromOrigin, 10, d) + "  " + FormatReal(row.chordFromPrevious, 10, d) + "  " +
          FormatReal(row.x, 10, d) + "  " + FormatReal(row.y, 10, d) + "  ";

@@ -72,7 +72,7 @@ StationTable BuildStationTable(TableMode mode, const StationTableCurve& curve, c
   const bool transition = table.info.family == RowFamily::Transition;
   table.offset1 = transition ? curve.transition.beginOffset : curve.offset1;
   table.offset2 = transition ? curve.transition.endOffset : curve.offset2;
-  table.layout = SelectLayout(table.info.mode, table.offset1, table.offset2, curve.gradeConstants);
+  table.layout = SelectLayout(table.info.mode, table.offset1, table.offset2, curve.gradeConstants, curve.units);
   if (!table.layout.known) return table;
   table.heading = HeadingLines(table.layout, table.info.printer, table.offset1, table.offset2);
   table.units = curve.units;

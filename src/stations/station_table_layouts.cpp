@@ -78,6 +78,35 @@ constexpr LayoutEntry layoutTable[] = {
     {T::ElevationsOnScreen, OffsetLines::Any, headingElevation, 79, 79, false, false, {{{"  ", V::Centerline, 10, 4}}}, 1, "  "},
 };
 
+// In metres the combined chords take three places: on the printer each
+// column one wider, on the screen in the same eighty columns (a blank before
+// values below a kilometre, each total headed [T] after its line's chord),
+// each headed over its own values.
+constexpr std::string_view headingBothChordsMetricScreen =
+    "     Station  Deg  Min  Sec     -OS1     [T]      CL     [T]    +OS1     [T]";
+constexpr std::string_view headingBothChordsMetricPrinter =
+    "     Station  Deg  Min  Sec      -OS1 [-OS1 T]       CL   [CL T]     +OS1 [+OS1 T]";
+
+struct MetricLayoutEntry {
+  bool printer;
+  LayoutEntry entry;
+};
+constexpr MetricLayoutEntry metricLayoutTable[] = {
+    {false,
+     {T::ArcChordsOnScreen, OffsetLines::First, headingBothChordsMetricScreen, 79, 79, false, true,
+      {{{"", V::ChordMinusOs1, 8, 3}, {"", V::TotalMinusOs1, 8, 3}, {"", V::Chord, 8, 3}, {"", V::Total, 8, 3},
+        {"", V::ChordPlusOs1, 8, 3}, {"", V::TotalPlusOs1, 8, 3}}}, 6, "  "}},
+    {true,
+     {T::ArcChordsOnScreen, OffsetLines::First, headingBothChordsMetricPrinter, 84, 84, false, true,
+      {{{"", V::ChordMinusOs1, 9, 3}, {"", V::TotalMinusOs1, 9, 3}, {"", V::Chord, 9, 3}, {"", V::Total, 9, 3},
+        {"", V::ChordPlusOs1, 9, 3}, {"", V::TotalPlusOs1, 9, 3}}}, 6, "  "}},
+};
+
+// The values that are angles; every other one is a length.
+bool IsAngle(RowValue value) {
+  return value == V::Deflection || value == V::Degrees || value == V::Minutes || value == V::Seconds;
+}
+
 constexpr ColumnField dmsPrefix[] = {{"  ", V::Degrees, 3, 0}, {"  ", V::Minutes, 2, 0}, {"  ", V::Seconds, 5, 2}};
 
 // A vertical table gets a column for each non-zero grade constant, in order,
@@ -109,14 +138,25 @@ TableModeInfo ModeInfo(TableMode mode) {
   return {mode, mode, false, RowFamily::Unknown};
 }
 
-TableLayout SelectLayout(TableMode mode, double offset1, double offset2, const std::array<double, 4>& gradeConstants) {
+TableLayout SelectLayout(TableMode mode, double offset1, double offset2, const std::array<double, 4>& gradeConstants,
+                         Units units) {
   TableLayout layout;
+  layout.units = units;
   TableModeInfo info = ModeInfo(mode);
   if (info.family == RowFamily::Unknown) return layout;
   OffsetLines lines = LinesFor(info.screenMode, offset1, offset2);
-  for (const LayoutEntry& entry : layoutTable) {
-    if (entry.screenMode != info.screenMode) continue;
-    if (entry.lines != OffsetLines::Any && entry.lines != lines) continue;
+  auto fits = [&](const LayoutEntry& entry) {
+    return entry.screenMode == info.screenMode && (entry.lines == OffsetLines::Any || entry.lines == lines);
+  };
+  // Metres take their own layout where one differs from feet's.
+  const LayoutEntry* chosen = nullptr;
+  if (IsMetric(units))
+    for (const MetricLayoutEntry& entry : metricLayoutTable)
+      if (entry.printer == info.printer && fits(entry.entry)) chosen = &entry.entry;
+  for (const LayoutEntry& entry : layoutTable)
+    if (chosen == nullptr && fits(entry)) chosen = &entry;
+  if (chosen != nullptr) {
+    const LayoutEntry& entry = *chosen;
     layout.known = true;
     layout.heading = entry.heading;
     layout.headingLength = info.printer ? entry.printerLength : entry.screenLength;
@@ -124,7 +164,6 @@ TableLayout SelectLayout(TableMode mode, double offset1, double offset2, const s
     if (entry.dmsPrefix) layout.fields.assign(std::begin(dmsPrefix), std::end(dmsPrefix));
     layout.fields.insert(layout.fields.end(), entry.fields.begin(), entry.fields.begin() + entry.fieldCount);
     layout.trailer = entry.trailer;
-    break;
   }
   if (info.family == RowFamily::Elevation) {
     int columns = 0;
@@ -136,17 +175,26 @@ TableLayout SelectLayout(TableMode mode, double offset1, double offset2, const s
     }
     if (info.printer) layout.headingLength = elevationPrinterLength[columns];
   }
+  if (IsMetric(units))
+    for (ColumnField& field : layout.fields)
+      if (!IsAngle(field.value)) {
+        // A column of two places gains the third's width.
+        field.width += std::max(0, 3 - field.decimals);
+        field.decimals = 3;
+      }
   return layout;
 }
 
-std::string OffsetsLine(double offset1, double offset2) {
-  return "    Offset #1 = " + FormatReal(offset1, 1, 4) + "     Offset #2 = " + FormatReal(offset2, 1, 4) + "       ";
+std::string OffsetsLine(double offset1, double offset2, Units units) {
+  const int places = LengthPlaces(units, 4);
+  return "    Offset #1 = " + FormatReal(offset1, 1, places) + "     Offset #2 = " + FormatReal(offset2, 1, places) +
+         "       ";
 }
 
 std::vector<std::string> HeadingLines(const TableLayout& layout, bool printer, double offset1, double offset2) {
   std::vector<std::string> lines;
   if (!layout.known) return lines;
-  if (printer && layout.offsetsLine) lines.push_back(OffsetsLine(offset1, offset2));
+  if (printer && layout.offsetsLine) lines.push_back(OffsetsLine(offset1, offset2, layout.units));
   lines.push_back(Padded(layout.heading, layout.headingLength));
   return lines;
 }

@@ -56,13 +56,20 @@ struct TableLayout {
   bool offsetsLine = false;  // printed tables: the offsets line comes first
   std::vector<ColumnField> fields;
   std::string_view trailer;
+  Units units = Units::Feet;  // of the lengths: the offsets line's places
 };
 
-// The layout of mode for the given offset lines and grade constants.
-TableLayout SelectLayout(TableMode mode, double offset1, double offset2, const std::array<double, 4>& gradeConstants);
+// The layout of mode for the given offset lines and grade constants. In
+// metres every length column has three places (a millimetre), in widths that
+// keep a blank before the largest value the feet column held, and the
+// headings stay over their columns; in feet the layouts are as they always
+// were.
+TableLayout SelectLayout(TableMode mode, double offset1, double offset2, const std::array<double, 4>& gradeConstants,
+                         Units units = Units::Feet);
 
-// "    Offset #1 = 10.0000     Offset #2 = 0.0000       "
-std::string OffsetsLine(double offset1, double offset2);
+// "    Offset #1 = 10.0000     Offset #2 = 0.0000       ", in metres to three
+// places (the layout's unit, in HeadingLines).
+std::string OffsetsLine(double offset1, double offset2, Units units = Units::Feet);
 
 // The heading lines in the order they are written: on the printer the
 // offsets line (when the layout has one) and then the column line.

@@ -1,7 +1,10 @@
+#include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "screen/compound_flow_fixture.h"
 #include "shell/keys.h"
+#include "support/command_line_run.h"
 
 // The curve placed by the known-station menu, then each arc staked.
 namespace {
@@ -355,6 +358,60 @@ TEST_F(CompoundFlowTest, PrinterFailureOnAnArcTitleSkipsItsPrintedTable) {
   EXPECT_TRUE(BandShows(" Length of Arc = 261.7994 ft"));
   EXPECT_TRUE(Asks("Enter Increment (Distance Between Stations): "));
   EXPECT_EQ(machine.printerBytes.find("****Arc from PC to PCC****"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+std::string Trimmed(std::string text) {
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+// C in a radius field chooses the chord definition for the whole curve: the
+// report says so, each arc is stationed along 100-ft chords and deflects by
+// its own chord D, row for row as the command line stations it.
+TEST_F(CompoundFlowTest, ChordDefinitionChosenInARadiusField) {
+  Open(1);
+  Run();
+  EXPECT_TRUE(Asks("First Radius: ")) << Row(15);
+  EXPECT_NE(Row(16).find("(arc definition)   C = chord definition, A = arc definition"), std::string::npos) << Row(16);
+  Keys("c");
+  Run();
+  EXPECT_NE(Row(16).find("(chord definition)"), std::string::npos) << Row(16);
+  TwoArcFigures();
+  Run();
+  bool noted = false;
+  for (int row = 2; row <= 16; ++row) noted = noted || Row(row).find("Stationed along 100-ft chords") != std::string::npos;
+  EXPECT_TRUE(noted);
+  Keys("\r");
+  KnownPc("10+00");
+  Run();
+  // 100 ft of stations for every D of delta, D = 2 asin(50 / R).
+  const double degree = 2.0 * std::asin(50.0 / 1000.0) * 180.0 / std::acos(-1.0);
+  char length[32];
+  std::snprintf(length, sizeof length, "%.4f", 100.0 * 20.0 / degree);
+  EXPECT_TRUE(BandShows(std::string(" Length of Arc = ") + length + " ft")) << Row(23);
+  Answer("100");
+  Answer("0");
+  Keys("n");
+  Run();
+  const CommandLineRun cli = RunCurvecalc({"compound", "--radius", "1000", "--delta", "20", "--radius", "500",
+                                           "--delta", "30", "--pc", "10+00", "--degree-definition", "chord",
+                                           "--show", "stations"});
+  ASSERT_EQ(cli.status, 0) << cli.err;
+  int compared = 0;
+  for (const std::string& line : SplitLines(cli.out, "\n")) {
+    if (line.find("+00.00") == std::string::npos && line.find("13+48.92") == std::string::npos) continue;
+    for (int row = 3; row <= 12; ++row)
+      if (Row(row).find(line.substr(0, 12)) != std::string::npos) {
+        EXPECT_EQ(Trimmed(Row(row)), Trimmed(line));
+        ++compared;
+      }
+    if (line.find("13+48.92") != std::string::npos) break;
+  }
+  EXPECT_GE(compared, 4) << cli.out;
 }
 
 }  // namespace

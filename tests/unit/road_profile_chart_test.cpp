@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <sstream>
 #include <string>
@@ -70,6 +71,39 @@ TEST(RoadProfileChartTest, PointsAndTheRoadSitWhereTheProfilePutsThem) {
   for (const char* written : {"+2.0000%", "-3.0000%", "+1.5000%", "PVI 5+00.00 crest parabola K 40.00",
                               "PVI 10+00.00 sag unsym. K 88.89", "4 PVIs, 2 vertical curves"})
     EXPECT_NE(texts.find(written), std::string::npos) << written << texts;
+}
+
+}  // namespace
+
+namespace {
+
+// The same profile in metres: its key points where the metric scales put
+// them, labels in km+m and m, the scales ratios of the metric series.
+TEST(RoadProfileChartTest, InMetresTheChartSaysMetres) {
+  const Profile profile = *BuildProfile({{1000, 100}, {1150, 104, VerticalCurveShape::Parabola, 60}, {1300, 101}}).profile;
+  const std::string text = RoadProfileSvg(profile, Units::Metres);
+  ExpectSelfContainedAndFinite(text);
+  const std::vector<SvgElement> svg = ParseSvg(text);
+  const SvgElement* chart = FindSvgId(svg, "chart");
+  ASSERT_NE(chart, nullptr);
+  EXPECT_EQ(chart->attributes.at("data-units"), "metres");
+  const double perMetre = SvgAttribute(*chart, "data-px-per-foot");
+  const double perMetreVertical = SvgAttribute(*chart, "data-px-per-foot-vertical");
+  const double x0 = SvgAttribute(*chart, "data-x"), station0 = SvgAttribute(*chart, "data-station");
+  const double y0 = SvgAttribute(*chart, "data-y"), elevation0 = SvgAttribute(*chart, "data-elevation");
+  for (const SvgElement& e : svg)
+    if (e.name == "circle" && e.attributes.count("data-point") && e.attributes.at("data-point") == "PVI 2") {
+      EXPECT_NEAR(SvgAttribute(e, "cx"), x0 + (1150 - station0) * perMetre, 0.006);
+      EXPECT_NEAR(SvgAttribute(e, "cy"), y0 - (104 - elevation0) * perMetreVertical, 0.006);
+    }
+  const std::string texts = SvgTexts(svg);
+  for (const char* part : {"Elevation, m", "PVI 2 1+150.000", "EL 104.000", "From 1+000.000  EL 100.000",
+                           "Horizontal scale 1:", "Vertical scale 1:"})
+    EXPECT_NE(texts.find(part), std::string::npos) << part << texts;
+  EXPECT_EQ(texts.find(" ft"), std::string::npos) << texts;
+  // The exaggeration is whole.
+  const double exaggeration = perMetreVertical / perMetre;
+  EXPECT_NEAR(exaggeration, std::round(exaggeration), 1e-9);
 }
 
 }  // namespace

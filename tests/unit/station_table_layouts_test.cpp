@@ -240,3 +240,46 @@ TEST(StationTableLayouts, ModesAndTheirDestinations) {
 }
 
 }  // namespace
+
+namespace {
+
+// In metres every length column has three places, and a compound arc's
+// combined chords (two places in feet) are headed over their own columns:
+// on the screen within its 79 columns, on the printer a column wider each.
+TEST(StationTableLayouts, MetricColumnsHaveThreePlacesUnderTheirHeadings) {
+  constexpr std::array<double, 4> constants = {0.5, -1.0, 0, 2.0};
+  for (char mode : std::string("abcdefADghyz"))
+    for (double offset1 : {0.0, 6.0}) {
+      const TableLayout layout = SelectLayout(mode, offset1, 0, constants, Units::Metres);
+      for (const ColumnField& field : layout.fields) {
+        if (field.value == RowValue::Degrees || field.value == RowValue::Minutes || field.value == RowValue::Seconds)
+          continue;
+        EXPECT_EQ(field.decimals, 3) << mode << " " << offset1;
+      }
+    }
+  RowValues values{};
+  values[RowValue::Degrees] = 1, values[RowValue::Minutes] = 54, values[RowValue::Seconds] = 35.49;
+  values[RowValue::ChordMinusOs1] = 19.596, values[RowValue::Chord] = 19.996, values[RowValue::ChordPlusOs1] = 20.396;
+  values[RowValue::TotalMinusOs1] = 919.171, values[RowValue::Total] = 939.97, values[RowValue::TotalPlusOs1] = 960.77;
+  for (char mode : {'A', 'D'}) {
+    const TableLayout layout = SelectLayout(mode, 6, 0, noConstants, Units::Metres);
+    const std::string heading = HeadingLines(layout, mode == 'D', 6, 0).back();
+    const std::string row = mode == 'D' ? FormatRow(layout, 1220, values, 0, Units::Metres)
+                                        : FormatScreenRow(layout, 1220, values, Units::Metres);
+    EXPECT_LE(row.size(), mode == 'D' ? 84u : 79u) << row;
+    EXPECT_EQ(row.find("   1+220.000    1  54  35.49"), 0u) << row;
+    // Each heading word ends where its column's last digit stands.
+    std::size_t from = heading.find("Sec") + 3;
+    for (const char* value : {"19.596", "919.171", "19.996", "939.970", "20.396", "960.770"}) {
+      const std::size_t end = row.find(value, from) + std::string(value).size() - 1;
+      ASSERT_LT(end, row.size()) << value << "\n" << row;
+      EXPECT_NE(heading[end], ' ') << value << "\n" << heading << "\n" << row;
+      EXPECT_TRUE(end + 1 >= heading.size() || heading[end + 1] == ' ') << value << "\n" << heading << "\n" << row;
+      from = end + 1;
+    }
+  }
+  // Feet's combined chords keep their two places.
+  EXPECT_EQ(SelectLayout('A', 6, 0, noConstants).fields.back().decimals, 2);
+}
+
+}  // namespace

@@ -28,6 +28,7 @@
 #include "shell/keys.h"
 #include "stations/station_overflow.h"
 #include "lines/prompt_catalogue.h"
+#include "shell/unit_settings.h"
 #include "stations/station_table_layouts.h"
 
 namespace {
@@ -101,7 +102,11 @@ Stage EnterOne(const CompoundFlow& flow, int entry) {
   CurveState& s = curveState;
   double typedDegrees = 0.0;
   if (isRadius) {
-    EnterValue(s.*arc.radius, CancelFlag, arc.radiusPrompt, {});
+    // The arcs are given by their radii; in feet the field also takes the
+    // definition the curve is stationed and deflected by (none in metres).
+    ValueEntryOptions options;
+    if (!IsMetric(unitsInForce)) options.definition = &s.degreeDefinition;
+    EnterValue(s.*arc.radius, CancelFlag, arc.radiusPrompt, options);
   } else {
     DmsAngle& dms = s.*arc.dms;
     EnterDmsAngle(dms.degrees, dms.minutes, dms.seconds, typedDegrees, arc.anglePrompt, CancelFlag, false);
@@ -130,6 +135,7 @@ Stage Report(const CompoundFlow& flow) {
     return {StageKind::Entry, LastAngleEntry(flow)};
   }
   std::vector<std::string> lines = CompoundReportLines(CompoundCurveOf(curveState), flow.arcCount);
+  if (const std::string note = CompoundDefinitionNote(CompoundCurveOf(curveState)); !note.empty()) lines.push_back(note);
   ShowCompoundReport(lines, flow.reportBottomRow);
   if (printerTarget && !PrinterReport().Print(PrintedCompoundReport(CompoundCurveOf(curveState), flow.arcCount))) {
     ClearLowerArea();
@@ -159,7 +165,10 @@ Stage ArcIncrement(const CompoundFlow& flow, int arc) {
   CurveState& s = curveState;
   const StakingStage& stage = flow.arcs[arc];
   s.radius = s.*arcData[arc].radius;
-  s.lengthOfCurve = ArcLength(s.radius, s.*arcData[arc].delta);
+  // The arc's length in stations: along 100-ft chords by the chord definition.
+  s.lengthOfCurve = s.degreeDefinition == DegreeDefinition::Chord
+                        ? (double)CompoundCurveArcs(CompoundCurveOf(s), flow.arcCount).lengths[arc]
+                        : ArcLength(s.radius, s.*arcData[arc].delta);
   ShowMessage(MessageName::LengthOfArc);
   EnterValue(s.increment, CancelFlag, PromptName::Increment, {.zeroAllowed = true});
   ClearLowerArea();
@@ -220,7 +229,9 @@ Stage ArcStations(const CompoundFlow& flow, int arc) {
 
 // The title and offset lines head the printed table of an offset arc; a
 // printer that fails on them gets its box once and no table for this arc.
-bool PrintArcTitle(const char* title, double offset) { return PrinterReport().Print(PrintedArcTitle(title, offset)); }
+bool PrintArcTitle(const char* title, double offset) {
+  return PrinterReport().Print(PrintedArcTitle(title, offset, unitsInForce));
+}
 
 Stage ArcTables(const CompoundFlow& flow, int arc) {
   CurveState& s = curveState;
