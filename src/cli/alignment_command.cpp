@@ -179,7 +179,7 @@ std::string Run(const AlignmentOptions& o) {
     if (!s.in.profile)
       throw CheckFailure(s.in.profileError.empty() ? "--show profile: give the profile with --profile FILE"
                                                    : s.in.profileError);
-    return RoadProfileSvg(*s.in.profile);
+    return RoadProfileSvg(*s.in.profile, s.in.units);
   }
   if (format == "svg" && showGiven && o.output.show != "plan")
     throw UsageError("--show '" + o.output.show + "': --format svg draws the plan (the default) or the profile");
