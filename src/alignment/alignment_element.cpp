@@ -28,57 +28,86 @@ long double Dot(const PlanPoint& p, const PlanPoint& q, const Unit& u) {
   return (p.north - q.north) * u.n + (p.east - q.east) * u.e;
 }
 
-Projection Foot(const Element& e, const PlanPoint& p, long double s) {
+Unit UnitOf(const ElementFrame& f) { return {f.north, f.east}; }
+
+// The projection of p on the element at s, where the element passes c
+// running along t.
+Projection FootFrom(const Element& e, const PlanPoint& p, long double s, const PlanPoint& c, const Unit& t) {
   Projection r;
   r.s = s;
-  r.foot = ElementPoint(e, s);
-  const Unit t = Direction(ElementAzimuth(e, s));
-  r.offset = Dot(p, r.foot, RightOf(t));
-  const long double dn = p.north - r.foot.north, de = p.east - r.foot.east;
+  r.foot = c;
+  r.offset = Dot(p, c, RightOf(t));
+  const long double dn = p.north - c.north, de = p.east - c.east;
   r.distance = std::sqrt(dn * dn + de * de);
-  if (s <= 0.0L) r.along = std::min(0.0L, Dot(p, r.foot, t));
-  if (s >= e.length) r.along = std::max(0.0L, Dot(p, r.foot, t));
+  if (s <= 0.0L) r.along = std::min(0.0L, Dot(p, c, t));
+  if (s >= e.length) r.along = std::max(0.0L, Dot(p, c, t));
   return r;
+}
+Projection FootAt(const Element& e, const PlanPoint& p, long double s, const ElementFrame& f) {
+  return FootFrom(e, p, s, f.point, UnitOf(f));
+}
+Projection Foot(const Element& e, const PlanPoint& p, long double s) {
+  return FootFrom(e, p, s, ElementPoint(e, s), Direction(ElementAzimuth(e, s)));
 }
 
 Projection Nearer(const Projection& a, const Projection& b) { return b.distance < a.distance ? b : a; }
+
+// A point of a curve and its direction there. The search for a foot reaches
+// each point from the last by the short stretch between them: a few terms of
+// the series, where summing it from the start would take them all.
+struct CurvePoint {
+  long double s;
+  PlanPoint c;
+  Unit t;
+};
+CurvePoint Reached(const Element& e, const CurvePoint& from, long double s) {
+  if (s == from.s) return from;
+  const long double rate = CurvatureRate(e);
+  const ClothoidOffsets o = ClothoidAt(e.startCurvature + rate * from.s, rate, s - from.s);
+  const Unit n = RightOf(from.t);
+  return {s,
+          {from.c.north + o.x * from.t.n + o.y * n.n, from.c.east + o.x * from.t.e + o.y * n.e},
+          Direction(ElementAzimuth(e, s))};
+}
+Projection FootAt(const Element& e, const PlanPoint& p, const CurvePoint& at) { return FootFrom(e, p, at.s, at.c, at.t); }
 
 // (p - C(s)) . T(s), positive while the foot lies further on, and its
 // derivative -1 + k(s) (p - C(s)) . N(s), from one point of the curve.
 struct SlopeAt {
   long double value, rate;
 };
-SlopeAt Slope(const Element& e, const PlanPoint& p, long double s) {
-  const PlanPoint c = ElementPoint(e, s);
-  const Unit t = Direction(ElementAzimuth(e, s));
-  const long double k = e.startCurvature + CurvatureRate(e) * s;
-  return {Dot(p, c, t), -1.0L + k * Dot(p, c, RightOf(t))};
+SlopeAt Slope(const Element& e, const PlanPoint& p, const CurvePoint& at) {
+  const long double k = e.startCurvature + CurvatureRate(e) * at.s;
+  return {Dot(p, at.c, at.t), -1.0L + k * Dot(p, at.c, RightOf(at.t))};
 }
 
 // The root of the slope between lo (positive) and hi (negative): Newton's
 // steps from the chord's guess, bisecting whenever a step leaves the
-// bracket, to 1e-12 of the element's length.
-long double SlopeRoot(const Element& e, const PlanPoint& p, long double lo, long double hi, long double fLo,
-                      long double fHi) {
+// bracket, to 1e-12 of the element's length; each point reached from the
+// one before, starting from.
+CurvePoint SlopeRoot(const Element& e, const PlanPoint& p, long double lo, long double hi, long double fLo,
+                     long double fHi, CurvePoint at) {
   const long double tolerance = 1e-12L * std::fmax(1.0L, e.length);
   long double s = lo + (hi - lo) * fLo / (fLo - fHi);
   for (int i = 0; i < 200 && hi - lo > tolerance; ++i) {
-    const SlopeAt f = Slope(e, p, s);
+    at = Reached(e, at, s);
+    const SlopeAt f = Slope(e, p, at);
     if (f.value > 0.0L) lo = s;
     else if (f.value < 0.0L) hi = s;
-    else return s;
+    else return at;
     long double next = f.rate < 0.0L ? s - f.value / f.rate : 0.5L * (lo + hi);
     if (!(next > lo && next < hi)) next = 0.5L * (lo + hi);
-    if (std::fabs(next - s) <= tolerance) return next;
+    if (std::fabs(next - s) <= tolerance) return Reached(e, at, next);
     s = next;
   }
-  return s;
+  return Reached(e, at, s);
 }
 
-Projection OnSpiral(const Element& e, const PlanPoint& p) {
+Projection OnSpiral(const Element& e, const ElementEnds& ends, const PlanPoint& p) {
   const long double kMax = std::fmax(std::fabs(e.startCurvature), std::fabs(e.endCurvature));
-  const Projection first = Foot(e, p, 0.0L), last = Foot(e, p, e.length);
+  const Projection first = FootAt(e, p, 0.0L, ends.start), last = FootAt(e, p, e.length, ends.end);
   Projection best = Nearer(first, last);
+  const CurvePoint start{0.0L, ends.start.point, UnitOf(ends.start)};
   // No point of the spiral is further from p than the further end and the
   // most the spiral bows from its chord (k L^2 / 8 while it turns less than
   // a half circle). Nearer than every centre of curvature, the slope only
@@ -87,29 +116,34 @@ Projection OnSpiral(const Element& e, const PlanPoint& p) {
   const long double reach = std::fmax(first.distance, last.distance) + kMax * e.length * e.length / 8.0L;
   if (turn < 3.0L && reach * kMax < 0.9L) {
     // The slope at each end is the signed distance along the tangent there.
-    const Unit t0 = Direction(e.startAzimuth), t1 = Direction(ElementEndAzimuth(e));
-    const long double f0 = Dot(p, first.foot, t0), f1 = Dot(p, last.foot, t1);
-    if (f0 > 0.0L && f1 < 0.0L) best = Nearer(best, Foot(e, p, SlopeRoot(e, p, 0.0L, e.length, f0, f1)));
+    const long double f0 = Dot(p, first.foot, UnitOf(ends.start)), f1 = Dot(p, last.foot, UnitOf(ends.end));
+    if (f0 > 0.0L && f1 < 0.0L) best = Nearer(best, FootAt(e, p, SlopeRoot(e, p, 0.0L, e.length, f0, f1, start)));
     return best;
   }
   // Otherwise every fall of the slope between close samples is a nearest
   // point of its own; the nearest of them wins.
   const int samples = 4 + (int)std::fmin(100000.0L, std::ceil(turn / 0.05L));
-  long double previous = Slope(e, p, 0.0L).value;
+  CurvePoint at = start;
+  long double previous = Slope(e, p, at).value;
   for (int i = 1; i <= samples; ++i) {
     const long double s0 = e.length * (i - 1) / samples, s1 = e.length * i / samples;
-    const long double f = Slope(e, p, s1).value;
+    const CurvePoint next = Reached(e, at, s1);
+    const long double f = Slope(e, p, next).value;
     if (previous > 0.0L && f <= 0.0L)
-      best = Nearer(best, Foot(e, p, f == 0.0L ? s1 : SlopeRoot(e, p, s0, s1, previous, f)));
+      best = Nearer(best, FootAt(e, p, f == 0.0L ? next : SlopeRoot(e, p, s0, s1, previous, f, at)));
     previous = f;
+    at = next;
   }
   return best;
 }
 
-Projection OnArc(const Element& e, const PlanPoint& p) {
-  const PlanPoint c = CentreOf(e);
+Projection OnArc(const Element& e, const ElementEnds& ends, const PlanPoint& p) {
+  const Unit toCentre = RightOf(UnitOf(ends.start));
+  const long double r = 1.0L / e.startCurvature;
+  const PlanPoint c{e.start.north + r * toCentre.n, e.start.east + r * toCentre.e};
   const long double dn = p.north - c.north, de = p.east - c.east;
-  if (std::hypot(dn, de) == 0.0L) return Foot(e, p, 0.0L);
+  const Projection first = FootAt(e, p, 0.0L, ends.start), last = FootAt(e, p, e.length, ends.end);
+  if (std::hypot(dn, de) == 0.0L) return first;
   // The angle swept from the start radius to p's, in the arc's turning sense.
   const long double sign = e.startCurvature > 0.0L ? 1.0L : -1.0L;
   const long double startAngle = std::atan2(e.start.east - c.east, e.start.north - c.north);
@@ -118,8 +152,8 @@ Projection OnArc(const Element& e, const PlanPoint& p) {
   if (swept < 0.0L) swept += 2.0L * 3.14159265358979323846L;
   const long double radius = 1.0L / std::fabs(e.startCurvature);
   const long double s = swept * radius;
-  if (s <= e.length) return Nearer(Foot(e, p, s), Nearer(Foot(e, p, 0.0L), Foot(e, p, e.length)));
-  return Nearer(Foot(e, p, 0.0L), Foot(e, p, e.length));
+  if (s <= e.length) return Nearer(Foot(e, p, s), Nearer(first, last));
+  return Nearer(first, last);
 }
 
 }  // namespace
@@ -195,17 +229,22 @@ long double ElementAzimuth(const Element& e, long double s) {
   return e.startAzimuth + e.startCurvature * s + 0.5L * CurvatureRate(e) * s * s;
 }
 
-Projection ProjectOnElement(const Element& e, const PlanPoint& p) {
-  switch (e.kind) {
-    case ElementKind::Line: {
-      const Unit t = Direction(e.startAzimuth);
-      const long double s = std::fmin(e.length, std::fmax(0.0L, Dot(p, e.start, t)));
-      return Foot(e, p, s);
-    }
-    case ElementKind::Arc:
-      if (e.startCurvature != 0.0L) return OnArc(e, p);
-      return Foot(e, p, std::fmin(e.length, std::fmax(0.0L, Dot(p, e.start, Direction(e.startAzimuth)))));
-    case ElementKind::Spiral: return OnSpiral(e, p);
-  }
-  return Foot(e, p, 0.0L);
+ElementEnds EndsOf(const Element& e) {
+  const long double endAzimuth = ElementEndAzimuth(e);
+  const Unit t0 = Direction(e.startAzimuth), t1 = Direction(endAzimuth);
+  return {{e.start, e.startAzimuth, (double)t0.n, (double)t0.e}, {ElementEnd(e), endAzimuth, (double)t1.n, (double)t1.e}};
+}
+
+Projection ProjectOnElement(const Element& e, const PlanPoint& p) { return ProjectOnElement(e, EndsOf(e), p); }
+
+Projection ProjectOnElement(const Element& e, const ElementEnds& ends, const PlanPoint& p) {
+  if (e.kind == ElementKind::Spiral) return OnSpiral(e, ends, p);
+  if (e.kind == ElementKind::Arc && e.startCurvature != 0.0L) return OnArc(e, ends, p);
+  // Along the start's direction: the point there is the start plus s of it,
+  // as ElementPoint has it.
+  const Unit t = UnitOf(ends.start);
+  const long double s = std::fmin(e.length, std::fmax(0.0L, Dot(p, e.start, t)));
+  if (s <= 0.0L) return FootAt(e, p, 0.0L, ends.start);
+  if (s >= e.length) return FootAt(e, p, e.length, ends.end);
+  return FootFrom(e, p, s, {e.start.north + s * t.n, e.start.east + s * t.e}, t);
 }

@@ -59,3 +59,19 @@ struct Projection {
   long double along = 0.0L;
 };
 Projection ProjectOnElement(const Element& e, const PlanPoint& p);
+
+// A point of an element and the way it runs there, its direction's cosine
+// and sine as the element's own sums take them: an element's ends worked out
+// once, so that locating many points does not sum a spiral's series again
+// for each.
+struct ElementFrame {
+  PlanPoint point;
+  long double azimuth = 0.0L;  // radians
+  double north = 1.0, east = 0.0;  // the unit tangent, as the sums' double cosine and sine give it
+};
+struct ElementEnds {
+  ElementFrame start, end;
+};
+ElementEnds EndsOf(const Element& e);
+// The same projection with the element's ends already known.
+Projection ProjectOnElement(const Element& e, const ElementEnds& ends, const PlanPoint& p);

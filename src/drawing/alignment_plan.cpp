@@ -8,27 +8,21 @@
 #include "numbers/angles.h"
 #include "numbers/number_text.h"
 #include "numbers/real_format.h"
-#include "numbers/station_notation.h"
 #include "plan/plan_points.h"
 
 namespace {
 
-// Ticks stay at most about this many, at least five multiples between the
-// long ones; the title block lists so many curves.
+// At most about so many ticks, every fifth one long; so many curves listed in
+// the title block; past so many key points only the ends and PIs marked.
 constexpr long double mostTicks = 100.0L;
 constexpr long double stepsBetweenLong = 5.0L;
 constexpr std::size_t listedCurves = 5;
+constexpr std::size_t mostKeyPoints = 300;
 
 long double Same(const Alignment& a) { return 1e-9L * std::fmax(1.0L, a.length); }
 
-std::string Station(const Alignment& a, const StationRef& station, Units units) {
-  std::string text = FormatStation(station.station, units);
-  if (station.region > 0 && StationIsAmbiguous(a.stationing, station.station))
-    text += ":" + std::to_string(station.region);
-  return text;
-}
 std::string StationAtDistance(const Alignment& a, long double distance, Units units) {
-  return Station(a, StationAt(a.stationing, distance), units);
+  return StationRefText(a.stationing, StationAt(a.stationing, distance), units);
 }
 
 // An element as a polyline, each piece turning at most half a degree.
@@ -82,17 +76,12 @@ long double PiLabelAzimuth(const Alignment& a, const PiCurve& c) {
   return middle.azimuth - (long double)(int)c.turn * 90.0L;
 }
 
-const PiCurve* CurveNamed(const Alignment& a, const std::string& name) {
-  for (const PiCurve& c : a.curves)
-    if (c.name == name) return &c;
-  return nullptr;
-}
-
 // Key points on the centre line, those at one place named together
-// ("ST/TS"), then each curve's PI where it stands off the line. Their labels
+// ("ST/TS"), then each curve's PI where it stands off the line; true when
+// there were too many and only the ends and PIs are kept. Their labels
 // give way rather than overprint: a long alignment at a small scale has more
 // key points than the page has room for.
-void AddKeyPoints(PlanDrawing& d, const Alignment& a, Units units) {
+bool AddKeyPoints(PlanDrawing& d, const Alignment& a, Units units) {
   using Reach = PlanDrawing::Reach;
   const std::vector<KeyPoint> keys = KeyPoints(a, false);
   for (std::size_t i = 0; i < keys.size(); ++i) {
@@ -105,13 +94,21 @@ void AddKeyPoints(PlanDrawing& d, const Alignment& a, Units units) {
     d.keyPoints.push_back({name, StationAtDistance(a, key.distance, units), key.point,
                            LabelAzimuth(a, key, i == 0, i + 1 == keys.size()), Reach::OnAlignment});
   }
-  for (const KeyPoint& pi : a.piPoints) {
+  // A PI and its curve are laid down together, one of each per PI.
+  const bool paired = a.piPoints.size() == a.curves.size();
+  for (std::size_t i = 0; i < a.piPoints.size(); ++i) {
+    const KeyPoint& pi = a.piPoints[i];
     if (pi.onCentreLine) continue;
-    const PiCurve* curve = CurveNamed(a, pi.piName);
-    const long double azimuth = curve ? PiLabelAzimuth(a, *curve) : 0.0L;
+    const long double azimuth = paired ? PiLabelAzimuth(a, a.curves[i]) : 0.0L;
     d.keyPoints.push_back({"PI " + pi.piName, StationAtDistance(a, pi.distance, units), pi.point, azimuth,
                            Reach::MayBeFar});
   }
+  // More than a page can mark: the ends and the PIs alone.
+  if (d.keyPoints.size() <= mostKeyPoints) return false;
+  std::erase_if(d.keyPoints, [](const PlanDrawing::KeyPoint& k) {
+    return k.name != "POB" && k.name != "POE" && k.name.find("PI ") == std::string::npos;
+  });
+  return true;
 }
 
 // Each curve's tangents: from its TS (PC) to the PI and on to its ST (PT).
@@ -123,13 +120,13 @@ void AddTangents(PlanDrawing& d, const Alignment& a) {
   }
 }
 
-// The multiples of the increment, or of a round multiple of it where they
-// would crowd; each fifth tick long. A multiple at a key point is ticked
-// without a label: the key point's says it.
+// The increment, or a round multiple of it where its multiples would crowd.
 long double TickStep(const Alignment& a, double increment) {
   const long double count = a.length / increment;
   return count > mostTicks ? increment * NiceStep(count / mostTicks, {1.0L, 2.0L, 5.0L}) : increment;
 }
+// A tick at each multiple of the step. One at a key point has no label: the
+// key point's says it.
 Built<std::vector<PlanDrawing::Tick>> Ticks(const Alignment& a, long double step, Units units) {
   using R = Built<std::vector<PlanDrawing::Tick>>;
   StakeRequest request;
@@ -172,7 +169,8 @@ std::string CurveLine(const PiCurve& c, Units units) {
   return line;
 }
 
-void AddTitleBlock(PlanDrawing& d, const Alignment& a, const AlignmentPlanInput& input, long double tickStep) {
+void AddTitleBlock(PlanDrawing& d, const Alignment& a, const AlignmentPlanInput& input, long double tickStep,
+                   bool onlyPis) {
   const Units units = input.units;
   const KeyPoint &first = a.keyPoints.front(), &last = a.keyPoints.back();
   std::vector<std::string> ends = {
@@ -188,6 +186,8 @@ void AddTitleBlock(PlanDrawing& d, const Alignment& a, const AlignmentPlanInput&
     for (std::size_t i = 0; i < offsets.size(); ++i) line += (i ? ", " : "") + offsets[i];
     ends.push_back(line + " " + UnitsShortName(units) + " left and right");
   }
+  if (onlyPis)
+    ends.push_back("Marked: the ends and PIs only, of " + std::to_string(KeyPoints(a, true).size()) + " key points");
   d.elementColumns.push_back(ends);
   std::vector<std::string> curves;
   int count = 0;
@@ -211,11 +211,17 @@ PlanDrawing AlignmentPlanDrawing(const AlignmentPlanInput& input) {
   d.centreLine = Chained(*a, 0.0L);
   for (double o : input.offsets) {
     if (!(o > 0.0) || !std::isfinite(o)) continue;
-    for (double side : {-o, o})
-      for (std::vector<PlanPoint>& line : Chained(*a, side)) d.offsetLines.push_back({std::move(line), OffsetTag(side)});
+    // Broken where the alignment kinks (an angle point), tagged once.
+    for (double side : {-o, o}) {
+      std::string tag = OffsetTag(side);
+      for (std::vector<PlanPoint>& line : Chained(*a, side)) {
+        d.offsetLines.push_back({std::move(line), tag});
+        tag.clear();
+      }
+    }
   }
   AddTangents(d, *a);
-  AddKeyPoints(d, *a, input.units);
+  const bool onlyPis = AddKeyPoints(d, *a, input.units);
   d.keyLabelsGiveWay = true;
 
   const double increment =
@@ -223,7 +229,7 @@ PlanDrawing AlignmentPlanDrawing(const AlignmentPlanInput& input) {
   const long double step = TickStep(*a, increment);
   const Built<std::vector<PlanDrawing::Tick>> ticks = Ticks(*a, step, input.units);
   if (ticks.ok()) d.ticks = *ticks;
-  AddTitleBlock(d, *a, input, step);
+  AddTitleBlock(d, *a, input, step, onlyPis);
   return d;
 }
 

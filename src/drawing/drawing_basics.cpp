@@ -108,25 +108,32 @@ LabelRooms::LabelRooms(const DrawingBox& bounds) : bounds_(bounds) {
   cells_.resize((std::size_t)columns_ * (std::size_t)rows_);
 }
 
-LabelRooms::Cells LabelRooms::CellsOf(const TextRoom& room) const {
-  long double left = INFINITY, right = -INFINITY, top = INFINITY, bottom = -INFINITY;
+namespace {
+DrawingBox SpanOf(const TextRoom& room) {
+  DrawingBox span{INFINITY, INFINITY, -INFINITY, -INFINITY};
   for (const PagePoint& p : room.corners) {
-    left = std::min(left, p.x), right = std::max(right, p.x);
-    top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+    span.left = std::min(span.left, p.x), span.right = std::max(span.right, p.x);
+    span.top = std::min(span.top, p.y), span.bottom = std::max(span.bottom, p.y);
   }
+  return span;
+}
+}  // namespace
+
+LabelRooms::Cells LabelRooms::CellsOf(const DrawingBox& span) const {
   // Rooms past the bounds are filed in the cells at the edge.
   auto cell = [](long double at, long double from, int count) {
     const long double k = std::floor((at - from) / labelCell);
     return !(k > 0.0L) ? 0 : k >= count - 1 ? count - 1 : (int)k;
   };
-  return {cell(left, bounds_.left, columns_), cell(right, bounds_.left, columns_), cell(top, bounds_.top, rows_),
-          cell(bottom, bounds_.top, rows_)};
+  return {cell(span.left, bounds_.left, columns_), cell(span.right, bounds_.left, columns_),
+          cell(span.top, bounds_.top, rows_), cell(span.bottom, bounds_.top, rows_)};
 }
 
 void LabelRooms::Take(const TextRoom& room) {
   const int k = (int)taken_.size();
   taken_.push_back(room);
-  const Cells c = CellsOf(room);
+  spans_.push_back(SpanOf(room));
+  const Cells c = CellsOf(spans_.back());
   for (int row = c.top; row <= c.bottom; ++row)
     for (int column = c.first; column <= c.last; ++column) cells_[(std::size_t)(row * columns_ + column)].push_back(k);
 }
@@ -134,11 +141,12 @@ void LabelRooms::Take(const TextRoom& room) {
 bool LabelRooms::Free(const TextRoom& room) const {
   for (const PagePoint& p : room.corners)
     if (!(p.x >= bounds_.left && p.x <= bounds_.right && p.y >= bounds_.top && p.y <= bounds_.bottom)) return false;
-  const Cells c = CellsOf(room);
+  const DrawingBox span = SpanOf(room);
+  const Cells c = CellsOf(span);
   for (int row = c.top; row <= c.bottom; ++row)
     for (int column = c.first; column <= c.last; ++column)
       for (int k : cells_[(std::size_t)(row * columns_ + column)])
-        if (RoomsOverlap(taken_[(std::size_t)k], room)) return false;
+        if (Overlaps(spans_[(std::size_t)k], span) && RoomsOverlap(taken_[(std::size_t)k], room)) return false;
   return true;
 }
 

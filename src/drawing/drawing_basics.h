@@ -95,10 +95,11 @@ class LabelRooms {
   struct Cells {
     int first, last, top, bottom;
   };
-  Cells CellsOf(const TextRoom& room) const;
+  Cells CellsOf(const DrawingBox& span) const;
   DrawingBox bounds_;
   int columns_ = 1, rows_ = 1;
   std::vector<TextRoom> taken_;
+  std::vector<DrawingBox> spans_;  // each taken room's upright bounds, a quick first test
   std::vector<std::vector<int>> cells_;
 };
 

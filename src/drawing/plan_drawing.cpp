@@ -24,6 +24,9 @@ constexpr DrawingBox lineBox{planBox.left - 50, planBox.top - 50, planBox.right 
 // Arrows to far points stand this far inside the box.
 constexpr long double arrowInset = 16.0L, arrowLength = 40.0L;
 constexpr long double keyFont = 11.0L, tickFont = 9.0L, tagFont = 9.0L;
+// The places a label tries in its first five rings round its point (twelve
+// to a ring), out to 85 units.
+constexpr std::size_t nearPlaces = 60;
 
 // Plane coordinates on the page: east to the right, north up.
 PagePoint OnPage(const PageTransform& t, const PlanPoint& p) { return t.At(p.east, p.north); }
@@ -164,11 +167,15 @@ FarArrow ArrowToward(const PageTransform& t, const PlanDrawing::KeyPoint& key) {
 // The room the centre line takes on the page, a thin band along each of its
 // pieces, so that no label is set over it.
 void TakeLine(LabelRooms& rooms, const std::vector<PagePoint>& points) {
-  constexpr long double halfWidth = 1.5L;
+  // Pieces of a few units at least: a long alignment at a small scale has
+  // many points to a unit of the page.
+  constexpr long double halfWidth = 1.5L, shortest = 3.0L;
   for (const std::vector<PagePoint>& run : ClippedRuns(points, lineBox))
-    for (std::size_t k = 1; k < run.size(); ++k) {
-      const PagePoint a = run[k - 1], b = run[k];
+    for (std::size_t from = 0, k = 1; k < run.size(); ++k) {
+      const PagePoint a = run[from], b = run[k];
       const long double length = std::hypot(b.x - a.x, b.y - a.y);
+      if (!(length >= shortest) && k + 1 < run.size()) continue;
+      from = k;
       if (!(length > 0.0L)) continue;
       const long double nx = -(b.y - a.y) / length * halfWidth, ny = (b.x - a.x) / length * halfWidth;
       rooms.Take({{{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}}});
@@ -296,8 +303,11 @@ std::string PlanSvg(const PlanDrawing& d) {
   std::vector<std::optional<PlacedLabel>> keyLabels;
   for (const PlanDrawing::KeyPoint* key : drawn) {
     const std::string text = key->station.empty() ? key->name : key->name + " " + key->station;
-    keyLabels.push_back(Place(rooms, AroundPoint(OnPage(t, key->at), key->labelAzimuth, text), keyFont, true,
-                              !d.keyLabelsGiveWay));
+    std::vector<PlacedLabel> places = AroundPoint(OnPage(t, key->at), key->labelAzimuth, text);
+    // A label that gives way stays near its point or is left out: far off
+    // on a crowded page, its leader would cross the others.
+    if (d.keyLabelsGiveWay) places.resize(std::min(places.size(), nearPlaces));
+    keyLabels.push_back(Place(rooms, places, keyFont, true, !d.keyLabelsGiveWay));
   }
   for (const FarArrow& arrow : arrows) {
     const std::string text = arrow.key->station.empty() ? arrow.key->name : arrow.key->name + " " + arrow.key->station;

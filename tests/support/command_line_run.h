@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -56,6 +58,23 @@ inline CommandLineRun RunCurvecalc(const std::vector<std::string>& arguments) {
   run.out = out.str();
   run.err = err.str();
   return run;
+}
+
+using Args = std::vector<std::string>;
+
+// The arguments followed by more of them.
+inline Args With(Args args, const Args& more) {
+  args.insert(args.end(), more.begin(), more.end());
+  return args;
+}
+
+// The standard output of a run that must succeed and say nothing on
+// standard error.
+inline std::string Output(const Args& args) {
+  const CommandLineRun run = RunCurvecalc(args);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  return run.out;
 }
 
 // A file of the given text for a command to read, removed with the object.

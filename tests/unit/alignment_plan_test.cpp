@@ -203,6 +203,23 @@ TEST(AlignmentPlan, LongAlignmentsThinTheirTicksAndElementsDrawTheirJoints) {
   for (const KeyPoint& key : elements->keyPoints)
     EXPECT_NE(texts.find(FormatStation((double)key.distance)), std::string::npos) << key.name;
 
+  // More key points than a page can mark: the ends and the PIs, and still no
+  // label over another.
+  const Built<Alignment> crowded = BuildFromPis(SamplePis(5, 400), 0.0);
+  ASSERT_TRUE(crowded.ok()) << crowded.refusal;
+  const std::string crowdedSvg = AlignmentPlanSvg({&*crowded, 100.0, {20.0}, Units::Feet, ""});
+  ExpectSelfContainedAndFinite(crowdedSvg);
+  ExpectNoTextOverlaps(crowdedSvg);
+  int marked = 0;
+  for (const SvgElement& e : ParseSvg(crowdedSvg))
+    if (e.name == "circle" && e.attributes.count("data-point")) {
+      ++marked;
+      const std::string name = e.attributes.at("data-point");
+      EXPECT_TRUE(name == "POB" || name == "POE" || name.rfind("PI ", 0) == 0) << name;
+    }
+  EXPECT_EQ(marked, (int)crowded->piPoints.size() + 2);
+  EXPECT_NE(crowdedSvg.find("Marked: the ends and PIs only"), std::string::npos);
+
   // Nothing to draw is an empty page, not a fault.
   EXPECT_NE(AlignmentPlanSvg({nullptr, 0.0, {}, Units::Feet, ""}).find("</svg>"), std::string::npos);
 }

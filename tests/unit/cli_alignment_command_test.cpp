@@ -13,8 +13,6 @@
 
 namespace {
 
-using Args = std::vector<std::string>;
-
 // A simple curve at P1, a spiral curve with unequal spirals at P2, an angle
 // point at P3.
 const char* const roadPis =

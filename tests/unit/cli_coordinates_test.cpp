@@ -12,7 +12,6 @@
 
 namespace {
 
-using Args = std::vector<std::string>;
 
 nlohmann::json Json(Args args) {
   args.insert(args.end(), {"--format", "json"});

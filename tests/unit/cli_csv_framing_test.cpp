@@ -12,12 +12,7 @@
 // several tables in text, and the help of --show.
 namespace {
 
-using Args = std::vector<std::string>;
 
-Args With(Args args, const Args& more) {
-  args.insert(args.end(), more.begin(), more.end());
-  return args;
-}
 
 const Args horizontal = {"horizontal", "--radius", "1000", "--delta", "30", "--pc", "10+00"};
 const Args compound = {"compound", "--radius", "1000", "--delta", "20", "--radius", "500", "--delta", "30", "--pc",

@@ -11,7 +11,6 @@
 
 namespace {
 
-using Args = std::vector<std::string>;
 
 // R = 1000 ft, delta = 30 degrees, worked out here from the circle itself.
 constexpr double R = 1000.0;

@@ -10,7 +10,6 @@
 
 namespace {
 
-using Args = std::vector<std::string>;
 
 nlohmann::json JsonOf(Args args) {
   args.insert(args.end(), {"--format", "json"});

@@ -12,7 +12,6 @@
 
 namespace {
 
-using Args = std::vector<std::string>;
 
 // Every command with option sets that bring out each part of its object:
 // offsets, a point, placed coordinates, typed stations, two and three arcs,

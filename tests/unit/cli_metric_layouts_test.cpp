@@ -17,18 +17,8 @@
 // the unit named on every drawing and its scales in the unit's series.
 namespace {
 
-using Args = std::vector<std::string>;
 
-Args With(Args args, const Args& more) {
-  args.insert(args.end(), more.begin(), more.end());
-  return args;
-}
 
-std::string Output(const Args& args) {
-  const CommandLineRun run = RunCurvecalc(args);
-  EXPECT_EQ(run.status, 0) << run.err;
-  return run.out;
-}
 
 const std::regex metricStationRow(R"(^\s*-?\d+\+\d{3}\.\d{3}\b.*)");
 

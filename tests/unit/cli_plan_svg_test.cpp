@@ -19,7 +19,6 @@
 
 namespace {
 
-using Args = std::vector<std::string>;
 
 using Element = SvgElement;
 
@@ -31,17 +30,7 @@ std::map<std::string, std::pair<double, double>> DrawnKeyPoints(const std::vecto
   return drawn;
 }
 
-std::string Output(const Args& args) {
-  const CommandLineRun run = RunCurvecalc(args);
-  EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.err, "");
-  return run.out;
-}
 
-Args With(Args args, const Args& more) {
-  args.insert(args.end(), more.begin(), more.end());
-  return args;
-}
 
 // Coordinates are drawn to two places of a hundredth of an inch.
 constexpr double drawnTolerance = 0.006;

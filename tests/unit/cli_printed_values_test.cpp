@@ -11,12 +11,7 @@
 
 namespace {
 
-using Args = std::vector<std::string>;
 
-Args With(Args args, const Args& more) {
-  args.insert(args.end(), more.begin(), more.end());
-  return args;
-}
 
 nlohmann::json Json(const Args& args) {
   const CommandLineRun run = RunCurvecalc(With(args, {"--format", "json"}));
@@ -24,11 +19,6 @@ nlohmann::json Json(const Args& args) {
   return run.status == 0 ? nlohmann::json::parse(run.out) : nlohmann::json();
 }
 
-std::string Output(const Args& args) {
-  const CommandLineRun run = RunCurvecalc(args);
-  EXPECT_EQ(run.status, 0) << run.err;
-  return run.out;
-}
 
 // A CSV's rows as maps from column name to field.
 std::vector<std::map<std::string, std::string>> CsvRows(const std::string& csv) {

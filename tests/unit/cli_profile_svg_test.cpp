@@ -14,19 +14,8 @@
 
 namespace {
 
-using Args = std::vector<std::string>;
 
-Args With(Args args, const Args& more) {
-  args.insert(args.end(), more.begin(), more.end());
-  return args;
-}
 
-std::string Output(const Args& args) {
-  const CommandLineRun run = RunCurvecalc(args);
-  EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.err, "");
-  return run.out;
-}
 
 // The chart's own scales and origin, read from the drawing.
 struct ChartScale {

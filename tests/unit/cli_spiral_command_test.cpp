@@ -61,7 +61,7 @@ Expected Example() {
 const std::vector<std::string> example = {"spiral", "--pi", "50+00", "--delta", "30", "--degree", "5",
                                           "--spiral-length", "200"};
 
-std::vector<std::string> With(std::vector<std::string> extra, std::vector<std::string> base = example) {
+std::vector<std::string> SpiralWith(std::vector<std::string> extra, std::vector<std::string> base = example) {
   base.insert(base.end(), extra.begin(), extra.end());
   return base;
 }
@@ -69,8 +69,8 @@ std::vector<std::string> With(std::vector<std::string> extra, std::vector<std::s
 TEST(CliSpiralCommand, ElementsAndKeyStationsInJson) {
   const Expected e = Example();
   // The same curve however its values are written.
-  for (const auto& args : {With({"--format", "json"}),
-                           With({"--format", "json"}, {"spiral", "--pi", "50", "--delta", "30:00:00", "--degree",
+  for (const auto& args : {SpiralWith({"--format", "json"}),
+                           SpiralWith({"--format", "json"}, {"spiral", "--pi", "50", "--delta", "30:00:00", "--degree",
                                                        "5d", "--spiral-length", "200.0"})}) {
     const CommandLineRun r = RunCommand(args);
     ASSERT_EQ(r.status, 0) << r.err;
@@ -109,10 +109,10 @@ TEST(CliSpiralCommand, CsvRowsAreClothoidPoints) {
     bool leaving;
     std::vector<double> stations;
   } cases[] = {
-      {With({"--format", "csv", "--show", "entering"}), false, {e.ts, 4600, 4650, 4700, 4750, e.sc}},
-      {With({"--format", "csv", "--show", "entering", "--increment", "100"}), false, {e.ts, 4600, 4700, e.sc}},
-      {With({"--format", "csv", "--show", "leaving"}), true, {e.st, 5350, 5300, 5250, 5200, e.cs}},
-      {With({"--format", "csv", "--show", "leaving", "--increment", "0"}), true, {e.st, e.cs}},
+      {SpiralWith({"--format", "csv", "--show", "entering"}), false, {e.ts, 4600, 4650, 4700, 4750, e.sc}},
+      {SpiralWith({"--format", "csv", "--show", "entering", "--increment", "100"}), false, {e.ts, 4600, 4700, e.sc}},
+      {SpiralWith({"--format", "csv", "--show", "leaving"}), true, {e.st, 5350, 5300, 5250, 5200, e.cs}},
+      {SpiralWith({"--format", "csv", "--show", "leaving", "--increment", "0"}), true, {e.st, e.cs}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args.back());
@@ -139,7 +139,7 @@ TEST(CliSpiralCommand, CsvRowsAreClothoidPoints) {
       previous = p;
     }
   }
-  const CommandLineRun report = RunCommand(With({"--format", "csv", "--show", "report"}));
+  const CommandLineRun report = RunCommand(SpiralWith({"--format", "csv", "--show", "report"}));
   ASSERT_EQ(report.status, 0) << report.err;
   EXPECT_EQ(report.out.rfind("name,value\r\npi_station,5000\r\n", 0), 0u) << report.out;
 }
@@ -165,7 +165,7 @@ TEST(CliSpiralCommand, TextIsTheReportAndBothTablesAsPrinted) {
   EXPECT_EQ(lines[32].substr(0, 12), "  51+92.59  ");
 
   // Alone, a table is as printed, with no line naming it.
-  const CommandLineRun leaving = RunCommand(With({"--show", "leaving"}));
+  const CommandLineRun leaving = RunCommand(SpiralWith({"--show", "leaving"}));
   ASSERT_EQ(leaving.status, 0);
   EXPECT_EQ(leaving.out, r.out.substr(r.out.find(heading + "\n  53+92.59")));
 }
@@ -179,7 +179,7 @@ TEST(CliSpiralCommand, RefusalsAndUsageFaults) {
       // Spirals turning 10 degrees each against a delta of 9.
       {{"spiral", "--pi", "50+00", "--delta", "9", "--degree", "5", "--spiral-length", "200"}, 1,
        "curvecalc: spiral: Error in Data"},
-      {With({"--increment", "0.001"}), 1,
+      {SpiralWith({"--increment", "0.001"}), 1,
        "curvecalc: spiral: OverFlow of Stations! Pick Another Increment! (more than 100000 increments of 0.001 ft from "
        "45+92.59 to 47+92.59)"},
       {{"spiral", "--pi", "0", "--delta", "30", "--degree", "5", "--spiral-length", "200"}, 1,
@@ -192,12 +192,12 @@ TEST(CliSpiralCommand, RefusalsAndUsageFaults) {
        "curvecalc: spiral: --delta 190: The Delta Angle cannot be greater than or equal to 180 degrees!"},
       {{"spiral", "--pi", "50+00", "--delta", "30d75m", "--degree", "5", "--spiral-length", "200"}, 2, ""},
       {{"spiral", "--delta", "30", "--degree", "5", "--spiral-length", "200"}, 2, ""},
-      {With({"--pi", "60+00"}), 2, ""},
-      {With({"--increment", "-5"}), 2, ""},
-      {With({"--increment", "ten"}), 2, ""},
-      {With({"--radius", "100"}), 2, ""},
-      {With({"--format", "csv", "--show", "entering,leaving"}), 2, ""},
-      {With({"--show", "deflections"}), 2, ""},
+      {SpiralWith({"--pi", "60+00"}), 2, ""},
+      {SpiralWith({"--increment", "-5"}), 2, ""},
+      {SpiralWith({"--increment", "ten"}), 2, ""},
+      {SpiralWith({"--radius", "100"}), 2, ""},
+      {SpiralWith({"--format", "csv", "--show", "entering,leaving"}), 2, ""},
+      {SpiralWith({"--show", "deflections"}), 2, ""},
   };
   for (const auto& c : cases) {
     std::string line;

@@ -9,12 +9,7 @@
 
 namespace {
 
-using Args = std::vector<std::string>;
 
-Args With(Args args, const Args& more) {
-  args.insert(args.end(), more.begin(), more.end());
-  return args;
-}
 
 // Each command in metres, in text and in CSV: the stations in the metric
 // notation, the unit named in the headings, the default increment of metres.

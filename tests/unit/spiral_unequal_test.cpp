@@ -91,7 +91,6 @@ TEST(UnequalSpirals, LayoutRowsOfEachSpiralAlongItsOwnLength) {
   }
 }
 
-using Args = std::vector<std::string>;
 
 Args Spiral(Args extra) {
   Args args = {"spiral", "--pi", "50+00", "--delta", "30", "--degree", "5"};
