@@ -96,7 +96,7 @@ std::string StationRefText(const Stationing& stationing, const StationRef& stati
   return text;
 }
 
-Built<StationRef> ReadStationRef(std::string_view text) {
+Built<StationRef> ReadStationRef(std::string_view text, Units units) {
   StationRef ref;
   std::string_view station = text;
   const std::size_t colon = text.find(':');
@@ -111,15 +111,18 @@ Built<StationRef> ReadStationRef(std::string_view text) {
     }
     if (!digits || value < 1)
       return Built<StationRef>::Refused("'" + std::string(text) +
-                                        "': the region after the colon is a whole number from 1 (12+00:2)");
+                                        "': the region after the colon is a whole number from 1 (" +
+                                        (IsMetric(units) ? "1+200:2" : "12+00:2") + ")");
     ref.region = value;
   }
-  const StationText read = ReadStation(station);
+  const StationText read = ReadStation(station, units);
   if (read.reading == StationReading::TooLarge)
     return Built<StationRef>::Refused("'" + std::string(text) + "': the station is too large");
   if (read.reading != StationReading::Feet)
     return Built<StationRef>::Refused("'" + std::string(text) +
-                                      "' is not a station (write 12+34.56, or 12+34.56:2 to name its region)");
+                                      "' is not a station (write " +
+                                      (IsMetric(units) ? "1+234.567, or 1+234.567:2" : "12+34.56, or 12+34.56:2") +
+                                      " to name its region)");
   ref.station = read.feet;
   return Built<StationRef>::Of(ref);
 }

@@ -56,5 +56,5 @@ bool StationIsAmbiguous(const Stationing& stationing, double station);
 std::string StationRefText(const Stationing& stationing, const StationRef& station, Units units = Units::Feet);
 
 // A typed station with an optional region after a colon: 12+00, 1200.5,
-// 12+00:2.
-Built<StationRef> ReadStationRef(std::string_view text);
+// 12+00:2; in metres in their notation, 1+200:2.
+Built<StationRef> ReadStationRef(std::string_view text, Units units = Units::Feet);

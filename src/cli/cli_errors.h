@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 // The exit statuses of a command.
 namespace ExitStatus {
@@ -21,3 +22,10 @@ struct UsageError : std::runtime_error {
 struct CheckFailure : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
+
+// A remark on the input that does not stop the answer (a gap between two
+// elements of a file, say): kept for the run's end, when each is written to
+// the standard error on a line of its own after "warning: ".
+void Warn(std::string what);
+// The remarks kept so far, in order, leaving none.
+std::vector<std::string> TakeWarnings();

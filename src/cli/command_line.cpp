@@ -79,7 +79,7 @@ struct ProblemCommand {
 };
 constexpr ProblemCommand problemCommands[] = {
     {"horizontal", AddHorizontalCommand}, {"compound", AddCompoundCommand},     {"vertical", AddVerticalCommand},
-    {"spiral", AddSpiralCommand},         {"transition", AddTransitionCommand},
+    {"spiral", AddSpiralCommand},         {"transition", AddTransitionCommand}, {"alignment", AddAlignmentCommand},
 };
 
 constexpr const char* programDescription =
@@ -140,16 +140,28 @@ std::optional<int> Parse(CLI::App& app, int argc, const char* const* argv, std::
   return std::nullopt;
 }
 
+// The remarks a run kept, after its answer (or its refusal, which a batch
+// reads as the first line).
+void WriteWarnings(std::ostream& err, const std::string& command) {
+  for (const std::string& warning : TakeWarnings()) err << Prefix(command) << "warning: " << warning << "\n";
+}
+
 int Solve(const std::string& command, const CommandRun& run, std::ostream& out, std::ostream& err) {
+  TakeWarnings();
   try {
     const std::string text = run();
     errno = 0;
     out << text;
-    return Delivered(out, err, command, ExitStatus::Success);
+    const int status = Delivered(out, err, command, ExitStatus::Success);
+    WriteWarnings(err, command);
+    return status;
   } catch (const UsageError& fault) {
-    return UsageFault(err, command, fault.what());
+    const int status = UsageFault(err, command, fault.what());
+    WriteWarnings(err, command);
+    return status;
   } catch (const CheckFailure& failure) {
     err << Prefix(command) << failure.what() << "\n";
+    WriteWarnings(err, command);
     return ExitStatus::Refused;
   }
 }

@@ -22,7 +22,7 @@ std::optional<int> RunCommandLine(int argc, const char* const* argv, std::istrea
                                   std::optional<Units>* screenUnits = nullptr);
 
 // One problem's command line without the program's name (its first word a
-// command: horizontal, compound, vertical, spiral or transition), answered as
+// command: horizontal, compound, vertical, spiral, transition or alignment), answered as
 // RunCommandLine would; the exit status.
 int RunProblem(const std::vector<std::string>& words, std::ostream& out, std::ostream& err);
 bool IsProblemCommand(const std::string& name);

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-// The five commands. Each adds its subcommand to the application; once the
+// The problem commands. Each adds its subcommand to the application; once the
 // arguments are read, the chosen one leaves in run what it will do: solve
 // its problem and return the text for standard output. UsageError and
 // CheckFailure leave it.
@@ -19,6 +19,7 @@ void AddCompoundCommand(CLI::App& app, CommandRun& run);
 void AddVerticalCommand(CLI::App& app, CommandRun& run);
 void AddSpiralCommand(CLI::App& app, CommandRun& run);
 void AddTransitionCommand(CLI::App& app, CommandRun& run);
+void AddAlignmentCommand(CLI::App& app, CommandRun& run);
 
 // A command's subcommand and its options, which live as long as the run it
 // leaves: once the arguments are read, run solves with them.

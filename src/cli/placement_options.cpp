@@ -24,11 +24,6 @@ void AddPlacementOptions(CLI::App* command, PlacementOptions& o, const std::stri
 
 namespace {
 
-PlanPoint ReadPoint(const std::string& option, const std::string& text) {
-  const auto [north, east] = SplitPair(option, text);
-  return {ParseNumber(option, north, true), ParseNumber(option, east, true)};
-}
-
 const char* const placementNames = "--north, --east, --azimuth (or --bearing) and --turn";
 
 }  // namespace
@@ -70,17 +65,27 @@ PlacementInput ReadPlacement(const PlacementOptions& o) {
     else throw UsageError("--turn '" + o.turn + "': is not left or right (or L, R)");
     input.placement = placement;
   }
-  if (o.fromGiven->count() > 0) {
-    if (!input.placement) throw UsageError(std::string("--from needs the curve placed: give ") + placementNames);
-    input.survey.occupied = ReadPoint("--from", o.from);
-  }
-  if (o.backsightGiven->count() > 0) {
-    if (!input.survey.occupied) throw UsageError("--backsight needs --from, the occupied point");
-    input.survey.backsight = ReadPoint("--backsight", o.backsight);
-    if (DistanceBetween(*input.survey.occupied, *input.survey.backsight) == 0.0L)
+  if (o.fromGiven->count() > 0 && !input.placement)
+    throw UsageError(std::string("--from needs the curve placed: give ") + placementNames);
+  input.survey = ReadSurvey(o);
+  return input;
+}
+
+PlanPoint ReadPoint(const std::string& option, const std::string& text) {
+  const auto [north, east] = SplitPair(option, text);
+  return {ParseNumber(option, north, true), ParseNumber(option, east, true)};
+}
+
+SurveySetup ReadSurvey(const PlacementOptions& o) {
+  SurveySetup survey;
+  if (o.fromGiven != nullptr && o.fromGiven->count() > 0) survey.occupied = ReadPoint("--from", o.from);
+  if (o.backsightGiven != nullptr && o.backsightGiven->count() > 0) {
+    if (!survey.occupied) throw UsageError("--backsight needs --from, the occupied point");
+    survey.backsight = ReadPoint("--backsight", o.backsight);
+    if (DistanceBetween(*survey.occupied, *survey.backsight) == 0.0L)
       throw UsageError("--backsight '" + o.backsight + "': is the occupied point itself");
   }
-  return input;
+  return survey;
 }
 
 JsonValue PlacementJson(const PlacementOptions& o, const PlacementInput& input) {

@@ -28,6 +28,13 @@ struct PlacementInput {
   SurveySetup survey;
 };
 
+// A point typed N,E (minus signs allowed); a UsageError naming the option.
+PlanPoint ReadPoint(const std::string& option, const std::string& text);
+
+// The instrument of --from and --backsight as given (either may be absent);
+// a backsight without an occupied point, or on it, is a UsageError.
+SurveySetup ReadSurvey(const PlacementOptions& options);
+
 // The options read and checked; a missing, partial or malformed set is a
 // UsageError naming the options.
 PlacementInput ReadPlacement(const PlacementOptions& options);

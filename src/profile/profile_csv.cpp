@@ -117,7 +117,7 @@ std::optional<double> ReadNumber(const std::string& text) {
 
 }  // namespace
 
-ProfileBuild ReadProfileCsv(std::string_view text) {
+ProfileBuild ReadProfileCsv(std::string_view text, Units units) {
   ProfileBuild refused;
   // A byte-order mark is what some spreadsheets put first.
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
@@ -189,10 +189,11 @@ ProfileBuild ReadProfileCsv(std::string_view text) {
     std::string stationText = station->text;
     // A spreadsheet's mark that the field is text.
     if (!stationText.empty() && stationText[0] == '\'') stationText.erase(0, 1);
-    StationText read = ReadStation(stationText);
+    StationText read = ReadStation(stationText, units);
     if (read.reading != StationReading::Feet) {
       refused.error = Where(lineNumber, station->column) + "\"" + station->text + "\" is not a station (" +
                       (read.reading == StationReading::TooLarge ? std::string(FeetLimitRule)
+                                                                : IsMetric(units) ? "1+234.567, 1 for whole kilometres, or metres with a point"
                                                                 : "12+34.56, 12 for whole stations, or feet with a point") +
                       ")";
       return refused;

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <sstream>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -74,3 +77,21 @@ inline std::string Output(const Args& args) {
   return run.out;
 }
 
+// A file of the given text for a command to read, removed with the object.
+class ScratchFile {
+ public:
+  explicit ScratchFile(const std::string& text, const std::string& suffix = ".csv") {
+    std::string pattern = "/tmp/curvecalc_test_XXXXXX" + suffix;
+    const int fd = mkstemps(pattern.data(), (int)suffix.size());
+    if (fd >= 0) close(fd);
+    path_ = pattern;
+    std::ofstream(path_, std::ios::binary) << text;
+  }
+  ~ScratchFile() { std::remove(path_.c_str()); }
+  ScratchFile(const ScratchFile&) = delete;
+  ScratchFile& operator=(const ScratchFile&) = delete;
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};

@@ -63,6 +63,12 @@ TEST(AlignmentStationing, EquationsRenumberWhatFollows) {
   EXPECT_EQ(StationAt(a.stationing, 1500.0L).region, 2);
   EXPECT_EQ(StationRefText(a.stationing, {2450.0, 2}), "24+50.00:2");
   EXPECT_EQ(StationRefText(a.stationing, {1200.0, 1}), "12+00.00");
+  // In metres the same stations in kilometres and metres, typed and written.
+  EXPECT_EQ(StationRefText(a.stationing, {2450.0, 2}, Units::Metres), "2+450.000:2");
+  const Built<StationRef> metric = ReadStationRef("2+450:2", Units::Metres);
+  ASSERT_TRUE(metric.ok()) << metric.refusal;
+  EXPECT_EQ(metric->station, 2450.0);
+  EXPECT_EQ(metric->region, 2);
 }
 
 TEST(AlignmentStationing, BadEquationsAndRegionsAreRefused) {

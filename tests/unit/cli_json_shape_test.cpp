@@ -45,6 +45,11 @@ const std::vector<Args> problems = {
     {"transition", "--begin", "10+00", "--begin-offset", "12", "--end", "12+00", "--end-offset", "24"},
     {"transition", "--begin", "-0+50", "--begin-offset", "-3", "--end", "1+50", "--end-offset", "3.5", "--increment",
      "25", "--station", "0+10"},
+    {"alignment", "--pis", CURVECALC_EXAMPLES "/alignment/road-pis.csv", "--profile",
+     CURVECALC_EXAMPLES "/alignment/road-profile.csv", "--offset", "12", "--station", "3+33.33", "--with-pis", "--at",
+     "5+00,12R", "--inverse", "5400,2300", "--inverse", "4900,1990", "--show", "report,stations,profile,at,locate"},
+    {"alignment", "--pis", CURVECALC_EXAMPLES "/alignment/road-pis.csv", "--start", "10+00", "--equation",
+     "15+00=14+00", "--from", "5000,2100", "--show", "coordinates"},
 };
 
 std::string Line(const Args& args) {
@@ -164,6 +169,9 @@ const std::vector<Args> metricProblems = {
     {"transition", "--begin", "1+000", "--begin-offset", "3", "--end", "1+060", "--end-offset", "6"},
     {"transition", "--begin", "-0+015", "--begin-offset", "-1", "--end", "0+045", "--end-offset", "1", "--increment",
      "5", "--station", "0+003"},
+    {"alignment", "--pis", CURVECALC_EXAMPLES "/alignment/road-pis.csv", "--profile",
+     CURVECALC_EXAMPLES "/alignment/road-profile.csv", "--convert-from", "feet", "--offset", "4", "--at", "0+500,4R",
+     "--inverse", "1650,700", "--show", "report,stations,profile,at,locate"},
 };
 
 TEST(CliJsonShape, AMetricRunWritesTheSameShape) {

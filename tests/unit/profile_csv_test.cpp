@@ -37,6 +37,12 @@ TEST(ProfileCsvTest, ReadsColumnsInAnyOrderAndCaseWithStationNotation) {
   EXPECT_EQ(symmetric.profile->pvis[1].shape, VerticalCurveShape::Parabola);
   EXPECT_EQ(symmetric.profile->pvis[2].shape, VerticalCurveShape::Circular);
   EXPECT_EQ(symmetric.profile->Curves().size(), 2u);
+
+  // In metres the same notation counts kilometres.
+  const ProfileBuild metric = ReadProfileCsv("station,elevation,length\n0+000,50,\n1+234.567,52,80\n2,51,\n", Units::Metres);
+  ASSERT_TRUE(metric.profile) << metric.error;
+  EXPECT_EQ(metric.profile->pvis[1].station, 1234.567);
+  EXPECT_EQ(metric.profile->pvis[2].station, 2000);
 }
 
 TEST(ProfileCsvTest, RefusalsNameLineAndColumn) {
