@@ -130,7 +130,7 @@ bool ReadDecimal(const std::string& text, long double& value) {
 
 }  // namespace
 
-Built<std::vector<PiRow>> ReadPiCsv(std::string_view text) {
+Built<std::vector<PiRow>> ReadPiCsv(std::string_view text, Units units) {
   std::vector<Line> records;
   std::string refusal;
   if (!SplitRecords(text, records, refusal)) return R::Refused(refusal);
@@ -158,6 +158,10 @@ Built<std::vector<PiRow>> ReadPiCsv(std::string_view text) {
                         " (it needs name, north and east)");
   if (at[Radius] >= 0 && at[Degree] >= 0)
     return R::Refused("line " + std::to_string(header.number) + ": give the curves by radius or by degree, not both");
+  // The degree of curve is a feet measure (the angle of a 100-ft arc).
+  if (at[Degree] >= 0 && IsMetric(units))
+    return R::Refused("line " + std::to_string(header.number) + ", column " + std::to_string(at[Degree] + 1) +
+                      ": no degree of curve in metres; give the curves by radius");
 
   std::vector<PiRow> rows;
   std::vector<int> lineOf;

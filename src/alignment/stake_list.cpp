@@ -30,7 +30,8 @@ Built<std::vector<StakeRow>> StakeList(const Alignment& a, const StakeRequest& r
     for (const StationRegion& r : a.stationing.regions)
       count += std::fmax(0.0L, (r.endDistance - r.startDistance) / request.increment + 1.0L);
     if (count > (long double)request.maxRows)
-      return R::Refused("an increment of " + FormatReal(request.increment, 0, 3) + " ft gives more than " +
+      return R::Refused("an increment of " + FormatReal(request.increment, 0, 3) + " " +
+                        UnitsShortName(request.units) + " gives more than " +
                         std::to_string(request.maxRows) + " stations");
     for (std::size_t k = 0; k < a.stationing.regions.size(); ++k) {
       const StationRegion& r = a.stationing.regions[k];

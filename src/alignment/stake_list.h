@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "alignment/alignment.h"
+#include "numbers/units.h"
 
 // What to stake: every whole multiple of an increment in each region's own
 // numbering (0: none), every key point on the centre line, and the extra
@@ -14,6 +15,7 @@ struct StakeRequest {
   std::vector<double> offsets;  // distances, each staked left and right
   std::vector<StationRef> extraStations;
   long maxRows = 10000000;  // more is refused, not staked
+  Units units = Units::Feet;  // of the increment, as a refusal names it
 };
 
 struct OffsetPair {

@@ -176,6 +176,7 @@ std::vector<StakeRow> StakeRows(const AlignmentSolved& s) {
   request.increment = s.increment;
   request.offsets = s.offsets;
   request.extraStations = s.stations;
+  request.units = s.in.units;
   request.maxRows = (long)CommandLineIncrementLimit + (long)(a.keyPoints.size() + s.stations.size()) + 1;
   Built<std::vector<StakeRow>> built = StakeList(a, request);
   if (!built.ok()) throw CheckFailure("the stake list: " + built.refusal);

@@ -226,7 +226,7 @@ void ReadPiAlignment(const AlignmentInputOptions& o, AlignmentInputs& in) {
   for (const std::string& text : o.equations) in.equations.push_back(ParseEquation(text, in.units));
 
   const std::string text = ReadInputFile("--pis", o.pis);
-  const Built<std::vector<PiRow>> read = ReadPiCsv(text);
+  const Built<std::vector<PiRow>> read = ReadPiCsv(text, in.convertedFrom ? *in.convertedFrom : in.units);
   if (!read.ok()) throw CheckFailure("--pis '" + o.pis + "': " + read.refusal);
   in.pis = *read;
   if (factor != 1.0L)

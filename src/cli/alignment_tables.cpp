@@ -496,12 +496,6 @@ std::string OffsetWord(double offset) {
   return NumberText(std::fabs(offset)) + (offset > 0.0 ? "R" : "L");
 }
 
-std::string PnezdField(const std::string& text) {
-  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-  std::string quoted = "\"";
-  for (char ch : text) quoted += ch == '"' ? std::string("\"\"") : std::string(1, ch);
-  return quoted + "\"";
-}
 
 }  // namespace
 
@@ -516,7 +510,7 @@ std::string PnezdText(const AlignmentSolved& s) {
     const std::optional<ProfilePoint> z = ProfileAt(s, station);
     text += std::to_string(number++) + "," + FormatReal((double)at.north, 0, CoordinatePlaces) + "," +
             FormatReal((double)at.east, 0, CoordinatePlaces) + "," +
-            (z ? FormatReal(z->elevation, 0, CoordinatePlaces) : std::string()) + "," + PnezdField(description) +
+            (z ? FormatReal(z->elevation, 0, CoordinatePlaces) : std::string()) + "," + CsvField(description) +
             "\r\n";
   };
   for (const StakeRow& r : s.stake) {

@@ -22,15 +22,6 @@ std::string CellText(const DataCell& cell) {
   return cell.isText ? SpreadsheetText(cell.text) : NumberText(cell.number);
 }
 
-std::string CsvField(const std::string& text) {
-  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-  std::string quoted = "\"";
-  for (char ch : text) {
-    if (ch == '"') quoted += '"';
-    quoted += ch;
-  }
-  return quoted + "\"";
-}
 
 std::string CsvLine(const std::vector<std::string>& fields) {
   std::string line;
@@ -55,6 +46,16 @@ std::string Joined(const std::vector<std::string>& names) {
 }
 
 }  // namespace
+
+std::string CsvField(const std::string& text) {
+  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+  std::string quoted = "\"";
+  for (char ch : text) {
+    if (ch == '"') quoted += '"';
+    quoted += ch;
+  }
+  return quoted + "\"";
+}
 
 std::string CsvText(const DataTable& table) {
   std::string text = CsvLine(table.columns);

@@ -48,6 +48,10 @@ JsonValue JsonStation(double station, Units units = Units::Feet);
 // elevation and the curve's offset from it.
 DataTable StationTableData(const StationTable& table);
 
+// A CSV field as RFC 4180 writes it: quoted, quotes doubled, when it holds a
+// comma, a quote or a line end.
+std::string CsvField(const std::string& text);
+
 // A CSV's station column: "station" in feet as ever, "station_m" and
 // "station_ftUS" in the other units.
 std::string StationColumnName(Units units);

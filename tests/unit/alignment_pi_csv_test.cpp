@@ -41,6 +41,7 @@ TEST(AlignmentPiCsv, FaultsNameTheLineAndColumn) {
     const char* what;
     std::string text;
     std::string said;
+    Units units = Units::Feet;
   } cases[] = {
       {"empty", "", "line 1: no header"},
       {"no east column", "name,north,radius\nA,1,0\nB,2,0\n", "line 1: the header has no column east"},
@@ -60,9 +61,11 @@ TEST(AlignmentPiCsv, FaultsNameTheLineAndColumn) {
       {"header only", header, "0 points"},
       {"open quote", header + "\"A,0,0,0,0,0\n", "line 2: a quote is not closed"},
       {"stray quote", header + "A\"x,0,0,0,0,0\n", "line 2, column 1: a quote inside an unquoted field"},
+      {"degree in metres", "name,north,east,degree\nA,0,0,\nB,0,100,5\n",
+       "line 1, column 4: no degree of curve in metres; give the curves by radius", Units::Metres},
   };
   for (const Case& c : cases) {
-    const Built<std::vector<PiRow>> read = ReadPiCsv(c.text);
+    const Built<std::vector<PiRow>> read = ReadPiCsv(c.text, c.units);
     ASSERT_FALSE(read.ok()) << c.what;
     EXPECT_NE(read.refusal.find(c.said), std::string::npos) << c.what << ": " << read.refusal;
   }

@@ -107,7 +107,8 @@ TEST(CliAlignmentCommand, RefusalsNameWhatIsWrong) {
       {road.Command({"--offset", "-3"}), 2, "--offset '-3'"},
       {road.Command({"--equation", "12+00"}), 2, "BACK=AHEAD"},
       {road.Command({"--station", "12+00:x"}), 2, "region"},
-      {road.Command({"--increment", "0.001"}), 1, "stations"},
+      {road.Command({"--increment", "0.001"}), 1, "an increment of 0.001 ft gives more than"},
+      {road.Command({"--increment", "0.001", "--units", "metres"}), 1, "an increment of 0.001 m gives more than"},
   };
   for (const auto& c : cases) {
     const CommandLineRun run = RunCurvecalc(c.args);
