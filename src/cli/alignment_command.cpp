@@ -191,6 +191,10 @@ std::string Run(const AlignmentOptions& o) {
     for (CommandPartRow<AlignmentSolved>& part : table.parts)
       part.byDefault = (std::string(part.name) == "at" && !o.at.empty()) ||
                        (std::string(part.name) == "locate" && (!o.inverse.empty() || Given(o.pointsGiven)));
+  // An occupied point given asks for the stake-out angles and distances.
+  if (Given(o.survey.fromGiven))
+    for (CommandPartRow<AlignmentSolved>& part : table.parts)
+      if (std::string(part.name) == "coordinates") part.byDefault = true;
   if (format == "svg" && showGiven) {
     OutputOptions plain = o.output;
     plain.showGiven = nullptr;
@@ -239,5 +243,5 @@ void AddAlignmentCommand(CLI::App& app, CommandRun& run) {
            "point,northing,easting,elevation,description) or landxml (LandXML 1.2: the alignment and its profile)");
   o.output.showGiven =
       AddValue(command, "--show", o.output.show,
-               ShowHelp(NamesOf(alignmentCommand.parts)) + "; with --at, --inverse or --points, their answers");
+               ShowHelp(NamesOf(alignmentCommand.parts)) + "; with --at, --inverse or --points, their answers; with --from, also coordinates");
 }

@@ -64,6 +64,9 @@ TEST(CliAlignmentCommand, EachOptionsMainPath) {
       {{"--show", "stations", "--start", "10+00", "--equation", "15+00=14+00", "--increment", "0"}, {"POB", "10+00.00"}},
       {{"--show", "coordinates", "--offset", "6", "--from", "5000,2100", "--backsight", "5100,2100"},
        {"Occupied point", "Angle right", "CL", "L1", "R1"}},
+      // An occupied point asks for the stake-out angles beside the answer asked for.
+      {{"--at", "13+00,12R", "--from", "5000,2000", "--backsight", "6000,2000"},
+       {"13+00.00 offset 12.00 R: N ", "Occupied point", "Angle right"}},
   };
   for (const auto& c : cases) {
     const CommandLineRun run = RunCurvecalc(road.Command(c.args));
