@@ -49,7 +49,7 @@ Built<Alignment> Finish(Alignment a, double startStation, const std::vector<Stat
 }  // namespace
 
 Built<Alignment> BuildFromPis(const std::vector<PiRow>& pis, double startStation,
-                              const std::vector<StationEquation>& equations) {
+                              const std::vector<StationEquation>& equations, Units units) {
   using R = Built<Alignment>;
   if (pis.size() < 2) return R::Refused("an alignment needs at least two points, its POB and its POE");
   for (std::size_t i = 0; i < pis.size(); ++i)
@@ -82,17 +82,20 @@ Built<Alignment> BuildFromPis(const std::vector<PiRow>& pis, double startStation
   for (std::size_t i = 0; i + 1 < n; ++i) {
     between[i] = legLength[i] - aheadTangent(i) - backTangent(i + 1);
     if (between[i] >= -Slack(legLength[i])) continue;
-    const std::string overlap = Feet(-between[i]);
+    const auto length = [&](long double v) {
+      return FormatReal((double)v, 0, LengthPlaces(units, 4)) + " " + UnitsShortName(units);
+    };
+    const std::string overlap = length(-between[i]);
     if (i == 0)
-      return R::Refused("the curve at " + PiLabel(pis, 1) + " would begin " + overlap + " ft before " + PiLabel(pis, 0) +
-                        " (its back tangent is " + Feet(backTangent(1)) + " ft, the leg " + Feet(legLength[0]) + " ft)");
+      return R::Refused("the curve at " + PiLabel(pis, 1) + " would begin " + overlap + " before " + PiLabel(pis, 0) +
+                        " (its back tangent is " + length(backTangent(1)) + ", the leg " + length(legLength[0]) + ")");
     if (i + 2 == n)
-      return R::Refused("the curve at " + PiLabel(pis, i) + " would end " + overlap + " ft past " +
-                        PiLabel(pis, i + 1) + " (its ahead tangent is " + Feet(aheadTangent(i)) + " ft, the leg " +
-                        Feet(legLength[i]) + " ft)");
+      return R::Refused("the curve at " + PiLabel(pis, i) + " would end " + overlap + " past " + PiLabel(pis, i + 1) +
+                        " (its ahead tangent is " + length(aheadTangent(i)) + ", the leg " + length(legLength[i]) + ")");
     return R::Refused("the curves at " + PiLabel(pis, i) + " and " + PiLabel(pis, i + 1) + " overlap by " + overlap +
-                      " ft: their tangents (" + Feet(aheadTangent(i)) + " and " + Feet(backTangent(i + 1)) +
-                      " ft) are longer than the " + Feet(legLength[i]) + " ft between the PIs");
+                      ": their tangents (" + FormatReal((double)aheadTangent(i), 0, LengthPlaces(units, 4)) + " and " +
+                      length(backTangent(i + 1)) + ") are longer than the " + length(legLength[i]) +
+                      " between the PIs");
   }
 
   // Lay the elements: each leg's tangent from the previous curve's end, then

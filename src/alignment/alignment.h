@@ -40,9 +40,10 @@ struct Alignment {
 };
 
 // From PIs: the first row is the POB, the last the POE; each PI between
-// gets its curve (or none, an angle point).
+// gets its curve (or none, an angle point). A refusal names lengths in the
+// unit the PIs are in.
 Built<Alignment> BuildFromPis(const std::vector<PiRow>& pis, double startStation = 0.0,
-                              const std::vector<StationEquation>& equations = {});
+                              const std::vector<StationEquation>& equations = {}, Units units = Units::Feet);
 
 // What a joint may be off by unremarked: 1 mm in the unit, and one second
 // of arc (radians).

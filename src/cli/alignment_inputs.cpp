@@ -232,7 +232,7 @@ void ReadPiAlignment(const AlignmentInputOptions& o, AlignmentInputs& in) {
   if (factor != 1.0L)
     for (PiRow& row : in.pis)
       for (long double* value : {&row.north, &row.east, &row.radius, &row.spiralIn, &row.spiralOut}) *value *= factor;
-  Built<Alignment> built = BuildFromPis(in.pis, in.startStation, in.equations);
+  Built<Alignment> built = BuildFromPis(in.pis, in.startStation, in.equations, in.units);
   if (!built.ok()) throw CheckFailure("--pis '" + o.pis + "': " + built.refusal);
   in.alignment = std::move(*built.value);
   in.warnings = in.alignment.warnings;

@@ -280,7 +280,7 @@ Built<AlignmentFromFile> FromAlignPis(const LandXmlAlignment& file, Units units,
     if (!row.ok()) return Built<AlignmentFromFile>::Refused("alignment \"" + file.name + "\": " + row.refusal);
     rows.push_back(*row);
   }
-  const Built<Alignment> built = BuildFromPis(rows, file.staStart, equations.equations);
+  const Built<Alignment> built = BuildFromPis(rows, file.staStart, equations.equations, units);
   if (!built.ok()) return Built<AlignmentFromFile>::Refused("alignment \"" + file.name + "\": " + built.refusal);
   AlignmentFromFile r;
   r.alignment = *built;
