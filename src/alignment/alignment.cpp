@@ -32,14 +32,15 @@ std::string JointName(const Element& before, const Element& after) {
 }
 
 // Everything after the elements are laid: distances, stationing and index.
-Built<Alignment> Finish(Alignment a, double startStation, const std::vector<StationEquation>& equations) {
+Built<Alignment> Finish(Alignment a, double startStation, const std::vector<StationEquation>& equations,
+                        Units units) {
   long double at = 0.0L;
   for (const Element& e : a.elements) {
     a.startDistance.push_back(at);
     at += e.length;
   }
   a.length = at;
-  const Built<Stationing> stationing = MakeStationing(startStation, equations, a.length);
+  const Built<Stationing> stationing = MakeStationing(startStation, equations, a.length, units);
   if (!stationing.ok()) return Built<Alignment>::Refused(stationing.refusal);
   a.stationing = *stationing;
   a.index = BuildElementIndex(a.elements);
@@ -153,7 +154,7 @@ Built<Alignment> BuildFromPis(const std::vector<PiRow>& pis, double startStation
     a.curves.push_back(c);
   }
   key("POE", "", pointOf(n - 1));
-  return Finish(std::move(a), startStation, equations);
+  return Finish(std::move(a), startStation, equations, units);
 }
 
 Built<Alignment> BuildFromElements(const std::vector<Element>& elements, double startStation,
@@ -179,7 +180,7 @@ Built<Alignment> BuildFromElements(const std::vector<Element>& elements, double 
   }
   Alignment a;
   a.elements = elements;
-  Built<Alignment> built = Finish(std::move(a), startStation, equations);
+  Built<Alignment> built = Finish(std::move(a), startStation, equations, units);
   if (!built.ok()) return built;
   Alignment& done = *built.value;
   // Key points at the ends and every joint; warnings where neighbours do not

@@ -23,19 +23,20 @@ long double ClampedDistance(const StationRegion& r, long double station) {
 }  // namespace
 
 Built<Stationing> MakeStationing(double startStation, const std::vector<StationEquation>& equations,
-                                 long double length) {
+                                 long double length, Units units) {
   Stationing s;
+  s.units = units;
   StationRegion current{0.0L, length, startStation};
   for (std::size_t i = 0; i < equations.size(); ++i) {
     const StationEquation& eq = equations[i];
     const long double at = current.startDistance + (eq.back - current.startStation);
     if (!std::isfinite(eq.back) || !std::isfinite(eq.ahead) || at < current.startDistance - Slack(at) ||
         at > length + Slack(length))
-      return Built<Stationing>::Refused("station equation " + std::to_string(i + 1) + " (" + FormatStation(eq.back) +
-                                        " back = " + FormatStation(eq.ahead) + " ahead): the back station " +
-                                        FormatStation(eq.back) + " is not on the alignment between " +
-                                        FormatStation((double)current.startStation) + " and " +
-                                        FormatStation((double)(current.startStation + length - current.startDistance)));
+      return Built<Stationing>::Refused(
+          "station equation " + std::to_string(i + 1) + " (" + FormatStation(eq.back, units) +
+          " back = " + FormatStation(eq.ahead, units) + " ahead): the back station " + FormatStation(eq.back, units) +
+          " is not on the alignment between " + FormatStation((double)current.startStation, units) + " and " +
+          FormatStation((double)(current.startStation + length - current.startDistance), units));
     current.endDistance = std::fmin(length, std::fmax(current.startDistance, at));
     s.regions.push_back(current);
     current = {current.endDistance, length, eq.ahead};
@@ -59,7 +60,7 @@ bool StationIsAmbiguous(const Stationing& stationing, double station) {
 
 Built<long double> DistanceOfStation(const Stationing& stationing, const StationRef& station) {
   const int count = (int)stationing.regions.size();
-  const std::string text = FormatStation(station.station);
+  const std::string text = FormatStation(station.station, stationing.units);
   if (station.region != 0) {
     if (station.region < 1 || station.region > count)
       return Built<long double>::Refused("station " + text + ":" + std::to_string(station.region) +
@@ -68,8 +69,8 @@ Built<long double> DistanceOfStation(const Stationing& stationing, const Station
     const StationRegion& r = stationing.regions[station.region - 1];
     if (!Holds(r, station.station))
       return Built<long double>::Refused("station " + text + " is not in region " + std::to_string(station.region) +
-                                         " (" + FormatStation((double)r.startStation) + " to " +
-                                         FormatStation((double)EndStation(r)) + ")");
+                                         " (" + FormatStation((double)r.startStation, stationing.units) + " to " +
+                                         FormatStation((double)EndStation(r), stationing.units) + ")");
     return Built<long double>::Of(ClampedDistance(r, station.station));
   }
   std::vector<int> holding;

@@ -26,6 +26,7 @@ struct StationRegion {
 
 struct Stationing {
   std::vector<StationRegion> regions;  // at least one
+  Units units = Units::Feet;           // the notation its refusals write stations in
 };
 
 // A station, with its region where one is named (0: none named).
@@ -37,7 +38,7 @@ struct StationRef {
 // The regions of an alignment of the given length; refused when an
 // equation's back station is not on the stretch before it.
 Built<Stationing> MakeStationing(double startStation, const std::vector<StationEquation>& equations,
-                                 long double length);
+                                 long double length, Units units = Units::Feet);
 
 // The station at a distance from the beginning; at an equation, the ahead
 // one.
