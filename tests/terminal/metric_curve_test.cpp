@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -10,37 +8,12 @@
 
 namespace {
 
-// A station in metres as the tables write it: 1+234.567.
-bool IsMetricStation(const std::string& field) {
-  static const std::regex station("-?[0-9]+\\+[0-9]{3}\\.[0-9]{3}");
-  return std::regex_match(field, station);
-}
-
-// The lines of a text that begin with a metric station, without line ends
-// or form feeds.
-std::vector<std::string> MetricStationLines(const std::string& text) {
-  std::vector<std::string> rows;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) {
-    std::string kept;
-    for (char ch : line)
-      if (ch != '\r' && ch != '\f') kept += ch;
-    const std::vector<std::string> fields = Fields(kept);
-    if (!fields.empty() && IsMetricStation(fields[0])) rows.push_back(kept);
-  }
-  return rows;
-}
-
 // `curvecalc --units metres`: a 300 m curve of 25 degrees from 1+200.000 at
 // 20 m, its prompts and stations in metres on the screen, and its printed
 // rows those of the command in metres.
 TEST(MetricCurve, PromptsStationsAndPrintedRowsInMetres) {
   TmuxPane pane(80, 25, "xterm-256color", false, "", "", "--units metres");
-  const struct {
-    std::string keys;
-    int row;
-    std::string start;
-  } steps[] = {
+  ASSERT_TRUE(RunSteps(pane, {
       {"", 1, "    Horizontal"},
       {"\x1Bh", 5, "   │ Radius"},
       {Down + Down + "\r", 3, "   │ Delta                  ► │ │ Delta"},
@@ -51,11 +24,7 @@ TEST(MetricCurve, PromptsStationsAndPrintedRowsInMetres) {
       {"1+200\r", 15, "║ Enter Increment (Distance Between Stations): "},
       {"20\r", 15, "║ Enter Offset Distance #1: "},
       {"0\r", 15, "║ Do you need intermediate stations?"},
-  };
-  for (const auto& step : steps) {
-    if (!step.keys.empty()) pane.Send(step.keys);
-    ASSERT_TRUE(RowStarts(pane, step.row, step.start)) << step.start << "\n" << pane.Row(step.row);
-  }
+  }));
   EXPECT_NE(pane.Row(23).find("PC = 1+200.000   PT = 1+330.900"), std::string::npos) << pane.Row(23);
   pane.Send("n");
   ASSERT_TRUE(RowStarts(pane, 6, "                │ Deflection Angles & Chord Lengths")) << pane.Row(6);
@@ -69,7 +38,7 @@ TEST(MetricCurve, PromptsStationsAndPrintedRowsInMetres) {
   pane.Send("\n");
   ASSERT_TRUE(pane.WaitFor([&] { return pane.ReadFile("LPT1.PRN").find('\f') != std::string::npos; }))
       << pane.ReadFile("LPT1.PRN");
-  const std::vector<std::string> printed = MetricStationLines(pane.ReadFile("LPT1.PRN"));
+  const std::vector<std::string> printed = PrintedStationRows(pane.ReadFile("LPT1.PRN"));
   ASSERT_EQ(printed.size(), 8u) << pane.ReadFile("LPT1.PRN");
   EXPECT_EQ(Fields(printed.back())[0], "1+330.900");
 
@@ -77,7 +46,7 @@ TEST(MetricCurve, PromptsStationsAndPrintedRowsInMetres) {
   const std::string command = ShellQuote(binary != nullptr ? binary : CURVECALC_BINARY) +
                               " horizontal --radius 300 --delta 25 --pc 1+200 --increment 20 --units metres"
                               " --show deflections --format text";
-  EXPECT_EQ(MetricStationLines(RunCommand(command)), printed);
+  EXPECT_EQ(PrintedStationRows(RunCommand(command)), printed);
 
   pane.Send("\x1B");
   EXPECT_TRUE(pane.WaitForRow(6, std::string(80, ' '))) << pane.Row(6);

@@ -7,12 +7,18 @@ bool RowStarts(TmuxPane& pane, int row, const std::string& start) {
   return pane.WaitFor([&] { return pane.Row(row).rfind(start, 0) == 0; });
 }
 
+::testing::AssertionResult RunSteps(TmuxPane& pane, const std::vector<ScreenStep>& steps) {
+  for (const ScreenStep& step : steps) {
+    if (!step.keys.empty()) pane.Send(step.keys);
+    if (!RowStarts(pane, step.row, step.start))
+      return ::testing::AssertionFailure() << "row " << step.row << " never began \"" << step.start
+                                           << "\"; it shows \"" << pane.Row(step.row) << "\"";
+  }
+  return ::testing::AssertionSuccess();
+}
+
 ::testing::AssertionResult SimpleCurveToPcPrompt(TmuxPane& pane) {
-  const struct {
-    std::string keys;  // sent once the row shows
-    int row;
-    std::string start;
-  } steps[] = {
+  return RunSteps(pane, {
       {"", 1, "    Horizontal"},
       {"\x1Bh", 5, "   │ Radius"},
       {Down + Down + "\r", 3, "   │ Delta                  ► │ │ Delta"},
@@ -20,14 +26,7 @@ bool RowStarts(TmuxPane& pane, int row, const std::string& start) {
       {"1000\r", 15, "║ Enter Delta Angle: "},
       {"30\r0\r0\r", 15, "                    │ PC Station"},
       {"\r", 15, "║ Enter PC Station: "},
-  };
-  for (const auto& step : steps) {
-    if (!step.keys.empty()) pane.Send(step.keys);
-    if (!RowStarts(pane, step.row, step.start))
-      return ::testing::AssertionFailure() << "row " << step.row << " never began \"" << step.start
-                                           << "\"; it shows \"" << pane.Row(step.row) << "\"";
-  }
-  return ::testing::AssertionSuccess();
+  });
 }
 
 std::vector<std::string> Fields(const std::string& text) {
@@ -38,7 +37,7 @@ std::vector<std::string> Fields(const std::string& text) {
 }
 
 bool IsStation(const std::string& field) {
-  static const std::regex station("-?[0-9]+\\+[0-9]{2}\\.[0-9]{2}");
+  static const std::regex station("-?[0-9]+\\+([0-9]{2}\\.[0-9]{2}|[0-9]{3}\\.[0-9]{3})");
   return std::regex_match(field, station);
 }
 
