@@ -22,6 +22,7 @@
 #include "landxml/landxml_reader.h"
 #include "landxml/landxml_writer.h"
 #include "profile/profile_csv.h"
+#include "support/landxml_samples.h"
 
 namespace {
 
@@ -44,40 +45,7 @@ const std::vector<std::string> XmlTokens = {
     "<StaEquation staAhead=\"1\" staInternal=\"2\"/>", "<Alignment name=\"B\" staStart=\"0\" length=\"1\">"};
 
 std::string LandXmlSeed(LinearUnit unit) {
-  LandXmlAlignment a;
-  a.name = "Seed";
-  a.staStart = 100;
-  a.length = 300;
-  a.elements.emplace_back(LandXmlLine{{5000, 2000}, {5100, 2050}, 111.8, 0.46});
-  LandXmlSpiral s;
-  s.radiusStart = INFINITY;
-  s.radiusEnd = 500;
-  s.length = 80;
-  s.start = {5100, 2050};
-  s.pi = {5123.8, 2061.9};
-  s.end = {5171.3, 2086.9};
-  a.elements.emplace_back(s);
-  LandXmlCurve c;
-  c.rot = Rotation::CounterClockwise;
-  c.radius = 500;
-  c.length = 200;
-  c.start = {5171.3, 2086.9};
-  c.center = {5394.9, 1639.7};
-  c.end = {5340.0, 2136.7};
-  c.pi = LandXmlPoint{5260.2, 2131.4};
-  a.elements.emplace_back(c);
-  LandXmlAlignPi p1, p2;
-  p1.pi = {5000, 2000};
-  p2.pi = {5340, 2136.7};
-  p2.curve = c;
-  a.pis = {p1, p2};
-  a.equations.push_back({200.0, 250.0, 200.0});
-  LandXmlProfile profile;
-  profile.name = "P";
-  profile.pvis = {{100, 30}, {200, 32, VerticalCurveShape::Parabola, 60}, {260, 31},
-                  {330, 33, VerticalCurveShape::UnsymmetricParabola, 0, 20, 30}, {400, 32}};
-  a.profiles.push_back(profile);
-  return WriteLandXml({unit, a, "2026-01-01", "00:00:00"});
+  return WriteLandXml({unit, EveryLandXmlElement(), "2026-01-01", "00:00:00"});
 }
 
 std::string Mutate(std::string text, std::mt19937& random, const std::vector<std::string>& tokens,
