@@ -27,26 +27,12 @@
 #include "platform/text_files.h"
 #include "support/argument_fuzzer.h"
 #include "support/fuzz_engine.h"
+#include "support/fuzz_watchdog.h"
 
 namespace {
 
 std::atomic<long> deadlineTick{0};
 std::string current;
-
-void Watchdog(int seconds) {
-  long last = -1;
-  int stuck = 0;
-  for (;;) {
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    long tick = deadlineTick.load();
-    stuck = tick == last ? stuck + 1 : 0;
-    last = tick;
-    if (stuck >= seconds) {
-      std::fprintf(stderr, "FAIL: hang (no progress for %d s) after the sequence:\n%s\n", seconds, current.c_str());
-      std::_Exit(2);
-    }
-  }
-}
 
 // The colour file the program reads and Ctrl-Q writes lives in a directory
 // of the run's own.
@@ -89,7 +75,7 @@ std::string Quoted(const std::vector<std::string>& arguments) {
 
 int FuzzArguments(long count, unsigned long long seed) {
   std::printf("fuzz: %ld command lines from seed %llu\n", count, seed);
-  std::thread(Watchdog, 20).detach();
+  StartWatchdog(deadlineTick, current, "after the sequence", 20);
   long failures = 0, byStatus[3] = {};
   for (long i = 0; i < count; ++i) {
     const std::vector<std::string> arguments = GenerateArguments(seed + (unsigned long long)i);
@@ -153,7 +139,7 @@ int main(int argc, char** argv) {
     return outcome.failed ? 1 : 0;
   }
   std::printf("fuzz: seed %llu, %d tokens a sequence, %d%% noise\n", seed, tokens, noise);
-  std::thread(Watchdog, 20).detach();
+  StartWatchdog(deadlineTick, current, "after the sequence", 20);
   ResetFuzzCoverage();
   auto start = std::chrono::steady_clock::now();
   long run = 0, steps = 0, exits = 0, failures = 0;

@@ -23,27 +23,13 @@
 
 #include "alignment/pi_csv.h"
 #include "alignment/stake_list.h"
+#include "support/fuzz_watchdog.h"
 
 namespace {
 
 std::atomic<long> progress{0};
 long alignmentsBuilt = 0;
 std::string current;
-
-void Watchdog(int seconds) {
-  long last = -1;
-  int stuck = 0;
-  for (;;) {
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    const long now = progress.load();
-    stuck = now == last ? stuck + 1 : 0;
-    last = now;
-    if (stuck >= seconds) {
-      std::fprintf(stderr, "FAIL: hang (no progress for %d s) on the text:\n%s\n", seconds, current.c_str());
-      std::_Exit(2);
-    }
-  }
-}
 
 struct Generator {
   std::mt19937_64 random;
@@ -175,7 +161,7 @@ int main(int argc, char** argv) {
     }
   }
   std::printf("pi csv fuzz: %ld texts from seed %llu\n", runs, seed);
-  std::thread(Watchdog, 20).detach();
+  StartWatchdog(progress, current, "on the text", 20);
   long refused = 0, built = 0, failures = 0;
   for (long i = 0; i < runs; ++i) {
     Generator g(seed + (unsigned long long)i);
